@@ -1,0 +1,42 @@
+# Set-up, build and test on Debian 12. `make run` and `make test` install what is missing first.
+BUILD      ?= build
+JOBS       ?= $(shell nproc)
+APP        := $(BUILD)/app/caldrano
+DEB_PACKAGES := cmake g++ make pkg-config \
+	qt6-base-dev qt6-declarative-dev qt6-webview-dev qt6-webview-plugins qt6-webengine-dev \
+	qml6-module-qtwebview qml6-module-qtwebengine qml6-module-qtquick qml6-module-qtqml-workerscript \
+	libgl-dev libvulkan-dev libbenchmark-dev xvfb xauth fonts-liberation2 fonts-font-awesome
+
+.PHONY: all deps build run test bench fuzz screenshots clean format
+
+all: build
+
+deps:
+	@scripts/install-deps.sh $(DEB_PACKAGES)
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(APP) $(ARGS)
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
+
+fuzz: deps
+	scripts/fuzz.sh
+
+screenshots: build
+	scripts/screenshots.sh $(BUILD)
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD)

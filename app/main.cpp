@@ -1,0 +1,77 @@
+#include "app/options.h"
+#include "platform/display_surface.h"
+#include "shell/document.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QtWebView>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signal_pipe[2] = {-1, -1};
+
+void on_signal(int) {
+    const char c = 1;
+    [[maybe_unused]] auto n = ::write(signal_pipe[1], &c, 1);
+}
+
+// SIGTERM and SIGINT end the app through the same path as closing the window, so the exit
+// save runs.
+void route_signals_to_quit(QApplication& app) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signal_pipe) != 0) return;
+    auto* notifier = new QSocketNotifier(signal_pipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
+        char c;
+        [[maybe_unused]] auto n = ::read(signal_pipe[0], &c, 1);
+        app.quit();
+    });
+    struct sigaction sa = {};
+    sa.sa_handler = on_signal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    const app_options options = parse_options(args);
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "caldrano: %s\n", qPrintable(options.error));
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(qPrintable(usage_text()), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("caldrano %s\n", CALDRANO_VERSION);
+        return 0;
+    }
+
+    // The app lays out in physical pixels: no scaling of Qt's own.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The web engine will not start as root with its sandbox on; only root may turn it off.
+    if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebView::initialize();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("caldrano");
+    QApplication::setApplicationVersion(CALDRANO_VERSION);
+    route_signals_to_quit(app);
+
+    device_facts facts = detect_device_facts();
+    apply_overrides(options, facts);
+    document_class doc(facts);
+    QObject::connect(doc.m_display, &display_surface::close_requested, &app, &QApplication::quit);
+    doc.m_display->show();
+    doc.show_screen(0);
+    return app.exec();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/device_facts.h"
+
+#include <QString>
+#include <QStringList>
+
+// The command line of the app.
+struct app_options {
+    bool help = false;
+    bool version = false;
+    QString os, manufacturer, language, storage;
+    bool has_os = false, has_manufacturer = false, has_language = false, has_storage = false;
+    QSize screen;            // invalid: the real screen
+    QString error;           // non-empty: a usage error, one line
+};
+
+app_options parse_options(const QStringList& args);
+
+// The device facts with the command line's overrides applied.
+void apply_overrides(const app_options& o, device_facts& facts);
+
+QString usage_text();

@@ -1,0 +1,5 @@
+#include "shell/document.h"
+
+// Placeholder definitions until this subsystem lands.
+
+void document_class::calculate3() {}

@@ -1,0 +1,82 @@
+#include "platform/drop_list.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+// Gives every row the list's row height.
+class row_delegate : public QStyledItemDelegate {
+  public:
+    row_delegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        if (height_ > 0) s.setHeight(height_);
+        return s;
+    }
+
+  private:
+    int height_;
+};
+} // namespace
+
+drop_list::drop_list(QWidget* parent) : QComboBox(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void drop_list::set_row_height(int px) {
+    row_height_ = px;
+    view()->setItemDelegate(new row_delegate(px, view()));
+}
+
+void drop_list::set_popup_width(int px) {
+    popup_width_ = px;
+    view()->setMinimumWidth(px);
+}
+
+void drop_list::set_looks(const looks& l) {
+    looks_ = l;
+    QFont f = font();
+    f.setFamily("Helvetica");
+    f.setPixelSize(l.pixel_size > 0 ? l.pixel_size : 1);
+    setFont(f);
+    view()->setFont(f);
+    QPalette p = view()->palette();
+    p.setColor(QPalette::Base, l.popup_face.isValid() ? l.popup_face : Qt::white);
+    p.setColor(QPalette::Text, l.popup_text);
+    view()->setPalette(p);
+    update();
+}
+
+void drop_list::showPopup() {
+    if (open_) return;
+    open_ = true;
+    Q_EMIT opened();
+    QComboBox::showPopup();
+}
+
+void drop_list::hidePopup() {
+    QComboBox::hidePopup();
+    if (!open_) return;
+    open_ = false;
+    Q_EMIT closed();
+}
+
+void drop_list::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), looks_.face);
+    if (looks_.border_width > 0 && looks_.border.isValid()) {
+        QPen pen(looks_.border);
+        pen.setWidth(looks_.border_width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        const int h = looks_.border_width / 2;
+        p.drawRect(rect().adjusted(h, h, -h - (looks_.border_width % 2 ? 1 : 0),
+                                   -h - (looks_.border_width % 2 ? 1 : 0)));
+    }
+    p.setPen(looks_.text);
+    p.setFont(font());
+    const QRect area = rect().adjusted(6, 0, -6, 0);
+    p.drawText(area, (looks_.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter)),
+               currentText());
+}

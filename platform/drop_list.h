@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+
+// A drop-down list that tells when it opens and closes, can be opened and closed by the app,
+// and takes a visible row count, a row height and a popup width.
+class drop_list : public QComboBox {
+    Q_OBJECT
+  public:
+    explicit drop_list(QWidget* parent = nullptr);
+
+    void set_row_height(int px);
+    void set_popup_width(int px);
+    struct looks {
+        QColor face;
+        QColor text;
+        QColor popup_face;
+        QColor popup_text;
+        QColor border; // invalid: none
+        int border_width = 0;
+        int pixel_size = 16;
+        bool centred = false;
+    };
+    void set_looks(const looks& l);
+    bool is_open() const { return open_; }
+    void open() { showPopup(); }
+    void close() { hidePopup(); }
+
+    void showPopup() override;
+    void hidePopup() override;
+
+  Q_SIGNALS:
+    void opened();
+    void closed();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool open_ = false;
+    int row_height_ = 0;
+    int popup_width_ = 0;
+    looks looks_;
+};

@@ -1,0 +1,28 @@
+#include "platform/image_loader.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QTimer>
+
+image_loader::image_loader(QObject* parent) : QObject(parent) {}
+
+void image_loader::load(const QString& resource_path) {
+    QTimer::singleShot(0, this, [this, resource_path] {
+        QFile f(resource_path);
+        if (!f.exists()) {
+            Q_EMIT io_error(QString("Error #2035: URL Not Found. %1").arg(resource_path));
+            return;
+        }
+        if (!f.open(QIODevice::ReadOnly)) {
+            Q_EMIT security_error(QString("cannot open %1: %2").arg(resource_path, f.errorString()));
+            return;
+        }
+        QImageReader reader(&f);
+        QImage image = reader.read();
+        if (image.isNull()) {
+            Q_EMIT io_error(QString("cannot decode %1: %2").arg(resource_path, reader.errorString()));
+            return;
+        }
+        Q_EMIT loaded(image);
+    });
+}

@@ -1,0 +1,33 @@
+#include "platform/storage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace storage {
+
+bool file_exists(const QString& path) { return QFileInfo::exists(path); }
+
+bool read_text(const QString& path, QString& text, qint64 limit) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = f.read(limit);
+    if (f.error() != QFileDevice::NoError) return false;
+    text = QString::fromUtf8(bytes);
+    return true;
+}
+
+bool write_text(const QString& path, const QString& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = text.toUtf8();
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+} // namespace storage

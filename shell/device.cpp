@@ -1,0 +1,53 @@
+#include "shell/device.h"
+#include "numbers/number_text.h"
+#include "shell/document.h"
+
+#include <cmath>
+
+int device_kind_from_os(const QString& os_text) {
+    if (os_text.contains("iPad")) return 2;
+    if (os_text.contains("iPod")) return 1;
+    if (os_text.contains("iPhone")) return 0;
+    return 3;
+}
+
+QString iphone_model_from_os(const QString& os_text) {
+    const qsizetype at = os_text.lastIndexOf("iPhone");
+    if (at <= 0) return os_text;
+    QString model = os_text.mid(at + 6);
+    const qsizetype comma = model.indexOf(',');
+    if (comma >= 0) model[comma] = '.';
+    return model;
+}
+
+int language_from_code(const QString& code) {
+    static const char* const codes[][2] = {
+        {"cs", "0"}, {"cz", "0"}, {"en", "1"},  {"ru", "2"},  {"de", "3"},  {"fr", "4"},
+        {"es", "5"}, {"pt", "6"}, {"da", "7"},  {"nl", "8"},  {"it", "9"},  {"fi", "10"},
+        {"el", "11"}, {"tr", "12"}, {"ja", "13"}, {"ko", "14"}, {"no", "15"}, {"sv", "16"},
+        {"zh", "17"}, {"pl", "18"},
+    };
+    const QString two = code.left(2);
+    for (const auto& row : codes)
+        if (two == QLatin1String(row[0])) return QString(row[1]).toInt();
+    return 1;
+}
+
+void document_class::detect_device() {
+    const QString& os = m_facts.os_text;
+    mg_device = device_kind_from_os(os);
+    if (mg_device != 0) return;
+    mgDevice = iphone_model_from_os(os);
+    if (mgDevice == os) return; // "iPhone" only at the very start: no model number
+    const double n = read_number(mgDevice);
+    mg_number = std::isfinite(n) ? n : 0;
+}
+
+void document_class::detect_language() { mg_language = language_from_code(m_facts.language_code); }
+
+void document_class::choose_default_units() {
+    // English and Spanish start in lb and ft with in; every other language in kg and cm.
+    const int unit = (mg_language == 1 || mg_language == 5) ? 0 : 1;
+    mga_format[0] = unit;
+    mga_format[1] = unit;
+}

@@ -1,0 +1,36 @@
+#include "shell/document.h"
+#include "platform/display_surface.h"
+#include "platform/lifecycle.h"
+
+document_class::document_class(const device_facts& facts, QObject* parent)
+    : QObject(parent), m_facts(facts) {
+    // Start values are the member initialisers; the tables follow in this order.
+    mga_color = theme_table();
+    create_input_model();
+    for (int screen = 0; screen < mg_scene_max; ++screen) {
+        mg_history << QString();
+        ma_mg_history << QList<history>();
+        mga_history_count << 0;
+    }
+    mga_buttons_number = {{{4, 4}, {4, 4}}};
+    fill_layout_tables();
+    fill_key_tables();
+    fill_result_formats();
+    fill_messages();
+    for (int places = 0; places <= 8; ++places)
+        mg_dp_data << choice_item{QString::number(places), QString::number(places), {}};
+    mg_resFormat = 2;
+    detect_device();
+    detect_language();
+    choose_default_units();
+    load_dat();
+
+    m_display = new display_surface;
+    if (facts.screen.width() > 0 && facts.screen.height() > 0) m_display->resize(facts.screen);
+    m_display->set_visible_height(facts.visible_height);
+    m_lifecycle = new lifecycle_watcher(this);
+    // Phones end background apps without an exit event: save on the move to the background.
+    connect(m_lifecycle, &lifecycle_watcher::deactivated, this, [this] { onAppDeactivate(); });
+}
+
+document_class::~document_class() { delete m_display; }

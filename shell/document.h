@@ -1,0 +1,325 @@
+#pragma once
+
+// The one controller of the app.
+//
+// Data flow: the platform layer (platform/) hands device facts, presses, list events, resizes
+// and lifecycle events to this object. A press reaches process_button (screens/dispatcher.cpp),
+// which edits the focused field or runs a command. Calculate reads the fields into exact
+// fractions (numbers/), computes (calculators/), composes a result text from the catalogue
+// (shell/catalogue.cpp) and hands it to show_results (results/), which loads the themed page
+// into the result web view. The input model carries typed values from one calculator to the
+// next; the settings file (shell/settings_file.cpp) carries preferences and values between
+// launches. Screens are built whole by their builders and taken down whole by their clearers.
+//
+// Methods are defined in the folder of the subsystem that owns them; every field keeps the
+// name and start value that the rest of the code knows it by.
+
+#include "calculators/input_model.h"
+#include "numbers/fraction.h"
+#include "platform/device_facts.h"
+#include "screens/calculator_controls.h"
+#include "screens/form_controls.h"
+#include "screens/key_record.h"
+#include "screens/settings_controls.h"
+#include "screens/start_controls.h"
+#include "shell/layout.h"
+#include "shell/themes.h"
+
+#include <QImage>
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class display_surface;
+class lifecycle_watcher;
+class result_web_view;
+class QTimer;
+
+class document_class : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit document_class(const device_facts& facts, QObject* parent = nullptr);
+    ~document_class() override;
+
+    // ---- Navigation (shell/navigation.cpp) -------------------------------------------------
+    int mg_scene = 0;
+    int mg_main_scene = 0;
+    int mg_scene_max = 5;
+    bool mg_settings = false;
+    bool mg_done = false;
+    int mg_selected_index1 = 0;
+    int mg_selected_index2 = 0;
+
+    void show_screen(int n);
+    void enter_start_screen();
+    void enter_calculator_screen(int lists);
+    void enter_settings_screen();
+    void btn_ProductClick(const QString& name);
+    void btn_mainClick();
+    void btn_infoClick();
+    void onAppActivate();
+    void onAppExit();
+    void onAppDeactivate();
+    void sleep(int ms);
+
+    // ---- Device facts (shell/device.cpp) ---------------------------------------------------
+    int mg_device = 0; // 0 iPhone, 1 iPod, 2 iPad, 3 anything else
+    QString mgDevice;
+    double mg_number = 0;
+    device_facts m_facts;
+
+    void detect_device();
+    void detect_language();
+    void choose_default_units();
+
+    // ---- Geometry and layout (shell/geometry.cpp, shell/layout_tables.cpp) ----------------
+    int mg_orientation = 0;
+    int mg_initial_width = 640;
+    int mg_initial_height = 410;
+    int mg_screen_width = 640;
+    int mg_screen_height = 410;
+    int mg_LEFT = 0;
+    int mg_TOP = 0;
+    int mg_x = 0;
+    int mg_y = 0;
+    int mg_marginTop = 0;
+    int mg_marginBottom = 0;
+    bool mg_resizing = false;
+    QList<double> mga_stack;
+    int mg_style0_size = 26;
+    int mg_style1_size = 32;
+    int mg_btns_e_size = 24;
+    int mgl_style0_size = 26;
+    int mgl_style1_size = 32;
+    int mgl_btns_e_size = 24;
+    int mg_btn0_height = 0;
+    int m_row = 4;
+    int m_col = 4;
+    int mg_top_height = 109;
+    layout_table mga_scene;
+    layout_table mgla_scene;
+    std::array<grid_size, 2> mga_buttons_number;
+    std::array<key_size, 2> mg_buttons_standard;
+
+    void fill_layout_tables();
+    void handleResize();
+    int processResize(double token);
+    bool is_safe_area(int width, int height);
+    void resize_elements();
+    int recalculate(int value, int mode, bool swap) const;
+    void attach_resize_handler();
+    void detach_resize_handler();
+    bool m_resize_attached = false;
+
+    // ---- Preferences (written and read by shell/settings_file.cpp) ------------------------
+    int mg_language = 1;
+    int mg_DP_max = 1;
+    int mg_bgcolor = 5;
+    int mg_textcolor = 5;
+
+    void save_dat();
+    void load_dat();
+    QString settings_path() const;
+
+    // ---- Input model (calculators/input_model.cpp) -----------------------------------------
+    QList<QList<input_slot>> ma_mg_Coefficients; // five slots, one column
+    QList<QList<choice_item>> mg_format_data;    // weight unit, height unit, gender, activity
+    std::array<int, 4> mga_format{0, 0, 1, 2};
+    int mg_age = 0;
+    double mg_weight = 0;
+    double mg_height1 = 0;
+    double mg_height2 = 0;
+    double mg_bmi = 0;
+    int mg_num = 3;
+    int mg_combo_num = 4;
+    QString mg_coef_in = "2.54";
+    QString mg_coef_ft = "30.48";
+    QString mg_coef_in2 = "0.0254";
+    QString mg_coef_ft2 = "0.3048";
+    QString mg_coef_lb = "0.45359237";
+
+    void create_input_model();
+    void update_data_in();
+    void update_data_out();
+    void clear_data_in();
+    int slot_of_row(int row) const; // BMI screen: row 0 is slot 4
+    int field_count() const;        // 3, or 4 while the height unit is ft
+
+    // ---- Keypad editing state (screens/keypad.cpp, screens/dispatcher.cpp) ----------------
+    int mg_LastKey = 1;
+    bool mg_period = false;
+    int mg_maxChars = 4;
+    int mg_maxChars2 = 2;
+    std::array<QList<key_record>, 2> mg_buttons_data;
+
+    void fill_key_tables();
+    void btn_Click(QObject* sender);
+    void process_button(const QString& name, const QString& label);
+    void update_buttons_view();
+
+    // ---- Numbers and rounding (numbers/document_numbers.cpp) -------------------------------
+    double mg_nMax = 999999999999999.0;
+    int mg_decimal_max = 7;
+    int mg_round = 1;
+    int mg_DP_round = 1;
+    int m_DP_max = 1;
+    double mg_max_round = 1000000000000000.0;
+
+    double NOD(double a, double b) const;
+    double NOK(double a, double b) const;
+    fraction& reduce(fraction& f) const;
+    fraction multiplication(const fraction& a, const fraction& b, bool r) const;
+    fraction division(const fraction& a, const fraction& b, bool r) const;
+    fraction summa(const fraction& a, const fraction& b, bool r) const;
+    fraction subtraction(const fraction& a, const fraction& b, bool r) const;
+    fraction prepare3(const QString& text) const;
+    fraction convert_decimal(const QString& text) const;
+    QString convert_fraction(const fraction& f) const;
+    double ml_round_check(double a, double b) const;
+    double m_DP_round_check(double x) const;
+    QString displayed_value(double x) const; // the number text a result is shown with
+
+    // ---- Results and history (calculators/, results/) --------------------------------------
+    QString mg_result;
+    QString mg_value;
+    bool mg_is_solved = false;
+    bool mg_ishistory = false;
+    bool mg_keyboard = true;
+    int mg_history_max = 25;
+    int mg_h_postion = -1;
+    QStringList mg_history;                   // per screen
+    QList<QList<history>> ma_mg_history;      // per screen, oldest first
+    QList<int> mga_history_count;             // per screen
+    history mg_undo;
+    bool mg_undo_full = false; // the undo buffer holds a snapshot
+    int mg_resFormat = 0;
+    QString mg_delimiter = "<br>--------------------------";
+    QList<QStringList> ma_mg_resFormat; // 24 rows by 3 result formats
+    QString m_header, m_header1, m_header2, m_header21, m_header22;
+    QString m_footter, m_footter1, m_footter2;
+    QString ml_font1, ml_font2, ml_font1e, ml_font2e, ml_show_res;
+    QString m_minus = "-";
+
+    void calculate1();
+    void calculate2();
+    void calculate3();
+    void record_calculation(const QString& text);
+    void history_back();
+    void history_forward();
+    void show_instance();
+    void clear_history();
+    void take_undo();
+    void empty_undo();
+    void restore_undo();
+    void update_toolbar();
+
+    void fill_result_formats();
+    void show_results(const QString& text, int mode);
+    void update_header_font();
+    void btn_emailClick();
+
+    // ---- Catalogue (shell/catalogue.cpp, shell/messages/) ----------------------------------
+    QList<QStringList> ma_mg_message; // 19 languages by 47 messages
+    int mg_language_number = 19;
+    QList<choice_item> mg_lang_data;
+    QList<choice_item> mga_products;
+
+    void fill_messages();
+    QString msg(int n) const; // message n in the current language, trailing spaces kept
+    void name_products();
+    void name_choice_lists();
+
+    // ---- Themes (shell/themes.cpp) and Settings lists --------------------------------------
+    std::array<theme, theme_count> mga_color;
+    QList<choice_item> mg_dp_data;
+    QString mg_bg_color = "0x000000";
+    QString mg_enable_color = "0xffffff";
+    QString mg_disabledrectangle = "0xcccccc";
+
+    const theme& current_theme() const; // never indexes outside the table
+
+    // ---- The display and the controls -----------------------------------------------------
+    display_surface* m_display = nullptr;   // the main window
+    result_web_view* result_webview = nullptr; // the one result web view
+    lifecycle_watcher* m_lifecycle = nullptr;
+    start_controls start_ui;
+    calculator_controls calc_ui;
+    form_controls form_ui;
+    settings_controls settings_ui;
+    bool m_activate_attached = false;
+    bool m_exit_attached = false;
+    bool m_web_engine = true; // false: no browser engine (command-line calculations)
+    void attach_app_handlers(); // activation and exit handlers, each only once
+    QMetaObject::Connection m_resize_connection;
+
+    // Start screen (screens/start_screen.cpp)
+    QImage m_bitmap;
+    void init_app(bool first);
+    void update_screen();
+    void configureListeners(image_loader* loader);
+    void onFileLoad(const QImage& image);
+    void ioErrorHandler(const QString& description);
+    void securityErrorHandler(const QString& description);
+    void add_black_line();
+    void update_fields(bool first);
+    void clear_screen(bool flag);
+    void remove_event_listeners();
+    void btn_RollOut(QObject* control);
+
+    // Calculator screen (screens/calculator_screen.cpp)
+    void init_app_m();
+    void update_screen_m();
+    void clear_screen_m(bool leaving);
+    void button_show();
+    void button_hide();
+    void btn_ClickShowHide();
+    void show_hide();
+    void update_show_hide_button();
+
+    // Forms (screens/forms.cpp)
+    void update_fields1(bool refresh);
+    void update_fields2(bool refresh);
+    void update_fields3(bool refresh);
+    void clear_fields(bool flag);
+    void clear_fields_text(int first_row);
+    void select_frame();
+    void update_frames();
+    void field_select(const QString& name);
+    void field_changed(int row);
+    void btn_formatActivate(int list);
+    void btn_formatDeactivate(int list);
+    void btn_formatChange(int list, int index);
+    void btn_triangleClick(int list);
+    void update_selectable();
+    int update_field0_font(int length) const;
+
+    // Settings and About (screens/settings_screen.cpp)
+    void init_app99();
+    void clear_screen99();
+    void btn_aboutClick();
+    void btn_settingsClick();
+    void btn_languageActivate();
+    void btn_languageDeactivate();
+    void btn_languageClick();
+    void btn_DPActivate();
+    void btn_DPDeactivate();
+    void btn_DPClick();
+    void btn_triangle21Click();
+    void btn_triangle31Click();
+    void btn_colorClick(QObject* swatch);
+    void process_color(const QString& name, const QString& caption);
+    void mb_app_versionClick();
+    void btn_termsClick();
+    void m_HelpBtnClick();
+    void m_OtherBtnClick();
+    void btn_okClick();
+    void update_settings_in();
+
+  Q_SIGNALS:
+    // A screen finished building (the start screen once its entries exist).
+    void screen_built(int scene);
+};

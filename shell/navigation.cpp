@@ -1,0 +1,159 @@
+#include "numbers/number_text.h"
+#include "platform/display_surface.h"
+#include "platform/lifecycle.h"
+#include "shell/document.h"
+
+#include <QDateTime>
+#include <QThread>
+#include <QTimer>
+#include <cmath>
+
+void document_class::show_screen(int n) {
+    switch (n) {
+    case 0: enter_start_screen(); break;
+    case 1: enter_calculator_screen(4); break;
+    case 2: enter_calculator_screen(3); break;
+    case 3: enter_calculator_screen(2); break;
+    case 4: enter_settings_screen(); break;
+    default: break;
+    }
+}
+
+void document_class::enter_start_screen() {
+    // The display surface exists from construction on: nothing to wait for.
+    const QSize screen = m_display->size();
+    if (screen.width() > 0) mg_screen_width = screen.width();
+    if (screen.height() > 0) mg_screen_height = screen.height();
+    mg_orientation = mg_screen_width > mg_screen_height ? 1 : 0;
+
+    m_DP_max = mg_DP_max;
+    m_minus = "-";
+    ml_show_res.clear();
+    m_header.clear();
+    m_header1.clear();
+    m_header2.clear();
+    m_header21.clear();
+    m_header22.clear();
+    m_footter.clear();
+    m_footter1.clear();
+    m_footter2.clear();
+    ml_font1.clear();
+    ml_font2.clear();
+    ml_font1e.clear();
+    ml_font2e.clear();
+    m_row = mga_buttons_number[size_t(mg_orientation)].r_n;
+    m_col = mga_buttons_number[size_t(mg_orientation)].c_n;
+    mg_done = false;
+    mg_ishistory = false;
+    mg_is_solved = false;
+
+    const double token = double(QDateTime::currentMSecsSinceEpoch());
+    mga_stack.append(token);
+    // A pass that cannot run yet is asked again 50 ms later on a timer, so that the event
+    // loop can deliver the real window size meanwhile.
+    auto attempt = std::make_shared<std::function<void()>>();
+    *attempt = [this, token, attempt] {
+        if (processResize(token) <= 0) {
+            QTimer::singleShot(50, this, [attempt] { (*attempt)(); });
+            return;
+        }
+        mg_resizing = false;
+        if (!mga_stack.isEmpty()) mga_stack.removeFirst();
+        *attempt = nullptr; // break the self-reference
+    };
+    (*attempt)();
+}
+
+void document_class::enter_calculator_screen(int lists) {
+    mg_combo_num = lists;
+    m_DP_max = mg_DP_max;
+    mg_round = int(std::pow(10, mg_decimal_max));
+    mg_DP_round = int(std::pow(10, std::clamp(mg_DP_max, 0, 8)));
+    mga_stack.clear();
+    mg_ishistory = false;
+    mg_is_solved = false;
+    mg_main_scene = mg_scene;
+    mg_h_postion = mga_history_count[mg_scene];
+    resize_elements();
+    init_app_m();
+}
+
+void document_class::enter_settings_screen() {
+    resize_elements();
+    init_app99();
+}
+
+void document_class::btn_ProductClick(const QString& name) {
+    if (mg_scene != 0) return;
+    int n = name.mid(name.lastIndexOf('_') + 1).toInt();
+    if (n < 1 || n > 3) n = 1;
+    clear_screen(true);
+    mg_scene = n;
+    resize_elements();
+    mg_selected_index1 = n == 3 ? 2 : 0;
+    mg_selected_index2 = 0;
+    show_screen(mg_scene);
+}
+
+void document_class::btn_mainClick() {
+    if (mg_scene < 0 || mg_scene > 3) return;
+    if (mg_scene == 0) {
+        clear_screen(true);
+    } else {
+        update_data_in();
+        clear_screen_m(true);
+    }
+    mg_main_scene = mg_scene;
+    mg_scene = 0;
+    resize_elements();
+    show_screen(0);
+}
+
+void document_class::btn_infoClick() {
+    if (mg_scene < 0 || mg_scene > 3) return;
+    if (mg_scene == 0) {
+        clear_screen(true);
+    } else {
+        update_data_in();
+        clear_screen_m(true);
+    }
+    mg_main_scene = mg_scene;
+    mg_scene = 4;
+    resize_elements();
+    show_screen(4);
+}
+
+void document_class::attach_app_handlers() {
+    if (!m_activate_attached) {
+        connect(m_lifecycle, &lifecycle_watcher::activated, this, [this] { onAppActivate(); });
+        m_activate_attached = true;
+    }
+    if (!m_exit_attached) {
+        connect(m_lifecycle, &lifecycle_watcher::exiting, this, [this] { onAppExit(); });
+        m_exit_attached = true;
+    }
+}
+
+void document_class::onAppActivate() {
+    if (!m_resize_attached) attach_resize_handler();
+}
+
+void document_class::onAppExit() {
+    if (m_resize_attached) detach_resize_handler();
+    update_data_in();
+    save_dat();
+}
+
+void document_class::onAppDeactivate() {
+    if (m_resize_attached) detach_resize_handler();
+    update_data_in();
+    save_dat();
+    if (!m_activate_attached) {
+        connect(m_lifecycle, &lifecycle_watcher::activated, this, [this] { onAppActivate(); });
+        m_activate_attached = true;
+    }
+}
+
+void document_class::sleep(int ms) {
+    if (ms > 0) QThread::msleep(ulong(ms));
+}

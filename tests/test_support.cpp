@@ -1,0 +1,53 @@
+#include "tests/test_support.h"
+#include "platform/display_surface.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+app_fixture::app_fixture(const QString& language, QSize screen, const QString& os) {
+    facts.os_text = os;
+    facts.manufacturer = "Test";
+    facts.language_code = language;
+    facts.screen = screen;
+    facts.storage_dir = storage.path();
+}
+
+void app_fixture::write_settings(const QString& line) {
+    QFile f(QDir(storage.path()).filePath("caldrano_dat.txt"));
+    if (f.open(QIODevice::WriteOnly)) f.write(line.toUtf8());
+}
+
+document_class& app_fixture::make() {
+    if (!doc) doc = std::make_unique<document_class>(facts);
+    return *doc;
+}
+
+document_class& app_fixture::start() {
+    make();
+    doc->m_display->show();
+    doc->show_screen(0);
+    settle();
+    return *doc;
+}
+
+QWidget* find_control(document_class& doc, const QString& name) {
+    const auto all = doc.m_display->findChildren<QWidget*>(name);
+    for (QWidget* w : all)
+        if (w->isVisible()) return w;
+    return all.isEmpty() ? nullptr : all.first();
+}
+
+bool press(document_class& doc, const QString& name) {
+    QWidget* w = find_control(doc, name);
+    if (!w) return false;
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    return true;
+}
+
+void settle(int ms) {
+    QCoreApplication::processEvents();
+    if (ms > 0) QTest::qWait(ms);
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/device_facts.h"
+#include "shell/document.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <memory>
+
+// A controller on its own temporary storage, as a fresh install on the given device.
+struct app_fixture {
+    explicit app_fixture(const QString& language = "en", QSize screen = QSize(410, 640),
+                         const QString& os = "Linux");
+    // Writes the settings file before the controller is made (call before start()).
+    void write_settings(const QString& line);
+    // Makes the controller (construction reads the settings file).
+    document_class& make();
+    // Makes the controller if needed, shows the display and the start screen.
+    document_class& start();
+
+    QTemporaryDir storage;
+    device_facts facts;
+    std::unique_ptr<document_class> doc;
+};
+
+// The control of the shown screen named name (objectName), or nullptr.
+QWidget* find_control(document_class& doc, const QString& name);
+
+// A real mouse press and release in the middle of the named control; false when not found.
+bool press(document_class& doc, const QString& name);
+
+// Lets queued events (timers at 0 ms, the logo load) run.
+void settle(int ms = 0);
