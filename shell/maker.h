@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The maker's addresses and texts, kept in one place. The web address comes from the build
+// (CMake cache variable CALDRANO_MAKER_URL), so a build for a real maker changes one line.
+namespace maker {
+
+QString web_address();             // without a trailing "/"
+QString home_page(int language);   // the maker's home page for a language 0..18
+QString rights_notice(int language); // two lines of HTML: ownership, then the reservation of rights
+QString signature_address();       // first signature line of a mail (the site's host name)
+QString signature_slogan();        // second signature line of a mail
+
+} // namespace maker
