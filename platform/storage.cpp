@@ -23,8 +23,11 @@ bool write_text(const QString& path, const QString& text) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
     const QByteArray bytes = text.toUtf8();
-    if (f.write(bytes) != bytes.size()) {
+    // Flush by hand: commit() alone can report success after a failed buffered write
+    // (a full disk, a file size limit) and would then replace the old file with a cut one.
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
         f.cancelWriting();
+        f.commit();
         return false;
     }
     return f.commit();

@@ -1,0 +1,83 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+QString app_path() { return qEnvironmentVariable("CALDRANO_APP"); }
+
+QProcessEnvironment app_env() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}
+} // namespace
+
+// The app as a whole process: its command line and its exit path.
+class tst_app_process : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void initTestCase() {
+        if (app_path().isEmpty()) QSKIP("CALDRANO_APP is not set");
+    }
+
+    void usage_errors_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("unknown option") << QStringList{"--colour"};
+        QTest::newRow("missing value") << QStringList{"--language"};
+        QTest::newRow("malformed screen") << QStringList{"--screen", "410by640"};
+        QTest::newRow("zero screen") << QStringList{"--screen", "0x640"};
+        QTest::newRow("stray argument") << QStringList{"tdee"};
+    }
+    void usage_errors() {
+        QFETCH(QStringList, args);
+        QProcess p;
+        p.setProcessEnvironment(app_env());
+        p.start(app_path(), args);
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 2);
+        const QByteArray err = p.readAllStandardError();
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY(err.startsWith("caldrano: "));
+    }
+
+    void version_and_help() {
+        QProcess p;
+        p.setProcessEnvironment(app_env());
+        p.start(app_path(), {"--version"});
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardOutput(), QByteArray("caldrano " CALDRANO_VERSION "\n"));
+        p.start(app_path(), {"--help"});
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(p.readAllStandardOutput().contains("--storage DIR"));
+    }
+
+    void sigterm_runs_the_exit_save_data() {
+        QTest::addColumn<int>("signal_number");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void sigterm_runs_the_exit_save() {
+        QFETCH(int, signal_number);
+        QTemporaryDir storage;
+        QProcess p;
+        p.setProcessEnvironment(app_env());
+        p.start(app_path(), {"--storage", storage.path(), "--screen", "410x640", "--language", "de"});
+        QVERIFY(p.waitForStarted(10000));
+        QTest::qWait(2500); // let it start up and build its first screen
+        ::kill(pid_t(p.processId()), signal_number);
+        QVERIFY(p.waitForFinished(15000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QFile f(QDir(storage.path()).filePath("caldrano_dat.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("btncolor_5_5;mg_language_3;mg_DP_max_1;mg_format0_1;"));
+    }
+};
+
+QTEST_MAIN(tst_app_process)
+#include "tst_app_process.moc"

@@ -1,0 +1,136 @@
+#include "platform/display_field.h"
+#include "platform/display_surface.h"
+#include "tests/test_support.h"
+
+#include <QTest>
+
+namespace {
+
+// Gives the controller field controls with the given texts, one per row, as a form would.
+void make_fields(document_class& doc, const QStringList& texts) {
+    doc.form_ui.ma_textFields.clear();
+    for (int row = 0; row < texts.size(); ++row) {
+        auto* f = new display_field(doc.m_display);
+        f->setObjectName(QString("field_%1_0").arg(row));
+        f->setText(texts[row]);
+        doc.form_ui.ma_textFields << QList<display_field*>{f};
+    }
+}
+
+QStringList slot_values(const document_class& doc) {
+    QStringList v;
+    for (const auto& slot : doc.ma_mg_Coefficients) v << slot[0].value;
+    return v;
+}
+
+} // namespace
+
+// Values moving between the shown fields, the input slots and the numeric copies.
+class tst_input_model : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void construction() {
+        app_fixture app("en");
+        document_class& doc = app.make();
+        QCOMPARE(doc.ma_mg_Coefficients.size(), 5);
+        QCOMPARE(doc.mg_format_data.size(), 4);
+        QCOMPARE(doc.mg_format_data[3].size(), 5);
+        QCOMPARE(doc.mg_format_data[3][2].coef, QString("1.55"));
+        QCOMPARE(doc.mg_format_data[1][1].data, QString("1"));
+        for (const auto& slot : doc.ma_mg_Coefficients) {
+            QVERIFY(slot[0].value.isEmpty());
+            QVERIFY(slot[0].selectable);
+        }
+    }
+
+    void round_trip_data() {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<int>("height_unit");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("slots_in");  // after fields to model
+        QTest::addColumn<QStringList>("slots_out"); // after model to slots on the next visit
+        QTest::newRow("trailing point kept, then dropped")
+            << 1 << 1 << QStringList{"30", "70.", "175"} << QStringList{"30", "70.", "175", "9", ""}
+            << QStringList{"30", "70", "175", "9", ""};
+        QTest::newRow("age 25.5 becomes 25")
+            << 2 << 1 << QStringList{"25.5", "65", "172.5"}
+            << QStringList{"25.5", "65", "172.5", "9", ""} << QStringList{"25", "65", "172.5", "9", ""};
+        QTest::newRow("zero shows empty")
+            << 1 << 1 << QStringList{"0", "0070", "0"} << QStringList{"0", "0070", "0", "9", ""}
+            << QStringList{"", "70", "", "9", ""};
+        QTest::newRow("lone point empties its slot")
+            << 1 << 0 << QStringList{"30", ".", "5", "10"} << QStringList{"30", "", "5", "10", ""}
+            << QStringList{"30", "", "5", "10", ""};
+        QTest::newRow("bmi screen row 0 is the bmi slot")
+            << 3 << 1 << QStringList{"22.5", "70", "175"} << QStringList{"41", "70", "175", "9", "22.5"}
+            << QStringList{"41", "70", "175", "9", "22.5"};
+        QTest::newRow("bmi lone point keeps the age")
+            << 3 << 1 << QStringList{".", "70", "175"} << QStringList{"41", "70", "175", "9", ""}
+            << QStringList{"41", "70", "175", "9", ""};
+    }
+    void round_trip() {
+        QFETCH(int, scene);
+        QFETCH(int, height_unit);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, slots_in);
+        QFETCH(QStringList, slots_out);
+        app_fixture app("en");
+        document_class& doc = app.make();
+        doc.ma_mg_Coefficients[0][0].value = "41"; // typed on another calculator
+        doc.ma_mg_Coefficients[3][0].value = "9";
+        doc.mg_scene = scene;
+        doc.mga_format[1] = height_unit;
+        make_fields(doc, fields);
+        doc.update_data_in();
+        QCOMPARE(slot_values(doc), slots_in);
+        doc.update_data_out();
+        QCOMPARE(slot_values(doc), slots_out);
+    }
+
+    void copies_are_read_from_slots() {
+        app_fixture app("en");
+        document_class& doc = app.make();
+        doc.mg_scene = 1;
+        doc.mga_format[1] = 0;
+        make_fields(doc, {"25.9", "150", "5", "10"});
+        doc.update_data_in();
+        QCOMPARE(doc.mg_age, 25);
+        QCOMPARE(doc.mg_weight, 150.0);
+        QCOMPARE(doc.mg_height1, 5.0);
+        QCOMPARE(doc.mg_height2, 10.0);
+        QCOMPARE(doc.mg_bmi, 0.0);
+    }
+
+    void nothing_happens_outside_a_calculator() {
+        app_fixture app("en");
+        document_class& doc = app.make();
+        for (int scene : {0, 4}) {
+            doc.mg_scene = scene;
+            doc.mg_weight = 70;
+            make_fields(doc, {"1", "2", "3"});
+            doc.update_data_in();
+            doc.update_data_out();
+            QCOMPARE(doc.mg_weight, 70.0);
+            QCOMPARE(slot_values(doc), (QStringList{"", "", "", "", ""}));
+        }
+    }
+
+    void clear_empties_every_slot() {
+        app_fixture app("en");
+        document_class& doc = app.make();
+        for (auto& slot : doc.ma_mg_Coefficients) {
+            slot[0].value = "12";
+            slot[0].selectable = false;
+        }
+        doc.mg_scene = 1;
+        doc.clear_data_in();
+        QCOMPARE(slot_values(doc), (QStringList{"", "", "", "", ""}));
+        QVERIFY(!doc.ma_mg_Coefficients[4][0].selectable); // flags matter on the BMI screen only
+        doc.mg_scene = 3;
+        doc.clear_data_in();
+        for (const auto& slot : doc.ma_mg_Coefficients) QVERIFY(slot[0].selectable);
+    }
+};
+
+QTEST_MAIN(tst_input_model)
+#include "tst_input_model.moc"

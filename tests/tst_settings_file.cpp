@@ -1,0 +1,211 @@
+#include "numbers/number_text.h"
+#include "platform/storage.h"
+#include "tests/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString first_save =
+    "btncolor_5_5;mg_language_1;mg_DP_max_1;mg_format0_0;mg_format1_0;mg_format2_1;mg_format3_2;"
+    "mg_age_0;mg_weight_0;mg_height1_0;mg_height2_0;mg_bmi_0;mg_selectable0_1;mg_selectable1_1;"
+    "mg_selectable2_1;";
+
+QByteArray file_bytes(const app_fixture& app) {
+    QFile f(QDir(app.storage.path()).filePath("caldrano_dat.txt"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What the reader made of one field, as text.
+QString field_text(const document_class& doc, const QString& field) {
+    if (field == "theme") return QString::number(doc.mg_bgcolor);
+    if (field == "language") return QString::number(doc.mg_language);
+    if (field == "places") return QString::number(doc.mg_DP_max);
+    if (field.startsWith("format")) return QString::number(doc.mga_format[field.back().digitValue()]);
+    if (field == "age") return QString::number(doc.mg_age);
+    if (field == "weight") return number_text(doc.mg_weight);
+    if (field == "height1") return number_text(doc.mg_height1);
+    if (field == "height2") return number_text(doc.mg_height2);
+    if (field == "bmi") return number_text(doc.mg_bmi);
+    if (field.startsWith("selectable"))
+        return doc.ma_mg_Coefficients[field.mid(10).toInt()][0].selectable ? "1" : "0";
+    return "?";
+}
+
+} // namespace
+
+// The one-line settings file: writing, reading, and every replacement of a bad value.
+class tst_settings_file : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void first_save_on_an_english_device() {
+        app_fixture app("en");
+        app.make().save_dat();
+        QCOMPARE(file_bytes(app), first_save.toUtf8());
+    }
+
+    void written_values_read_back() {
+        app_fixture writer("en");
+        document_class& w = writer.make();
+        w.mg_bgcolor = 3;
+        w.mg_language = 11;
+        w.mg_DP_max = 4;
+        w.mga_format = {1, 1, 0, 4};
+        w.mg_age = 41;
+        w.mg_weight = 70.25;
+        w.mg_height1 = 172.5;
+        w.mg_height2 = 0;
+        w.mg_bmi = 22.857142857142858;
+        w.ma_mg_Coefficients[4][0].selectable = false;
+        w.save_dat();
+        const QByteArray line = file_bytes(writer);
+        QVERIFY(line.contains("mg_weight_70.25;"));
+        QVERIFY(line.contains("mg_bmi_22.857142857142858;"));
+
+        app_fixture reader("ja");
+        reader.write_settings(QString::fromUtf8(line));
+        document_class& r = reader.make();
+        QCOMPARE(r.mg_bgcolor, 3);
+        QCOMPARE(r.mg_language, 11);
+        QCOMPARE(r.mg_DP_max, 4);
+        QCOMPARE(r.mga_format, (std::array<int, 4>{1, 1, 0, 4}));
+        QCOMPARE(r.mg_age, 41);
+        QCOMPARE(r.mg_weight, 70.25);
+        QCOMPARE(r.mg_height1, 172.5);
+        QCOMPARE(r.mg_bmi, 22.857142857142858);
+        QCOMPARE(r.ma_mg_Coefficients[4][0].selectable, false);
+        QCOMPARE(r.ma_mg_Coefficients[1][0].selectable, true);
+        QCOMPARE(r.mg_textcolor, 5);
+        r.save_dat();
+        QCOMPARE(file_bytes(reader), line);
+    }
+
+    void reading_data() {
+        QTest::addColumn<QString>("language"); // device language, for the default units
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        // Weight and heights: out-of-range values take the default of the unit just read.
+        QTest::newRow("weight 1200 in lb") << "en" << QByteArray("mg_format0_0;mg_weight_1200;") << "weight" << "143";
+        QTest::newRow("weight 1200 in kg") << "en" << QByteArray("mg_format0_1;mg_weight_1200;") << "weight" << "65";
+        QTest::newRow("weight -3 in lb") << "en" << QByteArray("mg_format0_0;mg_weight_-3;") << "weight" << "143";
+        QTest::newRow("weight -3 in kg") << "en" << QByteArray("mg_format0_1;mg_weight_-3;") << "weight" << "65";
+        QTest::newRow("weight abc") << "en" << QByteArray("mg_weight_abc;") << "weight" << "0";
+        QTest::newRow("weight default from language") << "de" << QByteArray("mg_weight_1200;") << "weight" << "65";
+        QTest::newRow("weight 999 kept") << "en" << QByteArray("mg_weight_999;") << "weight" << "999";
+        QTest::newRow("weight infinite") << "en" << QByteArray("mg_weight_1e999;") << "weight" << "143";
+        QTest::newRow("height1 empty") << "en" << QByteArray("mg_height1_;") << "height1" << "0";
+        QTest::newRow("height1 1000 in ft") << "en" << QByteArray("mg_format1_0;mg_height1_1000;") << "height1" << "5";
+        QTest::newRow("height1 1000 in cm") << "en" << QByteArray("mg_format1_1;mg_height1_1000;") << "height1" << "172";
+        QTest::newRow("height2 1000 in ft") << "en" << QByteArray("mg_format1_0;mg_height2_1000;") << "height2" << "7";
+        QTest::newRow("height2 1000 in cm") << "en" << QByteArray("mg_format1_1;mg_height2_1000;") << "height2" << "0";
+        QTest::newRow("bmi 301") << "en" << QByteArray("mg_bmi_301;") << "bmi" << "21";
+        QTest::newRow("bmi 300") << "en" << QByteArray("mg_bmi_300;") << "bmi" << "300";
+        QTest::newRow("bmi NaN") << "en" << QByteArray("mg_bmi_NaN;") << "bmi" << "0";
+        // Age: integer reading, with its own replacements.
+        QTest::newRow("age 1000") << "en" << QByteArray("mg_age_1000;") << "age" << "32";
+        QTest::newRow("age abc") << "en" << QByteArray("mg_age_abc;") << "age" << "35";
+        QTest::newRow("age 40.9") << "en" << QByteArray("mg_age_40.9;") << "age" << "40";
+        QTest::newRow("age -1") << "en" << QByteArray("mg_age_-1;") << "age" << "32";
+        QTest::newRow("age huge") << "en" << QByteArray("mg_age_99999999999999999999;") << "age" << "32";
+        QTest::newRow("age empty") << "en" << QByteArray("mg_age_;") << "age" << "0";
+        // Choices.
+        QTest::newRow("activity 5") << "en" << QByteArray("mg_format3_5;") << "format3" << "0";
+        QTest::newRow("activity 4") << "en" << QByteArray("mg_format3_4;") << "format3" << "4";
+        QTest::newRow("gender 2") << "en" << QByteArray("mg_format2_2;") << "format2" << "0";
+        QTest::newRow("weight unit -1") << "de" << QByteArray("mg_format0_-1;") << "format0" << "0";
+        // Selectable flags: exactly 1 means selectable.
+        QTest::newRow("selectable1 2") << "en" << QByteArray("mg_selectable1_2;") << "selectable1" << "0";
+        QTest::newRow("selectable1 1") << "en" << QByteArray("mg_selectable1_1;") << "selectable1" << "1";
+        QTest::newRow("selectable0 0") << "en" << QByteArray("mg_selectable0_0;") << "selectable4" << "0";
+        QTest::newRow("selectable2 abc") << "en" << QByteArray("mg_selectable2_abc;") << "selectable2" << "0";
+        // Theme: the value before the second colour index, which is ignored.
+        QTest::newRow("theme 3 then 5") << "en" << QByteArray("btncolor_3_5;") << "theme" << "3";
+        QTest::newRow("theme 3 then 0") << "en" << QByteArray("btncolor_3_0;") << "theme" << "3";
+        // Theme, language and places outside their range are taken as missing.
+        QTest::newRow("theme 9 ignored") << "en" << QByteArray("btncolor_9_5;") << "theme" << "5";
+        QTest::newRow("theme -1 ignored") << "en" << QByteArray("btncolor_-1_5;") << "theme" << "5";
+        QTest::newRow("language 19 ignored") << "de" << QByteArray("mg_language_19;") << "language" << "3";
+        QTest::newRow("language 18") << "de" << QByteArray("mg_language_18;") << "language" << "18";
+        QTest::newRow("places 9 ignored") << "en" << QByteArray("mg_DP_max_9;") << "places" << "1";
+        QTest::newRow("places 8") << "en" << QByteArray("mg_DP_max_8;") << "places" << "8";
+        // Structure of the line.
+        QTest::newRow("entry without closing semicolon") << "en" << QByteArray("mg_bmi_22;mg_age_40") << "age" << "0";
+        QTest::newRow("only the cut entry is lost") << "en" << QByteArray("mg_bmi_22;mg_age_40") << "bmi" << "22";
+        QTest::newRow("first occurrence counts") << "en" << QByteArray("mg_age_40;mg_age_50;") << "age" << "40";
+        QTest::newRow("other order") << "en" << QByteArray("mg_bmi_23;btncolor_2_5;mg_age_33;") << "theme" << "2";
+        QTest::newRow("stray text between entries") << "en" << QByteArray("xx;mg_age_33;junk_mg_bmi_24;") << "bmi" << "24";
+        QTest::newRow("missing key keeps the start value") << "en" << QByteArray("mg_age_33;") << "weight" << "0";
+        QTest::newRow("binary bytes") << "en" << QByteArray("\xff\xfe\x01mg_age_44;\x80") << "age" << "44";
+    }
+    void reading() {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        app_fixture app(language);
+        QFile f(QDir(app.storage.path()).filePath("caldrano_dat.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        document_class& doc = app.make();
+        QCOMPARE(field_text(doc, field), expected);
+    }
+
+    void unreadable_file_gives_theme_zero() {
+        app_fixture app("de");
+        QDir(app.storage.path()).mkdir("caldrano_dat.txt"); // exists, cannot be read as a file
+        document_class& doc = app.make();
+        QCOMPARE(doc.mg_bgcolor, 0);
+        QCOMPARE(doc.mg_language, 3);
+    }
+
+    void huge_file_is_read_in_part() {
+        app_fixture app("en");
+        QFile f(QDir(app.storage.path()).filePath("caldrano_dat.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("mg_age_44;");
+        f.write(QByteArray(4 * 1024 * 1024, 'x'));
+        f.write("mg_bmi_30;");
+        f.close();
+        document_class& doc = app.make();
+        QCOMPARE(doc.mg_age, 44);
+        QCOMPARE(doc.mg_bmi, 0.0); // beyond the part that is read
+    }
+
+    void failed_write_keeps_the_old_file() {
+        app_fixture app("en");
+        app.write_settings(first_save);
+        document_class& doc = app.make();
+        doc.mg_age = 77;
+        // Root ignores permissions, so make the write fail by a file size limit.
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &small);
+        doc.save_dat();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, old_handler);
+        QCOMPARE(file_bytes(app), first_save.toUtf8());
+        const QStringList left = QDir(app.storage.path()).entryList(QDir::Files);
+        QCOMPARE(left, QStringList{"caldrano_dat.txt"});
+        doc.save_dat(); // and a later write works again
+        QVERIFY(file_bytes(app).contains("mg_age_77;"));
+    }
+
+    void missing_storage_directory_is_created() {
+        app_fixture app("en");
+        app.facts.storage_dir = QDir(app.storage.path()).filePath("new/deeper");
+        app.make().save_dat();
+        QVERIFY(QFile::exists(app.facts.storage_dir + "/caldrano_dat.txt"));
+    }
+};
+
+QTEST_MAIN(tst_settings_file)
+#include "tst_settings_file.moc"
