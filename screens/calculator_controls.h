@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 
+class QObject;
 class flat_button;
 class display_field;
 class filled_rect;
@@ -23,4 +25,6 @@ struct calculator_controls {
     filled_rect* r_band = nullptr;
     filled_rect* r_panel = nullptr;
     filled_rect* r_line = nullptr;
+    QRect band;                  // the keypad band of the last build, in pixels
+    QObject* keyboard = nullptr; // the physical keyboard's routing, installed once
 };

@@ -1,15 +1,195 @@
+#include "platform/display_field.h"
+#include "platform/display_surface.h"
+#include "platform/flat_button.h"
+#include "platform/result_webview.h"
+#include "platform/shapes.h"
+#include "screens/calculator_keyboard.h"
 #include "shell/document.h"
 
-// Placeholder definitions until this subsystem lands.
+// The calculator screen: build, teardown and the switch between the keypad and result views.
+
+namespace {
+
+bool on_calculator(int scene) { return scene >= 1 && scene <= 3; }
+
+// A control of a screen being taken down may be the one whose press is still being handled
+// (main window, Settings): it is hidden and unnamed at once and deleted by the event loop.
+template <typename T> void retire(T*& w) {
+    if (!w) return;
+    w->hide();
+    w->setObjectName(QString());
+    w->disconnect();
+    w->deleteLater();
+    w = nullptr;
+}
+
+} // namespace
 
 void document_class::init_app_m() {
+    name_choice_lists();
+    update_header_font();
+    create_calculator_buttons();
+    update_data_out();
+    update_screen_m();
+    update_buttons_view();
     mg_done = true;
     attach_app_handlers();
+    if (!calc_ui.keyboard) calc_ui.keyboard = new calculator_keyboard(*this, m_display);
+    Q_EMIT screen_built(mg_scene);
 }
-void document_class::update_screen_m() {}
-void document_class::clear_screen_m(bool) {}
-void document_class::button_show() {}
-void document_class::button_hide() {}
-void document_class::btn_ClickShowHide() {}
-void document_class::show_hide() {}
-void document_class::update_show_hide_button() {}
+
+void document_class::update_screen_m() {
+    const int o = std::clamp(mg_orientation, 0, 1);
+    const int W = recalculate(mg_buttons_standard[size_t(o)].width, 1, true);
+    const int H = recalculate(mg_buttons_standard[size_t(o)].height, 0, true);
+    (void)W;
+    const int rows = std::max(1, mga_buttons_number[size_t(o)].r_n);
+    const int band_height = (H + 2) * rows;
+    const int band_top = mg_TOP + mg_screen_height - band_height;
+    calc_ui.band = QRect(mg_LEFT, band_top, mg_screen_width, band_height);
+
+    // Background, keypad band (its black shows as the lines between keys), upper panel and the
+    // line that marks a top safe-area margin. Each is lowered in turn, so the screen background
+    // ends up at the bottom and every control stays above the shapes.
+    const theme& t = current_theme();
+    const QColor black = to_qcolor(mg_bg_color);
+    calc_ui.r_line = new filled_rect(m_display, black);
+    calc_ui.r_line->setGeometry(0, mg_TOP - 2, m_display->width(), 2);
+    calc_ui.r_panel = new filled_rect(m_display, to_qcolor(t.screencolor));
+    calc_ui.r_panel->setGeometry(mg_LEFT, mg_TOP, mg_screen_width, std::max(0, band_top - mg_TOP));
+    calc_ui.r_band = new filled_rect(m_display, black);
+    calc_ui.r_band->setGeometry(mg_LEFT - 2, band_top, mg_screen_width + 4, band_height);
+    calc_ui.r_background = new filled_rect(m_display, QColor(0xfb, 0xfb, 0xfb));
+    calc_ui.r_background->setGeometry(0, 0, m_display->width(), m_display->height());
+    for (filled_rect* r : {calc_ui.r_line, calc_ui.r_panel, calc_ui.r_band, calc_ui.r_background}) {
+        r->lower();
+        r->show();
+    }
+
+    place_toolbar();
+    switch (mg_scene) {
+    case 1: update_fields1(false); break;
+    case 2: update_fields2(false); break;
+    case 3: update_fields3(false); break;
+    default: break;
+    }
+    for (flat_button* b : {calc_ui.btn_show_hide, calc_ui.btn_email, calc_ui.btn_clearhistory})
+        if (b) b->raise();
+    add_keys();
+    if (!mg_keyboard && on_calculator(mg_scene)) {
+        if (!result_webview && m_web_engine) result_webview = new result_web_view(this);
+        if (result_webview) {
+            result_webview->set_rect(result_pane_rect());
+            result_webview->attach(m_display);
+        }
+    }
+    update_show_hide_button();
+    update_toolbar();
+}
+
+QRect document_class::result_pane_rect() const {
+    // From just below the band's top edge down to the bottom strip, across the usable width.
+    const QRect band = calc_ui.band;
+    const auto& slots = mgla_scene[size_t(std::clamp(mg_scene, 0, 4))][size_t(std::clamp(mg_orientation, 0, 1))];
+    const int strip = slots.size() > 6 ? slots[6].height : 0;
+    const int top = band.top() + 2;
+    const int bottom = band.top() + band.height() - strip; // exclusive
+    return QRect(band.left(), top, band.width(), std::max(0, bottom - top));
+}
+
+void document_class::clear_screen_m(bool leaving) {
+    const bool resize_was_attached = m_resize_attached;
+    if (resize_was_attached) detach_resize_handler();
+    clear_fields(true);
+    retire_calculator_controls();
+    // Every caller leaves the screen (a rebuild leaves it too); mg_keyboard stays, so a
+    // rebuild after a resize opens in the same view.
+    (void)leaving;
+    if (result_webview && (!mg_keyboard || result_webview->is_attached())) result_webview->detach();
+    if (resize_was_attached) attach_resize_handler();
+}
+
+void document_class::retire_calculator_controls() {
+    for (flat_button*& b : calc_ui.ma_btns) retire(b);
+    calc_ui.ma_btns.clear();
+    calc_ui.btn_info_text = nullptr; // a child of btn_info, deleted with it
+    for (flat_button** b : {&calc_ui.btn_main_window, &calc_ui.btn_info, &calc_ui.btn_history,
+                            &calc_ui.btn_back, &calc_ui.btn_forward, &calc_ui.btn_undo,
+                            &calc_ui.btn_email, &calc_ui.btn_show_hide, &calc_ui.btn_clearhistory})
+        retire(*b);
+    for (filled_rect** r : {&calc_ui.r_background, &calc_ui.r_band, &calc_ui.r_panel, &calc_ui.r_line})
+        retire(*r);
+}
+
+void document_class::button_show() {
+    if (!on_calculator(mg_scene) || mg_keyboard) return;
+    mg_keyboard = true;
+    show_hide();
+}
+
+void document_class::button_hide() {
+    if (!on_calculator(mg_scene) || !mg_keyboard) return;
+    mg_keyboard = false;
+    show_hide();
+}
+
+void document_class::btn_ClickShowHide() {
+    if (calc_ui.btn_show_hide) calc_ui.btn_show_hide->reset_pressed_look();
+    mg_keyboard = !mg_keyboard;
+    show_hide();
+}
+
+void document_class::show_hide() {
+    if (mg_keyboard) {
+        if (result_webview) result_webview->detach();
+        mg_ishistory = false;
+    } else {
+        if (!result_webview && m_web_engine) result_webview = new result_web_view(this);
+        if (result_webview) {
+            result_webview->set_rect(result_pane_rect());
+            result_webview->attach(m_display);
+        }
+    }
+    const QList<key_record>& keys = mg_buttons_data[size_t(std::clamp(mg_orientation, 0, 1))];
+    for (int i = 0; i < calc_ui.ma_btns.size(); ++i) {
+        const bool usable = i < keys.size() && !keys[i].label.isEmpty() &&
+                            !calc_ui.ma_btns[i]->geometry().isEmpty();
+        calc_ui.ma_btns[i]->setVisible(usable && mg_keyboard);
+    }
+    update_show_hide_button();
+    update_buttons_view();
+}
+
+void document_class::update_show_hide_button() {
+    if (!on_calculator(mg_scene)) return;
+    flat_button* email = calc_ui.btn_email;
+    flat_button* bar = calc_ui.btn_show_hide;
+    flat_button* clear = calc_ui.btn_clearhistory;
+    if (!email || !bar || !clear) return;
+    if (mg_keyboard) {
+        for (flat_button* b : {email, bar, clear}) {
+            b->hide();
+            b->setEnabled(false);
+        }
+        return;
+    }
+    const auto& slots = mgla_scene[size_t(mg_scene)][size_t(std::clamp(mg_orientation, 0, 1))];
+    const layout_slot strip = slots.size() > 6 ? slots[6] : layout_slot{};
+    const QRect band = calc_ui.band;
+    const int y = band.top() + band.height() - strip.height;
+    const int right = mg_LEFT + mg_screen_width; // exclusive
+    email->setGeometry(mg_LEFT, y, strip.width, strip.height);
+    clear->setGeometry(right - strip.width, y, strip.width, strip.height);
+    const int bar_left = mg_LEFT + strip.width + 2;
+    const int bar_right = mg_ishistory ? right - strip.width - 2 : right;
+    bar->setGeometry(bar_left, y, std::max(0, bar_right - bar_left), strip.height);
+    for (flat_button* b : {email, bar}) {
+        b->setEnabled(true);
+        b->show();
+        b->raise();
+    }
+    clear->setEnabled(mg_ishistory);
+    clear->setVisible(mg_ishistory);
+    if (mg_ishistory) clear->raise();
+    show_results(mg_ishistory ? mg_history.value(mg_scene) : mg_result, 0);
+}

@@ -279,6 +279,12 @@ class document_class : public QObject {
     void btn_ClickShowHide();
     void show_hide();
     void update_show_hide_button();
+    void create_calculator_buttons(); // toolbar and result-view buttons
+    void place_toolbar();
+    void add_keys();
+    QRect result_pane_rect() const;
+    void retire_calculator_controls();
+    bool press_key_of(const QString& label); // the physical keyboard's road to the dispatcher
 
     // Forms (screens/forms.cpp)
     void update_fields1(bool refresh);

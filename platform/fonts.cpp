@@ -1,0 +1,69 @@
+#include "platform/fonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+#ifdef CALDRANO_EMBEDDED_FONTS
+static void init_font_resources() { Q_INIT_RESOURCE(fonts); }
+#else
+static void init_font_resources() {}
+#endif
+
+namespace {
+
+// Font Awesome 4.7 code points.
+constexpr char32_t code_points[] = {
+    0xf0c9, // main_menu: bars
+    0xf1da, // history: clock with a back arrow
+    0xf0d9, // back: caret left
+    0xf0da, // forward: caret right
+    0xf0e2, // undo: counter-clockwise arrow
+    0xf0e0, // email: envelope
+    0xf0d8, // show_keypad: caret up
+    0xf1f8, // clear_history: bin
+    0xf054, // indicator: chevron right
+};
+
+struct loaded_fonts {
+    bool done = false;
+    QString icon_family = "FontAwesome";
+};
+
+// The font database is process-wide, so what was registered is remembered process-wide too.
+loaded_fonts& state() {
+    static loaded_fonts s;
+    return s;
+}
+
+QString first_family(int id) {
+    if (id < 0) return {};
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.first();
+}
+
+} // namespace
+
+bool load_app_fonts() {
+    loaded_fonts& s = state();
+    if (s.done) return !s.icon_family.isEmpty();
+    s.done = true;
+    init_font_resources();
+    const QString icons = first_family(QFontDatabase::addApplicationFont(":/fonts/icons.font"));
+    const QString text = first_family(QFontDatabase::addApplicationFont(":/fonts/LiberationSans-Regular.ttf"));
+    QFontDatabase::addApplicationFont(":/fonts/LiberationSans-Bold.ttf");
+    if (!icons.isEmpty()) s.icon_family = icons;
+    else if (!QFontDatabase::families().contains(s.icon_family)) s.icon_family.clear();
+    const QString sans = text.isEmpty() ? QStringLiteral("Liberation Sans") : text;
+    if (!QFont::substitutes("Helvetica").contains(sans)) QFont::insertSubstitution("Helvetica", sans);
+    return !s.icon_family.isEmpty();
+}
+
+QString icon_font_family() { return state().icon_family; }
+
+char32_t icon_code_point(icon_role role) { return code_points[int(role)]; }
+
+QString icon_text(icon_role role) {
+    const char32_t cp = icon_code_point(role);
+    return QString::fromUcs4(&cp, 1);
+}
