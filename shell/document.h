@@ -114,6 +114,10 @@ class document_class : public QObject {
     void attach_resize_handler();
     void detach_resize_handler();
     bool m_resize_attached = false;
+    // Asks processResize with token until it answers 1, retrying every 50 ms on a timer so
+    // the event loop can deliver the real window size; then ends the request (pause: the
+    // 10 ms pause and the handler re-attachment of a resize request).
+    void run_layout_request(double token, bool pause);
 
     // ---- Preferences (written and read by shell/settings_file.cpp) ------------------------
     int mg_language = 1;

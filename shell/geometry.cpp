@@ -1,11 +1,205 @@
+#include "platform/display_surface.h"
 #include "shell/document.h"
 
-// Placeholder definitions until this subsystem lands.
+#include <QDateTime>
+#include <QTimer>
+#include <functional>
+#include <memory>
 
-void document_class::handleResize() {}
-int document_class::processResize(double) { return 1; }
-bool document_class::is_safe_area(int, int) { return false; }
-void document_class::resize_elements() {}
-int document_class::recalculate(int value, int, bool) const { return value; }
-void document_class::attach_resize_handler() { m_resize_attached = true; }
-void document_class::detach_resize_handler() { m_resize_attached = false; }
+namespace {
+
+// An exact ratio of two whole numbers; screen sizes and design values are small, so the
+// products stay far inside 64 bits.
+struct ratio {
+    qint64 num = 1;
+    qint64 den = 1;
+};
+
+// value x r as an exact rational, truncated toward zero.
+int scaled(int value, ratio r) { return int(qint64(value) * r.num / r.den); }
+
+// (W / dw + H / dh) / 2 as one exact ratio.
+ratio mean_of(int width, int dw, int height, int dh) {
+    return {qint64(width) * dh + qint64(height) * dw, 2 * qint64(dw) * dh};
+}
+
+bool is_android(const document_class& doc) {
+    return doc.mg_device == 3 && (doc.m_facts.os_text.contains("Android") ||
+                                  doc.m_facts.manufacturer.contains("Android"));
+}
+
+} // namespace
+
+void document_class::resize_elements() {
+    const int o = mg_orientation == 1 ? 1 : 0;
+    m_row = mga_buttons_number[size_t(o)].r_n;
+    m_col = mga_buttons_number[size_t(o)].c_n;
+
+    const int W = mg_screen_width, H = mg_screen_height;
+    // The design is 410 by 640 in portrait and 640 by 410 in landscape; fonts follow the
+    // mean of both landscape factors whatever the orientation.
+    const ratio across = o == 0 ? ratio{W, 410} : ratio{W, 640};
+    const ratio down = o == 0 ? ratio{H, 640} : ratio{H, 410};
+    const ratio font = mean_of(W, 640, H, 410);
+
+    mgl_style0_size = scaled(mg_style0_size, font);
+    mgl_style1_size = scaled(mg_style1_size, font);
+    mgl_btns_e_size = scaled(mg_btns_e_size, font);
+
+    if (mg_scene < 0 || mg_scene >= 5) return;
+    const int full_width = m_display ? m_display->width() : W;
+    const auto& design = mga_scene[size_t(mg_scene)][size_t(o)];
+    QList<layout_slot>& out = mgla_scene[size_t(mg_scene)][size_t(o)];
+    out.resize(design.size());
+    for (qsizetype s = 0; s < design.size(); ++s) {
+        const layout_slot& d = design[s];
+        layout_slot& l = out[s];
+        l.x = mg_LEFT + scaled(d.x, across);
+        l.y = mg_TOP + scaled(d.y, down);
+        // A spanning slot keeps the same margin on both sides of the full screen.
+        l.width = d.width == -1 ? full_width - 2 * l.x : scaled(d.width, across);
+        l.height = scaled(d.height, down);
+        l.font = scaled(d.font, font);
+    }
+}
+
+int document_class::recalculate(int value, int mode, bool swap) const {
+    const int W = mg_screen_width, H = mg_screen_height;
+    const bool follow_axes = swap && mg_orientation == 0;
+    const int da = follow_axes ? 410 : 640;
+    const int db = follow_axes ? 640 : 410;
+    switch (mode) {
+    case 0: return scaled(value, {H, db});
+    case 1: return scaled(value, {W, da});
+    case 2: return scaled(value, mean_of(W, da, H, db));
+    default: return value;
+    }
+}
+
+bool document_class::is_safe_area(int width, int height) {
+    if (mg_device != 0) return false;
+    mg_marginTop = 0;
+    mg_marginBottom = 0;
+    const int a = std::max(width, height), b = std::min(width, height);
+    int top = 0;
+    // First match decides; model 11.8 has the smaller notch although its number is above 11.
+    if (mg_number == 11.8 || mgDevice == "11.8") top = 88;
+    else if (mg_number > 11 || mgDevice == "10.3" || mgDevice == "10.6") top = 132;
+    else if (a == 2436 && b == 1125) top = 132;
+    else if (a == 2688 && b == 1242) top = 132;
+    else if (a == 1792 && b == 828) top = 88;
+    else if (a > 1920 && b > 1080) top = 132;
+    else return false;
+    mg_marginTop = top;
+    mg_marginBottom = 68;
+    return true;
+}
+
+int document_class::processResize(double token) {
+    if (mg_resizing) return -1;
+    if (mga_stack.isEmpty() || mga_stack.first() != token) return 0;
+    mg_resizing = true;
+    if (m_resize_attached) detach_resize_handler();
+
+    int w = m_display->width();
+    int h = m_display->height();
+    if (is_android(*this) && m_display->visible_height() > 0) h = m_display->visible_height();
+    if (w <= 50 || h <= 50) {
+        // Still being set up: leave the geometry alone and ask again later.
+        if (!m_resize_attached) attach_resize_handler();
+        mg_resizing = false;
+        return -2;
+    }
+    mg_orientation = w > h ? 1 : 0;
+
+    if (mg_device == 0 && is_safe_area(w, h)) {
+        if (mg_orientation == 0) {
+            mg_LEFT = 0;
+            mg_TOP = mg_marginTop;
+            h -= mg_marginTop + mg_marginBottom;
+        } else {
+            mg_LEFT = mg_marginTop;
+            mg_TOP = 0;
+            w -= 2 * mg_marginTop;
+            h -= 42;
+        }
+    }
+
+    if (!mg_done || w != mg_screen_width || h != mg_screen_height) {
+        const bool built = mg_done;
+        auto store = [&] {
+            mg_screen_width = w;
+            mg_screen_height = h;
+            resize_elements();
+        };
+        if (mg_scene == 0) {
+            if (built) {
+                update_data_in();
+                clear_screen(true);
+            }
+            store();
+            init_app(true);
+        } else if (mg_scene >= 1 && mg_scene <= 3) {
+            if (built) {
+                update_data_in();
+                clear_screen_m(true);
+            }
+            store();
+            init_app_m();
+        } else if (mg_scene == 4) {
+            // The Settings/About screen is built by its entry routine before any pass can
+            // reach it, so it is always torn down here.
+            update_settings_in();
+            clear_screen99();
+            store();
+            init_app99();
+        }
+    }
+
+    if (!m_resize_attached) attach_resize_handler();
+    return 1; // mg_resizing stays set: the request that asked ends the pass
+}
+
+void document_class::run_layout_request(double token, bool pause) {
+    auto attempt = std::make_shared<std::function<void()>>();
+    *attempt = [this, token, pause, attempt] {
+        // A list emptied meanwhile (entering a calculator) drops this request for good.
+        if (!mga_stack.contains(token)) {
+            if (pause && !m_resize_attached) attach_resize_handler();
+            *attempt = nullptr;
+            return;
+        }
+        if (processResize(token) <= 0) {
+            QTimer::singleShot(50, this, [attempt] {
+                if (*attempt) (*attempt)();
+            });
+            return;
+        }
+        if (pause) sleep(10);
+        mg_resizing = false;
+        if (!mga_stack.isEmpty()) mga_stack.removeFirst();
+        if (pause) attach_resize_handler();
+        *attempt = nullptr; // break the self-reference
+    };
+    (*attempt)();
+}
+
+void document_class::handleResize() {
+    if (m_resize_attached) detach_resize_handler();
+    const double token = double(QDateTime::currentMSecsSinceEpoch());
+    mga_stack.append(token);
+    run_layout_request(token, true);
+}
+
+void document_class::attach_resize_handler() {
+    if (m_resize_attached || !m_display) return;
+    m_resize_connection =
+        connect(m_display, &display_surface::resized, this, [this] { handleResize(); });
+    m_resize_attached = true;
+}
+
+void document_class::detach_resize_handler() {
+    if (!m_resize_attached) return;
+    disconnect(m_resize_connection);
+    m_resize_attached = false;
+}

@@ -49,19 +49,9 @@ void document_class::enter_start_screen() {
 
     const double token = double(QDateTime::currentMSecsSinceEpoch());
     mga_stack.append(token);
-    // A pass that cannot run yet is asked again 50 ms later on a timer, so that the event
-    // loop can deliver the real window size meanwhile.
-    auto attempt = std::make_shared<std::function<void()>>();
-    *attempt = [this, token, attempt] {
-        if (processResize(token) <= 0) {
-            QTimer::singleShot(50, this, [attempt] { (*attempt)(); });
-            return;
-        }
-        mg_resizing = false;
-        if (!mga_stack.isEmpty()) mga_stack.removeFirst();
-        *attempt = nullptr; // break the self-reference
-    };
-    (*attempt)();
+    // A pass that cannot run yet is asked again every 50 ms on a timer, so that the event
+    // loop can deliver the real window size meanwhile; this routine adds no pause.
+    run_layout_request(token, false);
 }
 
 void document_class::enter_calculator_screen(int lists) {
