@@ -1,0 +1,90 @@
+#include "calculators/result_lines.h"
+
+#include "shell/document.h"
+
+#include <QLocale>
+#include <array>
+
+namespace {
+
+// Catalogue language number to the locale whose case rules apply.
+constexpr std::array<QLocale::Language, 19> case_locales{
+    QLocale::Czech,   QLocale::English,  QLocale::Russian,    QLocale::German,
+    QLocale::French,  QLocale::Spanish,  QLocale::Portuguese, QLocale::Danish,
+    QLocale::Dutch,   QLocale::Italian,  QLocale::Finnish,    QLocale::Greek,
+    QLocale::Turkish, QLocale::Japanese, QLocale::Korean,     QLocale::NorwegianBokmal,
+    QLocale::Swedish, QLocale::Chinese,  QLocale::Polish,
+};
+
+// Markup of the stacked fraction, rows 4 to 8 of the result formats: open with numerator,
+// close numerator, divider, open denominator, close denominator and fraction.
+constexpr int fraction_first_row = 4;
+const std::array<const char*, 5> fraction_markup{
+    R"(<div class="fraction"><div class="numerator">)",
+    "</div>",
+    R"(<div class="divider">/</div>)",
+    R"(<div class="denominator">)",
+    "</div></div>",
+};
+
+QString fraction_piece(const document_class& doc, int piece) {
+    const int row = fraction_first_row + piece;
+    if (row < doc.ma_mg_resFormat.size() && doc.mg_resFormat >= 0 &&
+        doc.mg_resFormat < doc.ma_mg_resFormat[row].size() &&
+        !doc.ma_mg_resFormat[row][doc.mg_resFormat].isEmpty())
+        return doc.ma_mg_resFormat[row][doc.mg_resFormat];
+    return QString::fromUtf8(fraction_markup[size_t(piece)]);
+}
+
+} // namespace
+
+QString failure_text(const document_class& doc, calc_failure failure) {
+    switch (failure) {
+    case calc_failure::incorrect_value:
+        return doc.msg(1);
+    case calc_failure::missing_field:
+        return QStringLiteral("Please fill in all fields");
+    case calc_failure::out_of_range:
+        return QStringLiteral("ERROR: Please check the values");
+    }
+    return {};
+}
+
+QString without_trailing_space(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+QString trimmed_message(const document_class& doc, int n) {
+    return without_trailing_space(doc.msg(n));
+}
+
+QString selected_label(const document_class& doc, int list) {
+    if (list < 0 || list >= doc.mg_format_data.size()) return {};
+    const QList<choice_item>& items = doc.mg_format_data[list];
+    if (items.isEmpty()) return {};
+    const int index = doc.mga_format[size_t(list)];
+    return without_trailing_space(items[index >= 0 && index < items.size() ? index : 0].label);
+}
+
+QString lower_case_in(int language, const QString& text) {
+    const bool known = language >= 0 && language < int(case_locales.size());
+    return QLocale(known ? case_locales[size_t(language)] : QLocale::English).toLower(text);
+}
+
+QString unit_fraction(const document_class& doc, const QString& numerator,
+                      const QString& denominator) {
+    return fraction_piece(doc, 0) + numerator + fraction_piece(doc, 1) + fraction_piece(doc, 2) +
+           fraction_piece(doc, 3) + denominator + fraction_piece(doc, 4);
+}
+
+QString height_line(const document_class& doc) {
+    const auto& slots = doc.ma_mg_Coefficients;
+    QString line =
+        trimmed_message(doc, 15) + ": " + slots[2][0].value + "(" + selected_label(doc, 1) + ")";
+    if (doc.mga_format[1] == 0 && !slots[3][0].value.isEmpty())
+        line += " " + slots[3][0].value + "(" + trimmed_message(doc, 29) + ")";
+    return line;
+}

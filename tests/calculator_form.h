@@ -1,0 +1,90 @@
+#pragma once
+
+// A calculator screen's state without its widgets: the controller as entering a calculator
+// leaves it, and the input fields a form would show, made by hand.
+
+#include "platform/display_field.h"
+#include "platform/display_surface.h"
+#include "tests/test_support.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <cmath>
+
+inline const QString incorrect_value_en = "<font color='#E51B16'>Incorrect value</font>";
+inline const QString fill_all_fields = "Please fill in all fields";
+inline const QString check_values = "ERROR: Please check the values";
+
+// The result text a row of a table expects: "A", "B" and "C" name the three failures.
+inline QString expected_failure(const QString& outcome) {
+    if (outcome == "A") return incorrect_value_en;
+    if (outcome == "B") return fill_all_fields;
+    if (outcome == "C") return check_values;
+    return {};
+}
+
+struct calculator_form {
+    // language: the catalogue number; scene: 1 TDEE, 2 BMR, 3 BMI; places: decimal places.
+    calculator_form(int language, int scene, int places) : doc(app.make()) {
+        doc.m_web_engine = false; // texts are checked, not the rendered page
+        doc.mg_language = language;
+        doc.mg_scene = scene;
+        doc.mg_main_scene = scene;
+        doc.mg_DP_max = places;
+        doc.m_DP_max = places;
+        doc.mg_round = int(std::pow(10, doc.mg_decimal_max));
+        doc.mg_DP_round = int(std::pow(10, places));
+        doc.name_choice_lists();
+    }
+
+    // Selections: weight unit (0 lb, 1 kg), height unit (0 ft, 1 cm), gender, activity.
+    void choose(int weight_unit, int height_unit, int gender = 0, int activity = 2) {
+        doc.mga_format = {weight_unit, height_unit, gender, activity};
+    }
+
+    // One shown field per text, rows in order (4 rows with ft, 3 with cm).
+    void type(const QStringList& texts) {
+        doc.form_ui.ma_textFields.clear();
+        for (int row = 0; row < texts.size(); ++row) {
+            auto* f = new display_field(doc.m_display);
+            f->setObjectName(QString("field_%1_0").arg(row));
+            f->setText(texts[row]);
+            doc.form_ui.ma_textFields << QList<display_field*>{f};
+        }
+        if (doc.mg_scene == 3) apply_lock_rule();
+    }
+
+    // The BMI screen's lock rule: of BMI and weight, a lone filled one is the input and the
+    // other is locked; both empty, both are inputs; both filled, the flags stay.
+    void apply_lock_rule() {
+        const bool bmi = !field(0).isEmpty();
+        const bool weight = !field(1).isEmpty();
+        if (bmi != weight) {
+            doc.ma_mg_Coefficients[4][0].selectable = bmi;
+            doc.ma_mg_Coefficients[1][0].selectable = weight;
+        } else if (!bmi) {
+            doc.ma_mg_Coefficients[4][0].selectable = true;
+            doc.ma_mg_Coefficients[1][0].selectable = true;
+        }
+        doc.ma_mg_Coefficients[2][0].selectable = true;
+    }
+
+    QString field(int row) const {
+        const auto& f = doc.form_ui.ma_textFields;
+        return row < f.size() ? f[row][0]->text() : QString();
+    }
+
+    QString slot(int n) const { return doc.ma_mg_Coefficients[n][0].value; }
+
+    // The result text split at its line breaks.
+    QStringList lines() const { return doc.mg_result.split("<br>"); }
+
+    // The shown value of a TDEE or BMR result: the bold part of its value line.
+    QString bold_value() const {
+        const auto m = QRegularExpression("<b>(.*?)</b>").match(doc.mg_result);
+        return m.hasMatch() ? m.captured(1) : QString();
+    }
+
+    app_fixture app;
+    document_class& doc;
+};
