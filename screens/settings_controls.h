@@ -7,6 +7,7 @@ class display_field;
 class drop_list;
 class filled_rect;
 class triangle_shape;
+class QWidget;
 
 // Both faces of the Settings/About screen, built from one set of controls.
 struct settings_controls {
@@ -32,4 +33,6 @@ struct settings_controls {
     filled_rect* r_orange = nullptr;
     display_field* m_CopyrightTxt = nullptr;
     flat_button* btn_ok = nullptr;
+
+    QList<QWidget*> m_created; // every control above, in the order laid, for the teardown
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QSize>
+#include <QString>
 
 class flat_button;
 class display_field;
@@ -19,5 +21,10 @@ struct start_controls {
     QList<flat_button*> ma_btnProducts;
     QList<display_field*> ma_btnPText;
     QList<display_field*> ma_btnPText2;
-    image_loader* m_loader = nullptr;
+    image_loader* m_loader = nullptr; // the request of the current visit while it is pending
+
+    // Where the logo is read from; tests point it elsewhere.
+    QString m_logo_path = QStringLiteral(":/logo-for-app.png");
+    // The logo's displayed size, fixed when it was loaded and kept for the visit's rebuilds.
+    QSize m_logo_size;
 };

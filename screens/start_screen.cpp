@@ -1,18 +1,315 @@
+#include "platform/display_field.h"
+#include "platform/display_surface.h"
+#include "platform/flat_button.h"
+#include "platform/fonts.h"
+#include "platform/image_loader.h"
+#include "platform/result_webview.h"
+#include "platform/shapes.h"
+#include "screens/retire.h"
 #include "shell/document.h"
 
-// Placeholder definitions until this subsystem lands.
+#include <QDebug>
+#include <QMetaMethod>
+#include <QTextDocumentFragment>
+#include <cmath>
+
+#ifdef CALDRANO_LOGO_RESOURCE
+static void init_logo_resource() { Q_INIT_RESOURCE(logo); }
+#else
+static void init_logo_resource() {}
+#endif
+
+namespace {
+
+// Models whose logo stays at full size on a small usable area.
+const QStringList full_size_logo_models = {"10.3", "10.6", "11.2", "11.4", "11.6"};
+
+int nearest(double x) { return int(std::floor(x + 0.5)); } // halves upwards
+
+// Drops the pending logo request, so that its outcome can no longer build anything.
+void drop_request(document_class* doc, image_loader*& loader) {
+    if (!loader) return;
+    QObject::disconnect(loader, nullptr, doc, nullptr);
+    loader->deleteLater();
+    loader = nullptr;
+}
+
+QString plain_text(const QString& html) {
+    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+}
+
+} // namespace
+
+// Slot 0 of the start screen as scaled; the design values stand in until a table exists.
+static layout_slot entry_slot(const document_class& doc) {
+    const auto& slots = doc.mgla_scene[0][size_t(doc.mg_orientation == 1 ? 1 : 0)];
+    if (!slots.isEmpty()) return slots[0];
+    return layout_slot{doc.mg_LEFT, doc.mg_TOP + 100, -1, 69, 18};
+}
 
 void document_class::init_app(bool) {
-    mg_done = true;
+    name_products();
+    init_logo_resource();
+    load_app_fonts();
+
+    // A rebuild while this visit's logo request is still pending: the earlier build's layers
+    // and request go, so that only this build's outcome lays the band and the entries.
+    if (start_ui.btn_bg || start_ui.m_loader) {
+        drop_request(this, start_ui.m_loader);
+        clear_screen(true);
+    }
+    if (!mg_done) {
+        m_bitmap = QImage();
+        start_ui.m_logo_size = QSize();
+    }
+
+    if (result_webview) {
+        result_webview->detach();
+        delete result_webview;
+        result_webview = nullptr;
+    }
+    if (m_web_engine) result_webview = new result_web_view(this);
+
+    m_row = mga_buttons_number[size_t(mg_orientation == 1 ? 1 : 0)].r_n;
+    m_col = mga_buttons_number[size_t(mg_orientation == 1 ? 1 : 0)].c_n;
+    update_header_font();
+
+    // The calculator screens' main-window button is made here; those screens configure it.
+    retire_field(calc_ui.btn_main_window);
+    calc_ui.btn_main_window = new flat_button(m_display);
+    calc_ui.btn_main_window->setObjectName("btn_main_window");
+    calc_ui.btn_main_window->setAccessibleName("Main menu");
+    calc_ui.btn_main_window->hide();
+
+    update_screen();
+
+    if (!m_resize_attached) attach_resize_handler();
     attach_app_handlers();
 }
-void document_class::update_screen() {}
-void document_class::configureListeners(image_loader*) {}
-void document_class::onFileLoad(const QImage&) {}
-void document_class::ioErrorHandler(const QString&) {}
-void document_class::securityErrorHandler(const QString&) {}
-void document_class::add_black_line() {}
-void document_class::update_fields(bool) {}
-void document_class::clear_screen(bool) {}
-void document_class::remove_event_listeners() {}
-void document_class::btn_RollOut(QObject*) {}
+
+void document_class::update_screen() {
+    const theme& t = current_theme();
+    const QSize full = m_display->size();
+
+    start_ui.btn_bg = new flat_button(m_display);
+    start_ui.btn_bg->setObjectName("btn_bg");
+    start_ui.btn_bg->setAccessibleName("Background");
+    start_ui.btn_bg->setEnabled(false);
+    flat_button::faces backdrop;
+    backdrop.normal = backdrop.disabled = to_qcolor(t.bgcolor);
+    start_ui.btn_bg->set_faces(backdrop);
+    start_ui.btn_bg->setGeometry(1, 1, full.width() - 2, full.height() - 2);
+
+    start_ui.r_main_bg = new filled_rect(m_display, to_qcolor(mg_bg_color));
+    start_ui.r_main_bg->setObjectName("r_main_bg");
+    start_ui.r_main_bg->setGeometry(0, 0, full.width(), full.height());
+
+    start_ui.r_white = new filled_rect(m_display, to_qcolor(t.screencolor));
+    start_ui.r_white->setObjectName("r_white");
+    start_ui.r_white->setGeometry(mg_LEFT, mg_TOP, mg_screen_width, mg_screen_height);
+
+    for (QWidget* w : {static_cast<QWidget*>(start_ui.btn_bg), static_cast<QWidget*>(start_ui.r_main_bg),
+                       static_cast<QWidget*>(start_ui.r_white)}) {
+        w->raise();
+        w->show();
+    }
+
+    if (!mg_done) {
+        start_ui.m_loader = new image_loader(this);
+        configureListeners(start_ui.m_loader);
+        start_ui.m_loader->load(start_ui.m_logo_path);
+        return; // nothing to press until the request finishes
+    }
+
+    // A rebuild within the visit: the kept logo at the scale it was loaded with.
+    add_black_line();
+    if (!m_bitmap.isNull()) {
+        start_ui.m_bitmap_view = new image_view(m_display);
+        start_ui.m_bitmap_view->setObjectName("m_bitmap");
+        start_ui.m_bitmap_view->set_image(m_bitmap);
+        const QSize s = start_ui.m_logo_size;
+        start_ui.m_bitmap_view->setGeometry(mg_LEFT + (mg_screen_width - s.width()) / 2, mg_TOP,
+                                            s.width(), s.height());
+        start_ui.m_bitmap_view->raise();
+        start_ui.m_bitmap_view->show();
+    }
+    update_fields(false);
+}
+
+void document_class::configureListeners(image_loader* loader) {
+    connect(loader, &image_loader::loaded, this, [this](const QImage& image) { onFileLoad(image); });
+    connect(loader, &image_loader::security_error, this,
+            [this](const QString& description) { securityErrorHandler(description); });
+    connect(loader, &image_loader::io_error, this,
+            [this](const QString& description) { ioErrorHandler(description); });
+}
+
+void document_class::onFileLoad(const QImage& image) {
+    drop_request(this, start_ui.m_loader);
+    m_bitmap = image;
+    double scale = 1;
+    if (!full_size_logo_models.contains(mgDevice) && mg_device != 2 &&
+        (mg_screen_width < 640 || mg_screen_height < 640))
+        scale = 0.5;
+    start_ui.m_logo_size = QSize(int(image.width() * scale), int(image.height() * scale));
+    mg_top_height = start_ui.m_logo_size.height() + 5;
+
+    const QSize s = start_ui.m_logo_size;
+    retire_field(start_ui.m_bitmap_view);
+    start_ui.m_bitmap_view = new image_view(m_display);
+    start_ui.m_bitmap_view->setObjectName("m_bitmap");
+    start_ui.m_bitmap_view->set_image(m_bitmap);
+    start_ui.m_bitmap_view->setGeometry(mg_LEFT + (mg_screen_width - s.width()) / 2, mg_TOP,
+                                        s.width(), s.height());
+    add_black_line();
+    start_ui.m_bitmap_view->raise();
+    start_ui.m_bitmap_view->show();
+    update_fields(true);
+}
+
+void document_class::ioErrorHandler(const QString& description) {
+    drop_request(this, start_ui.m_loader);
+    qWarning().noquote() << "ioErrorHandler: " + description;
+    mg_top_height = 109;
+    add_black_line();
+    update_fields(true);
+}
+
+void document_class::securityErrorHandler(const QString& description) {
+    drop_request(this, start_ui.m_loader);
+    qWarning().noquote() << "securityErrorHandler: " + description;
+    mg_top_height = 109;
+    add_black_line();
+    update_fields(true);
+}
+
+void document_class::add_black_line() {
+    retire_field(start_ui.r_black);
+    start_ui.r_black = new filled_rect(m_display, Qt::black);
+    start_ui.r_black->setObjectName("r_black");
+    start_ui.r_black->setGeometry(0, 0, m_display->width(), mg_TOP + mg_top_height);
+    start_ui.r_black->raise();
+    start_ui.r_black->show();
+}
+
+void document_class::update_fields(bool) {
+    const theme& t = current_theme();
+    const layout_slot slot = entry_slot(*this);
+    const int H = slot.height;
+    const int F = slot.font;
+    const int X = slot.x;
+
+    int g = recalculate(2, 0, true);
+    if (g <= 0) g = 1;
+    int p = H + recalculate(2, 0, true);
+    const int y0 = mg_TOP + mg_top_height + g;
+    int h = H;
+    double f = 1;
+    if (mg_top_height + g + 5 * p > mg_screen_height) {
+        p = nearest(double(mg_screen_height - mg_top_height - g) / 5) - 1;
+        h = p - g;
+        f = H > 0 ? double(h) / H : 1;
+    }
+
+    const int left_inset = recalculate(15, 1, true);
+    const int top_inset = nearest(recalculate(24, 0, true) * f) - 1;
+    const int glyph_size = nearest((F + recalculate(6, 2, false)) * f);
+    const int glyph_width = recalculate(30, 1, true);
+    const bool icon_font = !icon_font_family().isEmpty();
+
+    flat_button::faces looks;
+    looks.normal = looks.disabled = to_qcolor(t.bgcolor);
+    looks.pressed = to_qcolor(t.btnovercolor);
+
+    for (int i = 0; i < 5; ++i) {
+        const QString name = i < 3 ? "btn_Product_" + QString::number(i + 1) : i == 3 ? "btn_info"
+                                                                                     : "btn_about";
+        const QString label = i < mga_products.size() ? mga_products[i].label : QString();
+        auto* entry = new flat_button(m_display);
+        entry->setObjectName(name);
+        entry->setAccessibleName(plain_text(label).isEmpty() ? name : plain_text(label));
+        entry->set_faces(looks);
+        entry->setGeometry(X, y0 + p * i, mg_screen_width, h);
+
+        auto* text = new display_field(entry);
+        text->setObjectName(name + "_text");
+        text->setAttribute(Qt::WA_TransparentForMouseEvents);
+        text->set_pixel_size(F);
+        text->set_text_color(to_qcolor(t.btncolor));
+        text->setTextFormat(Qt::RichText);
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        text->setGeometry(left_inset, top_inset, entry->width() - left_inset, h - top_inset + 3);
+        text->setText(label);
+
+        auto* glyph = new display_field(entry);
+        glyph->setObjectName(name + "_glyph");
+        glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
+        glyph->setTextFormat(Qt::PlainText);
+        if (icon_font) {
+            QFont gf(icon_font_family());
+            gf.setPixelSize(glyph_size > 0 ? glyph_size : 1);
+            glyph->setFont(gf);
+            glyph->setText(icon_text(icon_role::indicator));
+        } else {
+            glyph->set_pixel_size(glyph_size);
+            glyph->setText(QString::fromUtf8("\u203a"));
+        }
+        glyph->set_text_color(to_qcolor(t.btncolor));
+        glyph->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        glyph->setGeometry(entry->width() - glyph_width, top_inset, glyph_width, h - top_inset + 3);
+
+        if (i < 3)
+            connect(entry, &flat_button::clicked, this, [this, entry] { btn_ProductClick(entry->objectName()); });
+        else
+            connect(entry, &flat_button::clicked, this, [this, entry] { btn_Click(entry); });
+
+        entry->raise();
+        entry->show();
+        start_ui.ma_btnProducts << entry;
+        start_ui.ma_btnPText << text;
+        start_ui.ma_btnPText2 << glyph;
+    }
+
+    start_ui.r_bottom = new filled_rect(m_display, to_qcolor(t.bgcolor));
+    start_ui.r_bottom->setObjectName("r_bottom");
+    start_ui.r_bottom->setGeometry(X, y0 + 5 * p, mg_screen_width, mg_screen_height);
+    start_ui.r_bottom->raise();
+    start_ui.r_bottom->show();
+
+    mg_done = true;
+    Q_EMIT screen_built(0);
+}
+
+void document_class::clear_screen(bool) {
+    if (m_resize_attached) detach_resize_handler();
+    drop_request(this, start_ui.m_loader);
+    for (flat_button* entry : std::as_const(start_ui.ma_btnProducts)) {
+        disconnect(entry, nullptr, this, nullptr);
+        retire_control(entry); // its label and glyph go with it
+    }
+    if (QWidget* focus = m_display->focusWidget()) focus->clearFocus();
+    start_ui.ma_btnProducts.clear();
+    start_ui.ma_btnPText.clear();
+    start_ui.ma_btnPText2.clear();
+    remove_event_listeners();
+    retire_field(start_ui.m_bitmap_view);
+    retire_field(start_ui.r_bottom);
+    retire_field(start_ui.r_main_bg);
+    retire_field(start_ui.r_white);
+    retire_field(start_ui.r_black);
+    retire_field(start_ui.btn_bg);
+    attach_resize_handler();
+}
+
+void document_class::remove_event_listeners() {
+    // None of the calculator toolbar buttons is shown here: they stop reacting to presses.
+    for (flat_button* b : {calc_ui.btn_history, calc_ui.btn_back, calc_ui.btn_forward,
+                           calc_ui.btn_undo, calc_ui.btn_info, calc_ui.btn_email,
+                           calc_ui.btn_show_hide, calc_ui.btn_clearhistory})
+        if (b) disconnect(b, QMetaMethod::fromSignal(&flat_button::clicked), this, QMetaMethod());
+}
+
+void document_class::btn_RollOut(QObject* control) {
+    if (auto* b = qobject_cast<flat_button*>(control)) b->reset_pressed_look();
+}
