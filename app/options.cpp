@@ -9,6 +9,7 @@ QString usage_text() {
         "  --manufacturer TEXT  manufacturer text to report\n"
         "  --language CODE      user-interface language code (e.g. de, pt-BR)\n"
         "  --screen WxH         window size, reported as the screen's\n"
+        "  --visible-height N   visible-bounds height to report (Android system bars)\n"
         "  --storage DIR        private storage directory (holds caldrano_dat.txt)\n"
         "  --help               show this help\n"
         "  --version            show the version\n");
@@ -54,6 +55,17 @@ app_options parse_options(const QStringList& args) {
                 return o;
             }
             o.screen = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+        } else if (a == "--visible-height") {
+            QString s;
+            bool has = false;
+            take(s, has);
+            if (!o.error.isEmpty()) return o;
+            static const QRegularExpression re("^\\d{1,5}$");
+            if (!re.match(s).hasMatch() || s.toInt() <= 0) {
+                o.error = QString("--visible-height wants a height in pixels, not \"%1\"").arg(s);
+                return o;
+            }
+            o.visible_height = s.toInt();
         } else {
             o.error = QString("unknown option \"%1\" (see --help)").arg(args[i]);
         }
@@ -68,4 +80,5 @@ void apply_overrides(const app_options& o, device_facts& facts) {
     if (o.has_language) facts.language_code = o.language;
     if (o.has_storage) facts.storage_dir = o.storage;
     if (o.screen.isValid()) facts.screen = o.screen;
+    if (o.visible_height > 0) facts.visible_height = o.visible_height;
 }

@@ -12,6 +12,7 @@ struct app_options {
     QString os, manufacturer, language, storage;
     bool has_os = false, has_manufacturer = false, has_language = false, has_storage = false;
     QSize screen;            // invalid: the real screen
+    int visible_height = -1; // Android visible-bounds height; -1: not reported
     QString error;           // non-empty: a usage error, one line
 };
 
