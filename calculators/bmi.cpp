@@ -56,12 +56,14 @@ std::optional<calc_failure> read_bmi_inputs(document_class& doc, bool solve_weig
             in.bmi = value;
             break;
         case 1:
-            in.weight =
-                doc.mga_format[0] == 0 ? steps.mul(value, steps.constant(doc.mg_coef_lb)) : value;
+            in.weight = selected_index(doc, 0) == 0
+                            ? steps.mul(value, steps.constant(doc.mg_coef_lb))
+                            : value;
             break;
         case 2:
-            in.height = doc.mga_format[1] == 1 ? steps.div(value, {100, 1})
-                                               : steps.mul(value, steps.constant(doc.mg_coef_ft2));
+            in.height = selected_index(doc, 1) == 1
+                            ? steps.div(value, {100, 1})
+                            : steps.mul(value, steps.constant(doc.mg_coef_ft2));
             break;
         default:
             in.height = steps.add(in.height, steps.mul(value, steps.constant(doc.mg_coef_in2)));
@@ -126,7 +128,7 @@ void document_class::calculate3() {
     // Healthy weights: BMI 18.5 to 24.99 (not 25).
     fraction low = steps.mul({37, 2}, h2);
     fraction high = steps.mul({2499, 100}, h2);
-    if (mga_format[0] == 0) {
+    if (selected_index(*this, 0) == 0) {
         const fraction per_lb = steps.constant(mg_coef_lb);
         if (solve_weight) computed = steps.div(computed, per_lb);
         low = steps.div(low, per_lb);

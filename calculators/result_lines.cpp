@@ -61,12 +61,16 @@ QString trimmed_message(const document_class& doc, int n) {
     return without_trailing_space(doc.msg(n));
 }
 
-QString selected_label(const document_class& doc, int list) {
-    if (list < 0 || list >= doc.mg_format_data.size()) return {};
-    const QList<choice_item>& items = doc.mg_format_data[list];
-    if (items.isEmpty()) return {};
+int selected_index(const document_class& doc, int list) {
+    if (list < 0 || list >= doc.mg_format_data.size()) return 0;
     const int index = doc.mga_format[size_t(list)];
-    return without_trailing_space(items[index >= 0 && index < items.size() ? index : 0].label);
+    return index >= 0 && index < doc.mg_format_data[list].size() ? index : 0;
+}
+
+QString selected_label(const document_class& doc, int list) {
+    if (list < 0 || list >= doc.mg_format_data.size() || doc.mg_format_data[list].isEmpty())
+        return {};
+    return without_trailing_space(doc.mg_format_data[list][selected_index(doc, list)].label);
 }
 
 QString lower_case_in(int language, const QString& text) {
@@ -84,7 +88,7 @@ QString height_line(const document_class& doc) {
     const auto& slots = doc.ma_mg_Coefficients;
     QString line =
         trimmed_message(doc, 15) + ": " + slots[2][0].value + "(" + selected_label(doc, 1) + ")";
-    if (doc.mga_format[1] == 0 && !slots[3][0].value.isEmpty())
+    if (selected_index(doc, 1) == 0 && !slots[3][0].value.isEmpty())
         line += " " + slots[3][0].value + "(" + trimmed_message(doc, 29) + ")";
     return line;
 }

@@ -22,6 +22,9 @@ QString without_trailing_space(const QString& text);
 // Message n of the current language without its trailing white space.
 QString trimmed_message(const document_class& doc, int n);
 
+// The selected item of choice list `list`; an index outside the list counts as 0.
+int selected_index(const document_class& doc, int list);
+
 // The label of the selected item of choice list `list`, without its trailing white space.
 QString selected_label(const document_class& doc, int list);
 

@@ -42,12 +42,14 @@ std::optional<calc_failure> read_body_values(document_class& doc, body_values& i
             in.age = value;
             break;
         case 1:
-            in.weight =
-                doc.mga_format[0] == 0 ? steps.mul(value, steps.constant(doc.mg_coef_lb)) : value;
+            in.weight = selected_index(doc, 0) == 0
+                            ? steps.mul(value, steps.constant(doc.mg_coef_lb))
+                            : value;
             break;
         case 2:
-            in.height =
-                doc.mga_format[1] == 1 ? value : steps.mul(value, steps.constant(doc.mg_coef_ft));
+            in.height = selected_index(doc, 1) == 1
+                            ? value
+                            : steps.mul(value, steps.constant(doc.mg_coef_ft));
             break;
         default:
             in.height = steps.add(in.height, steps.mul(value, steps.constant(doc.mg_coef_in)));
@@ -76,16 +78,14 @@ void calculate_energy(document_class& doc, energy_kind kind) {
 
     // E = 10 weight + 6.25 height - 5 age + s, in this order; the age as typed (25.5 stays).
     exact_steps steps(doc);
-    const bool male = doc.mga_format[2] == 0;
+    const bool male = selected_index(doc, 2) == 0;
     fraction e = steps.mul({10, 1}, in.weight);
     e = steps.add(e, steps.mul({625, 100}, in.height));
     e = steps.sub(e, steps.mul({5, 1}, in.age));
     e = steps.add(e, {male ? 5.0 : -161.0, 1});
     if (kind == energy_kind::tdee) {
-        const QList<choice_item>& levels = doc.mg_format_data[3];
-        const int level =
-            doc.mga_format[3] >= 0 && doc.mga_format[3] < levels.size() ? doc.mga_format[3] : 0;
-        e = steps.mul(e, steps.constant(levels[level].coef));
+        const QString multiplier = doc.mg_format_data[3][selected_index(doc, 3)].coef;
+        e = steps.mul(e, steps.constant(multiplier));
     }
     // Only ages in the thousands leave the arithmetic range.
     if (!steps.ok()) return fail(doc, calc_failure::incorrect_value);
