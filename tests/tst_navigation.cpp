@@ -1,3 +1,4 @@
+#include "platform/display_field.h"
 #include "tests/test_support.h"
 
 #include <QTest>
@@ -47,7 +48,8 @@ class tst_navigation : public QObject {
         doc.mg_history[1] = "entry";
         doc.mga_history_count[1] = 1;
         doc.ma_mg_history[1] << history{};
-        doc.ma_mg_Coefficients[0][0].value = "30"; // as typed into the age field
+        QVERIFY(!doc.form_ui.ma_textFields.isEmpty());
+        doc.form_ui.ma_textFields[0][0]->setText("30"); // as typed into the age field
         doc.btn_mainClick();
         QCOMPARE(doc.mg_scene, 0);
         QCOMPARE(doc.mg_main_scene, 1);
