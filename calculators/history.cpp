@@ -1,13 +1,172 @@
+#include "platform/display_field.h"
+#include "platform/flat_button.h"
 #include "shell/document.h"
 
-// Placeholder definitions until this subsystem lands.
+namespace {
 
-void document_class::record_calculation(const QString&) {}
-void document_class::history_back() {}
-void document_class::history_forward() {}
-void document_class::show_instance() {}
-void document_class::clear_history() {}
-void document_class::take_undo() {}
-void document_class::empty_undo() {}
-void document_class::restore_undo() {}
-void document_class::update_toolbar() {}
+bool on_calculator(int scene) { return scene >= 1 && scene <= 3; }
+
+// The inputs on screen as the slots and the keypad hold them.
+history snapshot_of(const document_class& d) {
+    history h;
+    h.mga_format = d.mga_format;
+    const auto& slots = d.ma_mg_Coefficients;
+    const auto slot = [&slots](int i) { return slots.value(i).value(0); };
+    if (d.mg_scene == 3) {
+        h.mg_bmi = slot(4).value;
+        h.mga_selectable = {slot(4).selectable, slot(1).selectable, slot(2).selectable};
+    } else {
+        h.mg_age = slot(0).value;
+    }
+    h.mg_weight = slot(1).value;
+    h.mg_height1 = slot(2).value;
+    h.mg_height2 = slot(3).value;
+    h.mg_LastKey = d.mg_LastKey;
+    h.mg_period = d.mg_period;
+    return h;
+}
+
+} // namespace
+
+void document_class::record_calculation(const QString& text) {
+    if (!on_calculator(mg_scene)) return;
+    QString& log = mg_history[mg_scene];
+    log = log.isEmpty() ? text + mg_delimiter : text + mg_delimiter + "<br><br>" + log;
+    QList<history>& list = ma_mg_history[mg_scene];
+    list.append(snapshot_of(*this));
+    if (list.size() > mg_history_max) {
+        // Entries hold "<br><br>" themselves (the BMI text); only the delimiter followed by
+        // the joint marks where the oldest entry begins.
+        const qsizetype joint = log.lastIndexOf(mg_delimiter + "<br><br>");
+        if (joint >= 0) log.truncate(joint + mg_delimiter.size());
+        list.removeFirst();
+    }
+    mga_history_count[mg_scene] = int(list.size());
+    mg_h_postion = mga_history_count[mg_scene];
+}
+
+void document_class::history_back() {
+    mg_h_postion = mg_h_postion > 0 ? mg_h_postion - 1 : 0;
+    show_instance();
+}
+
+void document_class::history_forward() {
+    const int count = mga_history_count.value(mg_scene);
+    mg_h_postion = mg_h_postion > count - 1 ? count : mg_h_postion + 1;
+    show_instance();
+}
+
+void document_class::show_instance() {
+    if (!on_calculator(mg_scene)) return;
+    const QList<history>& list = ma_mg_history[mg_scene];
+    if (mg_h_postion < 0 || mg_h_postion >= list.size()) return;
+    const history h = list[mg_h_postion];
+
+    clear_fields(true);
+    mg_result.clear();
+    mg_selected_index1 = 0;
+    mg_selected_index2 = 0;
+    mg_LastKey = h.mg_LastKey;
+    mg_period = h.mg_period;
+    for (int k = 0; k < 4; ++k) {
+        const int length = k < mg_format_data.size() ? int(mg_format_data[k].size())
+                                                     : choice_list_lengths[size_t(k)];
+        const int choice = h.mga_format[size_t(k)];
+        mga_format[size_t(k)] = choice >= 0 && choice < length ? choice : 0;
+    }
+
+    auto& slots = ma_mg_Coefficients;
+    if (mg_scene == 3) {
+        slots[4][0] = {h.mg_bmi, h.mga_selectable[0]};
+        slots[1][0] = {h.mg_weight, h.mga_selectable[1]};
+        slots[2][0] = {h.mg_height1, h.mga_selectable[2]};
+        slots[3][0].value = h.mg_height2;
+        // A computed BMI is locked: the weight field takes the focus.
+        if (!h.mga_selectable[0]) mg_selected_index1 = 1;
+    } else {
+        slots[0][0].value = h.mg_age;
+        slots[1][0].value = h.mg_weight;
+        slots[2][0].value = h.mg_height1;
+        slots[3][0].value = h.mg_height2;
+    }
+
+    if (mg_scene == 1) update_fields1(true);
+    else if (mg_scene == 2) update_fields2(true);
+    else update_fields3(true);
+}
+
+void document_class::clear_history() {
+    if (!on_calculator(mg_scene)) return;
+    mg_history[mg_scene].clear();
+    ma_mg_history[mg_scene].clear();
+    mga_history_count[mg_scene] = 0;
+    mg_h_postion = 0;
+}
+
+void document_class::take_undo() {
+    mg_undo = snapshot_of(*this);
+    mg_undo_full = true;
+}
+
+void document_class::empty_undo() {
+    mg_undo = history{};
+    mg_undo_full = false;
+}
+
+void document_class::restore_undo() {
+    if (!mg_undo_full) return;
+    const history h = mg_undo;
+    mg_LastKey = h.mg_LastKey;
+    mg_period = h.mg_period;
+    mga_format = h.mga_format;
+    const bool feet = mga_format[1] == 0;
+
+    // The field texts come back; the slots follow at the next copy into the model. The
+    // selectable flags go to both, as nothing copies them from the fields.
+    const auto write = [this](int row, const QString& text) {
+        display_field* field = form_ui.ma_textFields.value(row).value(0);
+        if (field) field->setText(text);
+    };
+    const auto lock = [this](int row, bool selectable) {
+        display_field* field = form_ui.ma_textFields.value(row).value(0);
+        if (field) field->set_selectable(selectable);
+        if (slot_of_row(row) < ma_mg_Coefficients.size())
+            ma_mg_Coefficients[slot_of_row(row)][0].selectable = selectable;
+    };
+    if (mg_scene == 3) {
+        write(0, h.mg_bmi);
+        lock(0, h.mga_selectable[0]);
+        write(1, h.mg_weight);
+        lock(1, h.mga_selectable[1]);
+        write(2, h.mg_height1);
+        lock(2, h.mga_selectable[2]);
+        if (feet) {
+            write(3, h.mg_height2);
+            lock(3, h.mga_selectable[2]);
+        }
+    } else {
+        write(0, h.mg_age);
+        write(1, h.mg_weight);
+        write(2, h.mg_height1);
+        if (feet) write(3, h.mg_height2);
+    }
+    empty_undo();
+    mg_result.clear();
+}
+
+void document_class::update_toolbar() {
+    if (!on_calculator(mg_scene)) return;
+    const bool has_text = !mg_history.value(mg_scene).isEmpty();
+    const int c = mga_history_count.value(mg_scene);
+    const int p = mg_h_postion;
+    // With one snapshot Back stays on at 0, so each press restores the same inputs again.
+    const bool back = (p <= 0 && c == 1) || (has_text && p > 0 && !(p == 1 && mg_is_solved));
+    const bool forward = has_text && p < c - 1;
+    const auto set = [](flat_button* b, bool on) {
+        if (b) b->setEnabled(on);
+    };
+    set(calc_ui.btn_history, has_text);
+    set(calc_ui.btn_back, back);
+    set(calc_ui.btn_forward, forward);
+    set(calc_ui.btn_undo, mg_undo_full);
+}

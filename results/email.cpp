@@ -1,5 +1,10 @@
+#include "platform/url_opener.h"
+#include "results/mail_text.h"
 #include "shell/document.h"
+#include "shell/maker.h"
 
-// Placeholder definitions until this subsystem lands.
-
-void document_class::btn_emailClick() {}
+// Mails what the result pane shows: the history while it is shown, else the last result.
+void document_class::btn_emailClick() {
+    const QString source = mg_ishistory ? mg_history.value(mg_scene) : mg_result;
+    open_url_outside(mail_url(source, maker::signature_address(), maker::signature_slogan()));
+}

@@ -206,6 +206,7 @@ class document_class : public QObject {
     QString m_header, m_header1, m_header2, m_header21, m_header22;
     QString m_footter, m_footter1, m_footter2;
     QString ml_font1, ml_font2, ml_font1e, ml_font2e, ml_show_res;
+    QString ml_page; // the last page show_results composed, also without a web view
     QString m_minus = "-";
 
     void calculate1();

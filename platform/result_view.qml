@@ -1,0 +1,88 @@
+import QtQuick
+import QtWebView
+
+// The result pane's page: one HTML string held in memory, shown with no base address.
+// The page may not leave itself. Where the engine asks before it navigates (Qt WebEngine,
+// the inner view of the desktop's WebView), any other address is rejected before a request
+// goes out; on every engine a load of another address that starts anyway is stopped and the
+// held page is shown again.
+Item {
+    id: root
+
+    property string held_html: ""
+    property string own_url: ""    // the address the engine gave the held page
+    property bool expecting: false // a page of ours was just handed to the engine
+    property var guarded: null     // the inner engine view whose navigation requests we answer
+    property string rejected_url: "" // its last rejected address, whose load reports follow
+
+    signal page_loaded(bool ok)
+    signal navigation_refused(string url)
+    signal script_done(int ticket, var result)
+
+    function show_page(html: string) {
+        guard_engine()
+        held_html = html
+        expecting = true
+        view.loadHtml(html)
+    }
+
+    function evaluate(ticket: int, script: string) {
+        view.runJavaScript(script, function (result) { root.script_done(ticket, result) })
+    }
+
+    function is_own(url) {
+        if (url === "" || url === "about:blank") return true
+        if (expecting && url.startsWith("data:")) return true
+        return url === own_url
+    }
+
+    function refuse(url) {
+        root.navigation_refused(url)
+    }
+
+    function guard_engine() {
+        for (let i = 0; i < view.children.length; ++i) {
+            const inner = view.children[i]
+            if (typeof inner.navigationRequested !== "function" || inner === guarded)
+                continue
+            inner.navigationRequested.connect(function (request) {
+                const url = request.url.toString()
+                if (root.is_own(url)) {
+                    request.accept()
+                } else {
+                    request.reject()
+                    root.rejected_url = url
+                    root.refuse(url)
+                }
+            })
+            guarded = inner
+        }
+    }
+
+    WebView {
+        id: view
+        anchors.fill: parent
+
+        Component.onCompleted: root.guard_engine()
+
+        onLoadingChanged: function (request) {
+            const url = request.url.toString()
+            if (url === root.rejected_url) return // the echo of a request refused in advance
+            if (!root.is_own(url)) {
+                view.stop()
+                root.refuse(url)
+                root.expecting = true
+                view.loadHtml(root.held_html)
+                return
+            }
+            if (request.status === WebView.LoadStartedStatus && url.startsWith("data:")) {
+                root.own_url = url
+                root.expecting = false
+            } else if (request.status === WebView.LoadSucceededStatus) {
+                root.page_loaded(true)
+            } else if (request.status === WebView.LoadFailedStatus) {
+                root.page_loaded(false)
+            }
+        }
+    }
+}
