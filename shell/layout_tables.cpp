@@ -52,9 +52,9 @@ void document_class::fill_layout_tables() {
         { 160, 178,   55,   35,  22}, // 0 feet field (ft mode); list, inches and "in" follow
         { 160, 178,  172,   35,  22}, // 1 cm field
         { 270,   0,  140,   44,  18}, // 2 Settings button
-        {  55,   0,   50,   44,  26}, // 3 History button
-        { 110,   0,   50,   44,  26}, // 4 Back button (Forward two widths right, at 210)
-        { 160,   0,   50,   44,  26}, // 5 Undo button
+        {  54,   0,   50,   44,  26}, // 3 History button
+        { 108,   0,   48,   44,  26}, // 4 Back button (Forward two widths right, at 204)
+        { 160,   0,   40,   44,  26}, // 5 Undo button, between Back and Forward
         {   0, 610,   89,   30,  22}, // 6 bottom strip of the keypad band
         {   0,   0,   -1,    0,  14}, // 7 font only
         { 160, 120,  237,   35,  24}, // 8 age field
@@ -70,9 +70,9 @@ void document_class::fill_layout_tables() {
         { 410,  50,   45,   36,  22}, // 0 feet field (ft mode); list, inches and "in" follow
         { 410,  50,  160,   36,  22}, // 1 cm field
         { 470,   0,  170,   40,  18}, // 2 Settings button
-        {  55,   0,   50,   40,  26}, // 3 History button
-        { 110,   0,   50,   40,  26}, // 4 Back button (Forward two widths right, at 210)
-        { 160,   0,   50,   40,  26}, // 5 Undo button
+        {  54,   0,   50,   40,  26}, // 3 History button
+        { 108,   0,   48,   40,  26}, // 4 Back button (Forward two widths right, at 204)
+        { 160,   0,   40,   40,  26}, // 5 Undo button, between Back and Forward
         {   0, 380,  120,   30,  22}, // 6 bottom strip of the keypad band
         {   0,   0,   -1,    0,  14}, // 7 font only
         { 110, 100,  195,   36,  24}, // 8 age field
@@ -91,9 +91,9 @@ void document_class::fill_layout_tables() {
         { 160, 132,   55,   35,  22}, // 0 feet field (ft mode); list, inches and "in" follow
         { 160, 132,  172,   35,  22}, // 1 cm field
         { 270,   0,  140,   44,  18}, // 2 Settings button
-        {  55,   0,   50,   44,  26}, // 3 History button
-        { 110,   0,   50,   44,  26}, // 4 Back button (Forward two widths right, at 210)
-        { 160,   0,   50,   44,  26}, // 5 Undo button
+        {  54,   0,   50,   44,  26}, // 3 History button
+        { 108,   0,   48,   44,  26}, // 4 Back button (Forward two widths right, at 204)
+        { 160,   0,   40,   44,  26}, // 5 Undo button, between Back and Forward
         {   0, 610,   89,   30,  22}, // 6 bottom strip of the keypad band
         {   0,   0,   -1,    0,  14}, // 7 font only
         { 160,  70,  237,   35,  24}, // 8 age field
@@ -108,9 +108,9 @@ void document_class::fill_layout_tables() {
         { 410, 135,   45,   36,  22}, // 0 feet field (ft mode); list, inches and "in" follow
         { 410, 135,  160,   36,  22}, // 1 cm field
         { 470,   0,  170,   40,  18}, // 2 Settings button
-        {  55,   0,   50,   40,  26}, // 3 History button
-        { 110,   0,   50,   40,  26}, // 4 Back button (Forward two widths right, at 210)
-        { 160,   0,   50,   40,  26}, // 5 Undo button
+        {  54,   0,   50,   40,  26}, // 3 History button
+        { 108,   0,   48,   40,  26}, // 4 Back button (Forward two widths right, at 204)
+        { 160,   0,   40,   40,  26}, // 5 Undo button, between Back and Forward
         {   0, 380,  120,   30,  22}, // 6 bottom strip of the keypad band
         {   0,   0,   -1,    0,  14}, // 7 font only
         { 110,  65,  195,   36,  24}, // 8 age field
@@ -128,9 +128,9 @@ void document_class::fill_layout_tables() {
         { 160,  80,   55,   35,  22}, // 0 feet field (ft mode); list, inches and "in" follow
         { 160,  80,  172,   35,  22}, // 1 cm field
         { 270,   0,  140,   44,  18}, // 2 Settings button
-        {  55,   0,   50,   44,  26}, // 3 History button
-        { 110,   0,   50,   44,  26}, // 4 Back button (Forward two widths right, at 210)
-        { 160,   0,   50,   44,  26}, // 5 Undo button
+        {  54,   0,   50,   44,  26}, // 3 History button
+        { 108,   0,   48,   44,  26}, // 4 Back button (Forward two widths right, at 204)
+        { 160,   0,   40,   44,  26}, // 5 Undo button, between Back and Forward
         {   0, 610,   89,   30,  22}, // 6 bottom strip of the keypad band
         {   0,   0,   -1,    0,  16}, // 7 font only: field titles in Dutch
         { 160, 220,  237,   35,  24}, // 8 BMI field
@@ -144,9 +144,9 @@ void document_class::fill_layout_tables() {
         { 410,  65,   45,   36,  22}, // 0 feet field (ft mode); list, inches and "in" follow
         { 410,  65,  160,   36,  22}, // 1 cm field
         { 470,   0,  170,   40,  18}, // 2 Settings button
-        {  55,   0,   50,   40,  26}, // 3 History button
-        { 110,   0,   50,   40,  26}, // 4 Back button (Forward two widths right, at 210)
-        { 160,   0,   50,   40,  26}, // 5 Undo button
+        {  54,   0,   50,   40,  26}, // 3 History button
+        { 108,   0,   48,   40,  26}, // 4 Back button (Forward two widths right, at 204)
+        { 160,   0,   40,   40,  26}, // 5 Undo button, between Back and Forward
         {   0, 380,  120,   30,  22}, // 6 bottom strip of the keypad band
         {   0,   0,   -1,    0,  16}, // 7 font only
         { 110, 135,  195,   36,  24}, // 8 BMI field
