@@ -1,0 +1,61 @@
+#include "shell/maker.h"
+#include "shell/messages/message_rows.h"
+
+using namespace Qt::StringLiterals;
+
+// Spanish (Español), language 5: the 47 texts of the catalogue, numbered, with the
+// role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
+// error text and the rights notice end in none. An empty 32 shows the TDEE value without a
+// name before it.
+QStringList messages_es() {
+    constexpr int language = 5;
+    return {
+        /*  0 maker's web address            */ maker::web_address(),
+        /*  1 error: incorrect value         */ u"<font color='#E51B16'>Valor incorrecto</font>"_s,
+        /*  2 reserved, never shown          */ u"Caldrano "_s,
+        /*  3 Settings                       */ u"Ajustes "_s,
+        /*  4 Language                       */ u"Idioma "_s,
+        /*  5 Terms of Use                   */ u"Términos de uso "_s,
+        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  7 terms of use address           */ maker::terms_address(language),
+        /*  8 maker's home page              */ maker::home_page(language),
+        /*  9 Help                           */ u"Ayuda  "_s,
+        /* 10 Our Apps                       */ u"Nuestras apps  "_s,
+        /* 11 Appearance                     */ u"Apariencia  "_s,
+        /* 12 About (tab)                    */ u"Acerca de "_s,
+        /* 13 Age                            */ u"Edad "_s,
+        /* 14 Weight                         */ u"Peso "_s,
+        /* 15 Height                         */ u"Altura "_s,
+        /* 16 Gender                         */ u"Sexo "_s,
+        /* 17 Activity level                 */ u"Nivel de actividad "_s,
+        /* 18 lb                             */ u"lb "_s,
+        /* 19 kg                             */ u"kg "_s,
+        /* 20 ft                             */ u"ft "_s,
+        /* 21 cm                             */ u"cm "_s,
+        /* 22 Male                           */ u"Hombre "_s,
+        /* 23 Female                         */ u"Mujer "_s,
+        /* 24 Little to no exercise          */ u"Poco o ningún ejercicio "_s,
+        /* 25 Light (1-3x week)              */ u"Ligera (1-3 veces/semana) "_s,
+        /* 26 Moderate (3-5x week)           */ u"Moderada (3-5 veces/semana) "_s,
+        /* 27 Heavy (6-7x week)              */ u"Intensa (6-7 veces/semana) "_s,
+        /* 28 Very heavy (2x day)            */ u"Muy intensa (2 veces/día) "_s,
+        /* 29 in                             */ u"in "_s,
+        /* 30 Calculate                      */ u"Calcular "_s,
+        /* 31 Total daily energy expenditure */ u"Gasto energético diario total "_s,
+        /* 32 TDEE name in the result line   */ u""_s,
+        /* 33 energy unit                    */ u"kcal "_s,
+        /* 34 per day                        */ u"día "_s,
+        /* 35 Basal metabolic rate           */ u"Tasa metabólica basal "_s,
+        /* 36 Body mass index                */ u"Índice de masa corporal "_s,
+        /* 37 Underweight                    */ u"Bajo peso "_s,
+        /* 38 Normal/Healthy Weight          */ u"Peso normal "_s,
+        /* 39 Overweight                     */ u"Sobrepeso "_s,
+        /* 40 Obese                          */ u"Obesidad "_s,
+        /* 41 short name of TDEE             */ u"TDEE "_s,
+        /* 42 short name of BMR              */ u"BMR "_s,
+        /* 43 short name of BMI              */ u"IMC "_s,
+        /* 44 Settings (start screen)        */ u"Ajustes "_s,
+        /* 45 About (start screen)           */ u"Acerca de "_s,
+        /* 46 Number of decimal places       */ u"Número de decimales "_s,
+    };
+}

@@ -1,0 +1,61 @@
+#include "shell/maker.h"
+#include "shell/messages/message_rows.h"
+
+using namespace Qt::StringLiterals;
+
+// Italian (Italiano), language 9: the 47 texts of the catalogue, numbered, with the
+// role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
+// error text and the rights notice end in none. An empty 32 shows the TDEE value without a
+// name before it.
+QStringList messages_it() {
+    constexpr int language = 9;
+    return {
+        /*  0 maker's web address            */ maker::web_address(),
+        /*  1 error: incorrect value         */ u"<font color='#E51B16'>Valore non valido</font>"_s,
+        /*  2 reserved, never shown          */ u"Caldrano "_s,
+        /*  3 Settings                       */ u"Impostazioni "_s,
+        /*  4 Language                       */ u"Lingua "_s,
+        /*  5 Terms of Use                   */ u"Condizioni d'uso "_s,
+        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  7 terms of use address           */ maker::terms_address(language),
+        /*  8 maker's home page              */ maker::home_page(language),
+        /*  9 Help                           */ u"Aiuto  "_s,
+        /* 10 Our Apps                       */ u"Le nostre app  "_s,
+        /* 11 Appearance                     */ u"Aspetto  "_s,
+        /* 12 About (tab)                    */ u"Info "_s,
+        /* 13 Age                            */ u"Età "_s,
+        /* 14 Weight                         */ u"Peso "_s,
+        /* 15 Height                         */ u"Altezza "_s,
+        /* 16 Gender                         */ u"Sesso "_s,
+        /* 17 Activity level                 */ u"Livello di attività "_s,
+        /* 18 lb                             */ u"lb "_s,
+        /* 19 kg                             */ u"kg "_s,
+        /* 20 ft                             */ u"ft "_s,
+        /* 21 cm                             */ u"cm "_s,
+        /* 22 Male                           */ u"Uomo "_s,
+        /* 23 Female                         */ u"Donna "_s,
+        /* 24 Little to no exercise          */ u"Poco o nessun esercizio "_s,
+        /* 25 Light (1-3x week)              */ u"Leggera (1-3 volte/settimana) "_s,
+        /* 26 Moderate (3-5x week)           */ u"Moderata (3-5 volte/settimana) "_s,
+        /* 27 Heavy (6-7x week)              */ u"Intensa (6-7 volte/settimana) "_s,
+        /* 28 Very heavy (2x day)            */ u"Molto intensa (2 volte/giorno) "_s,
+        /* 29 in                             */ u"in "_s,
+        /* 30 Calculate                      */ u"Calcola "_s,
+        /* 31 Total daily energy expenditure */ u"Dispendio energetico giornaliero totale "_s,
+        /* 32 TDEE name in the result line   */ u""_s,
+        /* 33 energy unit                    */ u"kcal "_s,
+        /* 34 per day                        */ u"giorno "_s,
+        /* 35 Basal metabolic rate           */ u"Metabolismo basale "_s,
+        /* 36 Body mass index                */ u"Indice di massa corporea "_s,
+        /* 37 Underweight                    */ u"Sottopeso "_s,
+        /* 38 Normal/Healthy Weight          */ u"Normopeso "_s,
+        /* 39 Overweight                     */ u"Sovrappeso "_s,
+        /* 40 Obese                          */ u"Obesità "_s,
+        /* 41 short name of TDEE             */ u"TDEE "_s,
+        /* 42 short name of BMR              */ u"MB "_s,
+        /* 43 short name of BMI              */ u"IMC "_s,
+        /* 44 Settings (start screen)        */ u"Impostazioni "_s,
+        /* 45 About (start screen)           */ u"Info "_s,
+        /* 46 Number of decimal places       */ u"Numero di decimali "_s,
+    };
+}
