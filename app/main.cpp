@@ -3,10 +3,12 @@
 #include "shell/document.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QtWebView>
 
 #include <csignal>
+#include <memory>
 #include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -41,6 +43,8 @@ void route_signals_to_quit(QApplication& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+    QElapsedTimer since_start;
+    since_start.start();
     QStringList args;
     for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     const app_options options = parse_options(args);
@@ -71,6 +75,16 @@ int main(int argc, char** argv) {
     apply_overrides(options, facts);
     document_class doc(facts);
     QObject::connect(doc.m_display, &display_surface::close_requested, &app, &QApplication::quit);
+    if (options.print_interactive) {
+        // Once: the first start screen with its entries built.
+        auto printed = std::make_shared<bool>(false);
+        QObject::connect(&doc, &document_class::screen_built, &app, [printed, since_start](int scene) {
+            if (scene != 0 || *printed) return;
+            *printed = true;
+            std::printf("interactive %lld\n", static_cast<long long>(since_start.elapsed()));
+            std::fflush(stdout);
+        });
+    }
     doc.m_display->show();
     doc.show_screen(0);
     return app.exec();

@@ -11,6 +11,7 @@ QString usage_text() {
         "  --screen WxH         window size, reported as the screen's\n"
         "  --visible-height N   visible-bounds height to report (Android system bars)\n"
         "  --storage DIR        private storage directory (holds caldrano_dat.txt)\n"
+        "  --print-interactive  print \"interactive MS\" once the start screen takes presses\n"
         "  --help               show this help\n"
         "  --version            show the version\n");
 }
@@ -39,6 +40,7 @@ app_options parse_options(const QStringList& args) {
         };
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
+        else if (a == "--print-interactive") o.print_interactive = true;
         else if (a == "--os") take(o.os, o.has_os);
         else if (a == "--manufacturer") take(o.manufacturer, o.has_manufacturer);
         else if (a == "--language") take(o.language, o.has_language);
