@@ -8,19 +8,19 @@
 
 namespace {
 
-// An exact ratio of two whole numbers; screen sizes and design values are small, so the
-// products stay far inside 64 bits.
-struct ratio {
-    qint64 num = 1;
-    qint64 den = 1;
-};
+// value x factor, computed as an exact fraction and truncated toward zero. Screen sizes and
+// design values are small, so the products stay far inside the fraction range.
+int scaled(const document_class& doc, int value, const fraction& factor) {
+    const fraction f = doc.multiplication(fraction{double(value), 1}, factor, true);
+    if (!f.is_valid() || f.denominator == 0) return 0;
+    return int(qint64(f.numerator) / qint64(f.denominator)); // whole numbers: exact
+}
 
-// value x r as an exact rational, truncated toward zero.
-int scaled(int value, ratio r) { return int(qint64(value) * r.num / r.den); }
-
-// (W / dw + H / dh) / 2 as one exact ratio.
-ratio mean_of(int width, int dw, int height, int dh) {
-    return {qint64(width) * dh + qint64(height) * dw, 2 * qint64(dw) * dh};
+// (W / dw + H / dh) / 2.
+fraction mean_of(const document_class& doc, int width, int dw, int height, int dh) {
+    const fraction sum = doc.summa(fraction{double(width), double(dw)},
+                                   fraction{double(height), double(dh)}, true);
+    return doc.multiplication(sum, fraction{1, 2}, true);
 }
 
 bool is_android(const document_class& doc) {
@@ -38,13 +38,13 @@ void document_class::resize_elements() {
     const int W = mg_screen_width, H = mg_screen_height;
     // The design is 410 by 640 in portrait and 640 by 410 in landscape; fonts follow the
     // mean of both landscape factors whatever the orientation.
-    const ratio across = o == 0 ? ratio{W, 410} : ratio{W, 640};
-    const ratio down = o == 0 ? ratio{H, 640} : ratio{H, 410};
-    const ratio font = mean_of(W, 640, H, 410);
+    const fraction across{double(W), o == 0 ? 410.0 : 640.0};
+    const fraction down{double(H), o == 0 ? 640.0 : 410.0};
+    const fraction font = mean_of(*this, W, 640, H, 410);
 
-    mgl_style0_size = scaled(mg_style0_size, font);
-    mgl_style1_size = scaled(mg_style1_size, font);
-    mgl_btns_e_size = scaled(mg_btns_e_size, font);
+    mgl_style0_size = scaled(*this, mg_style0_size, font);
+    mgl_style1_size = scaled(*this, mg_style1_size, font);
+    mgl_btns_e_size = scaled(*this, mg_btns_e_size, font);
 
     if (mg_scene < 0 || mg_scene >= 5) return;
     const int full_width = m_display ? m_display->width() : W;
@@ -54,12 +54,12 @@ void document_class::resize_elements() {
     for (qsizetype s = 0; s < design.size(); ++s) {
         const layout_slot& d = design[s];
         layout_slot& l = out[s];
-        l.x = mg_LEFT + scaled(d.x, across);
-        l.y = mg_TOP + scaled(d.y, down);
+        l.x = mg_LEFT + scaled(*this, d.x, across);
+        l.y = mg_TOP + scaled(*this, d.y, down);
         // A spanning slot keeps the same margin on both sides of the full screen.
-        l.width = d.width == -1 ? full_width - 2 * l.x : scaled(d.width, across);
-        l.height = scaled(d.height, down);
-        l.font = scaled(d.font, font);
+        l.width = d.width == -1 ? full_width - 2 * l.x : scaled(*this, d.width, across);
+        l.height = scaled(*this, d.height, down);
+        l.font = scaled(*this, d.font, font);
     }
 }
 
@@ -69,9 +69,9 @@ int document_class::recalculate(int value, int mode, bool swap) const {
     const int da = follow_axes ? 410 : 640;
     const int db = follow_axes ? 640 : 410;
     switch (mode) {
-    case 0: return scaled(value, {H, db});
-    case 1: return scaled(value, {W, da});
-    case 2: return scaled(value, mean_of(W, da, H, db));
+    case 0: return scaled(*this, value, fraction{double(H), double(db)});
+    case 1: return scaled(*this, value, fraction{double(W), double(da)});
+    case 2: return scaled(*this, value, mean_of(*this, W, da, H, db));
     default: return value;
     }
 }
