@@ -1,6 +1,7 @@
 #include "shell/document.h"
 #include "shell/themes.h"
 
+
 std::array<theme, theme_count> theme_table() {
     // screencolor  bgcolor     textcolor   textcolor3  disabled    textcolor2  btncolor    btnovercolor
     return {{
@@ -14,13 +15,33 @@ std::array<theme, theme_count> theme_table() {
     }};
 }
 
-QColor to_qcolor(const QString& hex) {
-    bool ok = false;
-    const uint rgb = hex.mid(2).toUInt(&ok, 16);
-    return ok ? QColor::fromRgb(QRgb(0xff000000u | rgb)) : QColor(Qt::black);
+namespace {
+
+// The six hexadecimal digits of a "0xrrggbb" colour text, or an empty view for any other text.
+QStringView colour_digits(const QString& hex) {
+    if (hex.size() != 8 || !hex.startsWith(u"0x")) return {};
+    const QStringView digits = QStringView(hex).mid(2);
+    for (const QChar c : digits) {
+        const char16_t u = c.unicode();
+        const bool hex_digit = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+        if (!hex_digit) return {};
+    }
+    return digits;
 }
 
-QString to_css(const QString& hex) { return "#" + hex.mid(2); }
+} // namespace
+
+// A malformed colour text paints black rather than some accidental colour.
+QColor to_qcolor(const QString& hex) {
+    const QStringView digits = colour_digits(hex);
+    if (digits.isEmpty()) return QColor(Qt::black);
+    return QColor::fromRgb(QRgb(0xff000000u | digits.toUInt(nullptr, 16)));
+}
+
+QString to_css(const QString& hex) {
+    const QStringView digits = colour_digits(hex);
+    return digits.isEmpty() ? QStringLiteral("#000000") : u'#' + digits.toString();
+}
 
 const theme& document_class::current_theme() const {
     // An index that came from outside (the settings file) never reaches the table.
