@@ -1,6 +1,7 @@
 #include "calculators/result_lines.h"
 
 #include "shell/document.h"
+#include "shell/text_forms.h"
 
 #include <QLocale>
 #include <array>
@@ -50,15 +51,8 @@ QString failure_text(const document_class& doc, calc_failure failure) {
     return {};
 }
 
-QString without_trailing_space(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
-
 QString trimmed_message(const document_class& doc, int n) {
-    return without_trailing_space(doc.msg(n));
+    return text_form::without_trailing_space(doc.msg(n));
 }
 
 int selected_index(const document_class& doc, int list) {
@@ -70,7 +64,8 @@ int selected_index(const document_class& doc, int list) {
 QString selected_label(const document_class& doc, int list) {
     if (list < 0 || list >= doc.mg_format_data.size() || doc.mg_format_data[list].isEmpty())
         return {};
-    return without_trailing_space(doc.mg_format_data[list][selected_index(doc, list)].label);
+    return text_form::without_trailing_space(
+        doc.mg_format_data[list][selected_index(doc, list)].label);
 }
 
 QString lower_case_in(int language, const QString& text) {

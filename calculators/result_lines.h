@@ -16,9 +16,6 @@ enum class calc_failure {
 // The result text of a failure in the current language.
 QString failure_text(const document_class& doc, calc_failure failure);
 
-// text without the white space at its end ("Age " gives "Age").
-QString without_trailing_space(const QString& text);
-
 // Message n of the current language without its trailing white space.
 QString trimmed_message(const document_class& doc, int n);
 

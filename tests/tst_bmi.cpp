@@ -172,6 +172,7 @@ class tst_bmi : public QObject {
         doc.mg_weight = 81;
         doc.mg_bmi = 27;
         doc.mg_height1 = 190;
+        doc.mg_value = "before";
         form.type(fields); // both filled: the flags stay as set below
         doc.ma_mg_Coefficients[4][0].selectable = bmi_is_input;
         doc.ma_mg_Coefficients[1][0].selectable = !bmi_is_input;
@@ -184,6 +185,7 @@ class tst_bmi : public QObject {
         QCOMPARE(doc.mg_weight, 81.0);
         QCOMPARE(doc.mg_bmi, 27.0);
         QCOMPARE(doc.mg_height1, 190.0);
+        QCOMPARE(doc.mg_value, QString("before"));
         QVERIFY(doc.mg_keyboard);
     }
 
