@@ -21,6 +21,12 @@ fraction unreadable() { return {nan_value, 0}; }
 
 bool is_digit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
+qint64 digits_value(QStringView digits) {
+    qint64 value = 0;
+    for (QChar c : digits) value = value * 10 + (c.unicode() - u'0');
+    return value;
+}
+
 // The digits of x (0 < x < 1) after its point, in plain positional notation, no trailing zeros.
 QString fraction_digits(double x) {
     std::array<char, 40> buffer{};
@@ -59,11 +65,13 @@ fraction read_decimal(const QString& text, double n_max) {
     const QStringView whole_text = point < 0 ? s : s.first(point);
     const QStringView fraction_text = point < 0 ? QStringView() : s.mid(point + 1);
 
-    const double w = round_half_up(read_number(whole_text.toString()));
+    // At most 16 digits: exact in a 64-bit integer, and converted with one rounding, as the
+    // number reading does.
+    const double w = double(digits_value(whole_text));
     if (w > n_max) return unreadable();
     fraction f;
     if (!fraction_text.isEmpty())
-        f = {read_number(fraction_text.toString()), powers_of_ten[fraction_text.size()]};
+        f = {double(digits_value(fraction_text)), powers_of_ten[fraction_text.size()]};
     fraction value = add({w, 1}, f, false, n_max);
     reduce(value);
     if (negative && value.is_valid()) value.numerator = -value.numerator;

@@ -2,7 +2,10 @@
 
 #include "numbers/number_text.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <limits>
 
 namespace {
@@ -21,6 +24,25 @@ bool product_exceeds_exact_range(double a, double b) {
     if (m > exact_limit) return true;
     const double error = std::fma(a, b, -p);
     return p > 0 ? error > 0 : error < 0;
+}
+
+// Whole numbers below 2^63 in magnitude: Euclid's remainders are exact there, so the
+// greatest common divisor is the true one and the binary method finds the same value faster.
+bool is_small_whole(double x) {
+    return std::fabs(x) < 9223372036854775808.0 && x == std::trunc(x);
+}
+
+double binary_gcd(double a, double b) {
+    std::uint64_t x = std::uint64_t(std::fabs(a));
+    std::uint64_t y = std::uint64_t(std::fabs(b));
+    const int shift = std::countr_zero(x | y);
+    x >>= std::countr_zero(x);
+    while (y != 0) {
+        y >>= std::countr_zero(y);
+        if (x > y) std::swap(x, y);
+        y -= x;
+    }
+    return double(x << shift);
 }
 
 enum class sign { plus, minus };
@@ -78,6 +100,7 @@ double nod(double a, double b) {
     if (!std::isfinite(a) || !std::isfinite(b)) return 0;
     if (a == 0 || b == 0) return round_half_up(std::fabs(a + b));
     if (a == 1 || b == 1) return 1;
+    if (is_small_whole(a) && is_small_whole(b)) return binary_gcd(a, b);
     double x = a;
     double y = b;
     double r = round_half_up(std::fmod(x, y)); // the remainder has the dividend's sign

@@ -40,6 +40,8 @@ void tst_fraction::nod_nok_data() {
     QTest::newRow("nod of coprimes") << "nod" << 17.0 << 19.0 << "1";
     QTest::newRow("nod of large numbers") << "nod" << 999999999999999.0 << 333333333333333.0
                                           << "333333333333333";
+    QTest::newRow("nod of values that are not whole") << "nod" << 2.5 << 1.5 << "1";
+    QTest::newRow("nod beyond 2^63") << "nod" << 3e19 << 12.0 << "12";
     QTest::newRow("nod with NaN") << "nod" << nan << 4.0 << "0";
     QTest::newRow("nod with infinity") << "nod" << qInf() << 4.0 << "0";
     QTest::newRow("nok of 4 and 6") << "nok" << 4.0 << 6.0 << "12";

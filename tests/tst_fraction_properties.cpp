@@ -181,6 +181,7 @@ class tst_fraction_properties : public QObject {
 private Q_SLOTS:
     void exact_or_invalid_data();
     void exact_or_invalid();
+    void nod_is_the_greatest_common_divisor();
     void cancelling_sums_data();
     void cancelling_sums();
 };
@@ -227,6 +228,24 @@ void tst_fraction_properties::exact_or_invalid() {
     }
     // The draw must exercise the exact path, not only the range protection.
     QVERIFY2(valid_results > 50000, qPrintable(QString::number(valid_results)));
+}
+
+void tst_fraction_properties::nod_is_the_greatest_common_divisor() {
+    QRandomGenerator64 random(5);
+    for (int i = 0; i < 100000; ++i) {
+        // Whole numbers up to 2^62 with shared factors, signs mixed.
+        const int bits = 1 + int(random.bounded(62));
+        const qint64 factor = 1 + qint64(random.bounded(quint64(1) << random.bounded(20)));
+        qint64 a = qint64(random.bounded(quint64(1) << bits)) / factor * factor;
+        qint64 b = qint64(random.bounded(quint64(1) << bits)) / factor * factor;
+        if (random.bounded(2) == 0) a = -a;
+        if (random.bounded(2) == 0) b = -b;
+        // Only exactly held values: a whole number above 2^53 may round on conversion.
+        if (qint64(double(a)) != a || qint64(double(b)) != b) continue;
+        const i128 expected = (a == 1 || b == 1) ? 1 : gcd128(a, b);
+        if (i128(nod(double(a), double(b))) != expected)
+            QFAIL(qPrintable(QStringLiteral("nod(%1, %2)").arg(a).arg(b)));
+    }
 }
 
 void tst_fraction_properties::cancelling_sums_data() { exact_or_invalid_data(); }
