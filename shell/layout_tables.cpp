@@ -62,7 +62,7 @@ void document_class::fill_layout_tables() {
         { 337, 236,   60,   35,  18}, // 10 weight-unit list (font: titles)
         { 337, 178,   60,   35,  18}, // 11 height-unit list (cm mode)
         { 160,  62,  237,   35,  16}, // 12 gender list
-        { 160, 294,  237,   35,  16}, // 13 activity-level list
+        { 172, 294,  225,   35,  16}, // 13 activity-level list (room for long titles)
         {   0,   0,   50,   44,  28}, // 14 main-window button
     };
     mga_scene[1][1] = {

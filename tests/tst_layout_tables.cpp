@@ -1,5 +1,8 @@
+#include "platform/fonts.h"
 #include "tests/test_support.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QRect>
 #include <QTest>
 #include <map>
@@ -139,6 +142,132 @@ class tst_layout_tables : public QObject {
             if (screen >= 1 && screen <= 3) check_calculator(doc, slots, usable, where);
             if (screen == 4) check_settings(doc, slots, usable);
             if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    // Every field title fits between its field and whatever stands left of it on the same
+    // line, in every language, at the font sizes the forms use.
+    void titles_fit_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QSize>("size");
+        for (int screen = 1; screen <= 3; ++screen) {
+            QTest::addRow("screen %d portrait", screen) << screen << QSize(410, 640);
+            QTest::addRow("screen %d landscape", screen) << screen << QSize(640, 410);
+        }
+    }
+    void titles_fit() {
+        QFETCH(int, screen);
+        QFETCH(QSize, size);
+        load_app_fonts();
+        app_fixture app("en", size);
+        document_class& doc = app.make();
+        doc.mga_stack = {1};
+        QCOMPARE(doc.processResize(1), 1);
+        doc.mg_resizing = false;
+        doc.mga_stack.clear();
+        doc.mg_scene = screen;
+        doc.resize_elements();
+        const bool portrait = doc.mg_orientation == 0;
+        const QList<layout_slot>& slots = doc.mgla_scene[screen][doc.mg_orientation];
+        const int lists = int(slots.size()) - 11;
+        auto font_units = [&](int units) { return doc.recalculate(units, 2, false); };
+
+        // The form's elements, to find what stands left of a title.
+        QList<QRect> form = {box_of(slots[8]), box_of(slots[9]), box_of(slots[10]),
+                             box_of(slots[1]), box_of(slots[11])};
+        if (lists > 2) form << box_of(slots[12]);
+        if (lists > 3) form << box_of(slots[13]);
+        auto room_before = [&](const QRect& field, int gap) {
+            int left = doc.mg_LEFT;
+            for (const QRect& e : form)
+                if (e.right() < field.x() && e.bottom() >= field.y() && e.y() <= field.bottom())
+                    left = std::max(left, e.right() + 1);
+            return field.x() - gap - left;
+        };
+
+        for (int language = 0; language < doc.mg_language_number; ++language) {
+            doc.mg_language = language;
+            const bool dutch = language == 8;
+            const int gap_units = screen == 3 || portrait ? 10 : 5;
+            const int gap = doc.recalculate(gap_units, 1, true);
+            int title_px = slots[10].font;
+            if (dutch) title_px = portrait ? slots[screen == 3 ? 7 : 12].font : slots[2].font;
+            struct title {
+                int message;
+                QRect field;
+                int px;
+                int gap;
+            };
+            QList<title> titles = {{screen == 3 ? 43 : 13, box_of(slots[8]), title_px, gap},
+                                   {14, box_of(slots[9]), title_px, gap},
+                                   {15, box_of(slots[1]), title_px, gap}};
+            if (lists > 2) titles << title{16, box_of(slots[12]), title_px, gap};
+            if (lists > 3) {
+                int px = slots[13].font;
+                if (portrait && QList<int>{3, 5, 6, 11}.contains(language)) px -= font_units(4);
+                if (portrait && QList<int>{4, 8}.contains(language)) px -= font_units(2);
+                const bool narrow_gap = portrait && QList<int>{3, 4, 7, 8, 12, 13}.contains(language);
+                titles << title{17, box_of(slots[13]), px,
+                                narrow_gap ? doc.recalculate(5, 1, true) : gap};
+            }
+            for (const title& t : titles) {
+                QFont f("Helvetica");
+                f.setPixelSize(t.px);
+                const QString text = doc.msg(t.message).trimmed();
+                const int need = QFontMetrics(f).horizontalAdvance(text);
+                const int room = room_before(t.field, t.gap);
+                QVERIFY2(need <= room, qPrintable(QString("language %1: \"%2\" at %3 px needs %4, "
+                                                          "has %5")
+                                                      .arg(language)
+                                                      .arg(text)
+                                                      .arg(t.px)
+                                                      .arg(need)
+                                                      .arg(room)));
+            }
+            // The inches label stands right of the inches field, as wide as slot 10.
+            QFont f("Helvetica");
+            f.setPixelSize(title_px);
+            QVERIFY2(QFontMetrics(f).horizontalAdvance(doc.msg(29).trimmed()) <= slots[10].width,
+                     qPrintable(QString("language %1: inches label").arg(language)));
+        }
+    }
+
+    // The calculator's Settings caption and the two face tabs fit their boxes everywhere.
+    void captions_fit_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("portrait") << QSize(410, 640);
+        QTest::newRow("landscape") << QSize(640, 410);
+    }
+    void captions_fit() {
+        QFETCH(QSize, size);
+        load_app_fonts();
+        app_fixture app("en", size);
+        document_class& doc = app.make();
+        doc.mga_stack = {1};
+        QCOMPARE(doc.processResize(1), 1);
+        doc.mg_resizing = false;
+        doc.mga_stack.clear();
+        const int o = doc.mg_orientation;
+        auto width_of = [](const QString& text, int px) {
+            QFont f("Helvetica");
+            f.setPixelSize(px);
+            return QFontMetrics(f).horizontalAdvance(text.trimmed());
+        };
+        for (int language = 0; language < doc.mg_language_number; ++language) {
+            doc.mg_language = language;
+            doc.mg_scene = 1;
+            doc.resize_elements();
+            const layout_slot settings = doc.mgla_scene[1][o][2];
+            QVERIFY2(width_of(doc.msg(3), settings.font) <= settings.width,
+                     qPrintable(QString("language %1: %2").arg(language).arg(doc.msg(3))));
+            doc.mg_scene = 4;
+            doc.resize_elements();
+            const layout_slot tabs = doc.mgla_scene[4][o][6];
+            int px = tabs.font;
+            if (language == 11 && o == 0) px -= doc.recalculate(2, 2, false);
+            for (int message : {3, 12})
+                QVERIFY2(width_of(doc.msg(message), px) <= tabs.width / 2,
+                         qPrintable(QString("language %1: %2").arg(language).arg(doc.msg(message))));
         }
     }
 
