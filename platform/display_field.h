@@ -13,6 +13,9 @@ class display_field : public QLabel {
     void set_text_color(const QColor& c);
     void set_pixel_size(int px, bool bold = false);
     void announce_change() { Q_EMIT changed(); }
+    // On the BMI screen a field that receives the computed value is not selectable.
+    bool selectable() const { return selectable_; }
+    void set_selectable(bool s) { selectable_ = s; }
 
   Q_SIGNALS:
     void tapped();
@@ -20,4 +23,7 @@ class display_field : public QLabel {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    bool selectable_ = true;
 };

@@ -1,6 +1,180 @@
+#include "platform/display_field.h"
+#include "platform/flat_button.h"
 #include "shell/document.h"
 
-// Placeholder definitions until this subsystem lands.
+#include <QAbstractButton>
 
-void document_class::btn_Click(QObject*) {}
-void document_class::process_button(const QString&, const QString&) {}
+// The one dispatcher: every key and command button of a calculator screen, and the Settings
+// and About entries of the start screen, end here.
+
+namespace {
+
+bool on_calculator(int scene) {
+    return scene >= 1 && scene <= 3;
+}
+
+// Command buttons are routed by name: their labels are icon characters, some of them digits.
+bool is_named_command(const QString& name) {
+    static const QStringList names = {"btn_main_window", "btn_info",        "btn_about",
+                                      "btn_history",     "btn_back",        "btn_forward",
+                                      "btn_undo",        "btn_clearhistory"};
+    return names.contains(name);
+}
+
+bool is_digit_command(const QString& c) {
+    return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
+}
+
+// The longest text the focused field may reach before a digit or "." is refused.
+int length_limit(int row, bool feet_and_inches, const QString& text, int max_chars,
+                 int max_chars2) {
+    if (row >= 2 && feet_and_inches) return max_chars2;
+    if (row == 0) return max_chars;
+    // Weight, and height in cm: one decimal more once a "." follows a digit.
+    return text.indexOf('.') > 0 ? max_chars + 1 : max_chars;
+}
+
+} // namespace
+
+void document_class::btn_Click(QObject* sender) {
+    if (!sender) return;
+    QString label;
+    if (auto* b = qobject_cast<QAbstractButton*>(sender)) label = b->text();
+    if (auto* f = qobject_cast<flat_button*>(sender)) f->reset_pressed_look();
+    process_button(sender->objectName(), label);
+}
+
+void document_class::end_edit(int row, bool digit) {
+    if (row < form_ui.ma_textFields.size() && !form_ui.ma_textFields[row].isEmpty())
+        if (display_field* f = form_ui.ma_textFields[row][0]) f->announce_change();
+    if (digit) update_data_in();
+    if (mg_scene == 3) update_selectable();
+}
+
+void document_class::process_button(const QString& name, const QString& label) {
+    // 1. The focus stays on a shown row.
+    const int count = field_count();
+    if (mg_selected_index1 < 0 || mg_selected_index1 >= count) mg_selected_index1 = 0;
+    mg_selected_index2 = 0;
+    const int row = mg_selected_index1;
+
+    // 2. The focused field and its text (none on the start screen).
+    display_field* field = nullptr;
+    if (on_calculator(mg_scene) && row < form_ui.ma_textFields.size() &&
+        !form_ui.ma_textFields[row].isEmpty())
+        field = form_ui.ma_textFields[row][0];
+    const QString text = field ? field->text() : QString();
+
+    // 3. The command.
+    const QString command = is_named_command(name) ? name
+                            : name == "="          ? QStringLiteral("=")
+                                                   : label;
+    if (command.isEmpty()) return;
+
+    // 4.
+    if (command != "=") mg_is_solved = false;
+
+    // 5. Length limits; a "." is also refused where the period lock holds (the key is
+    // disabled then, but the keyboard or a stale key must not slip one through).
+    const bool feet_and_inches = mga_format[1] == 0 && (row == 2 || row == 3);
+    if (is_digit_command(command) || command == ".") {
+        if (text.size() >= length_limit(row, feet_and_inches, text, mg_maxChars, mg_maxChars2))
+            return;
+        if (command == "." && (feet_and_inches || text.contains('.'))) return;
+    }
+
+    // 6. Calculate again with nothing changed shows the same text again.
+    if (mg_is_solved && command == "=") {
+        show_results(mg_result, 1);
+        return;
+    }
+
+    // 7. Only the clears and Undo itself keep the undo buffer.
+    if (command != "btn_undo" && command != "C" && command != "CE") empty_undo();
+
+    // 8. The command.
+    if (is_digit_command(command) || command == ".") {
+        if (!field) return;
+        field->setText(text + command);
+        end_edit(row, true);
+    } else if (command == QStringLiteral("\u2190")) { // ←
+        if (field) {
+            if (!text.isEmpty()) field->setText(text.left(text.size() - 1));
+            end_edit(row, false);
+        }
+    } else if (command == "CE") {
+        if (field && !text.isEmpty()) {
+            update_data_in();
+            mg_LastKey = 0;
+            mg_period = false;
+            take_undo();
+            field->setText(QString());
+            end_edit(row, false);
+        }
+    } else if (command == "C") {
+        update_data_in();
+        take_undo();
+        clear_fields_text(0);
+        clear_data_in();
+        mg_result.clear();
+    } else if (command == "=") {
+        mg_result.clear();
+        switch (mg_scene) {
+        case 1:
+            calculate1();
+            break;
+        case 2:
+            calculate2();
+            break;
+        case 3:
+            calculate3();
+            break;
+        default:
+            break;
+        }
+        mg_is_solved = true;
+    } else if (command == "btn_back") {
+        button_show();
+        history_back();
+        mg_result.clear();
+    } else if (command == "btn_forward") {
+        button_show();
+        history_forward();
+        mg_result.clear();
+    } else if (command == "btn_undo") {
+        button_show();
+        restore_undo();
+        empty_undo();
+        mg_result.clear();
+    } else if (command == "btn_clearhistory") {
+        clear_history();
+        button_show();
+        mg_ishistory = false;
+    } else if (command == "btn_history") {
+        if (mg_ishistory) {
+            mg_ishistory = false;
+            button_show();
+        } else {
+            button_show();
+            mg_ishistory = true;
+            show_results(mg_history.value(mg_scene), 2);
+        }
+        // The undo buffer was emptied above: the toolbar must not keep offering Undo.
+        update_toolbar();
+        return;
+    } else if (command == "btn_main_window") {
+        button_show();
+        btn_mainClick();
+        return;
+    } else if (command == "btn_info" || command == "btn_about") {
+        button_show();
+        update_data_in();
+        mg_settings = command == "btn_info";
+        btn_infoClick();
+        return;
+    }
+
+    // 9. Refresh.
+    select_frame();
+    update_toolbar();
+}

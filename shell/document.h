@@ -307,6 +307,8 @@ class document_class : public QObject {
     void btn_triangleClick(int list);
     void update_selectable();
     int update_field0_font(int length) const;
+    void build_form(bool refresh);       // the three forms share one builder
+    void end_edit(int row, bool digit); // how every edit of the focused field ends
 
     // Settings and About (screens/settings_screen.cpp)
     void init_app99();

@@ -1,0 +1,195 @@
+#include "platform/display_field.h"
+#include "platform/drop_list.h"
+#include "platform/shapes.h"
+#include "shell/document.h"
+
+// The form's handlers: focus and frames, edits, the BMI lock and the drop-down lists.
+
+namespace {
+
+display_field* field_at(const form_controls& ui, int row) {
+    if (row < 0 || row >= ui.ma_textFields.size() || ui.ma_textFields[row].isEmpty())
+        return nullptr;
+    return ui.ma_textFields[row][0];
+}
+
+int valid_choice(int index, int list) {
+    const int n =
+        list >= 0 && list < int(choice_list_lengths.size()) ? choice_list_lengths[size_t(list)] : 0;
+    return index >= 0 && index < n ? index : 0;
+}
+
+} // namespace
+
+void document_class::select_frame() {
+    update_frames();
+    update_buttons_view();
+}
+
+void document_class::update_frames() {
+    const theme& t = current_theme();
+    const QColor fill = to_qcolor(t.btncolor), outline = to_qcolor(t.btnovercolor),
+                 locked = to_qcolor(mg_disabledrectangle);
+    const int thick = recalculate(4, 1, true), thin = recalculate(2, 1, true);
+    for (int row = 0; row < form_ui.ma_Rect.size(); ++row) {
+        filled_rect* frame = form_ui.ma_Rect[row];
+        if (!frame) continue;
+        const display_field* f = field_at(form_ui, row);
+        frame->set_fill(fill);
+        frame->set_outline(f && !f->selectable() ? locked : outline,
+                           row == mg_selected_index1 ? thick : thin);
+    }
+
+    // The period lock and the class of the focused field's last character.
+    const display_field* focused = field_at(form_ui, mg_selected_index1);
+    const QString text = focused ? focused->text() : QString();
+    mg_LastKey = 0;
+    if (mga_format[1] == 0 && (mg_selected_index1 == 2 || mg_selected_index1 == 3))
+        mg_period = true;
+    else
+        mg_period = text.contains('.');
+    if (!text.isEmpty()) {
+        const QChar last = text.back();
+        if (last.isDigit())
+            mg_LastKey = 1;
+        else if (last == '.')
+            mg_LastKey = 4;
+    }
+}
+
+void document_class::field_select(const QString& name) {
+    button_show();
+    // "field_" + row + "_" + column
+    const QStringList parts = name.split('_');
+    if (parts.size() != 3) return;
+    bool row_ok = false, column_ok = false;
+    const int row = parts[1].toInt(&row_ok), column = parts[2].toInt(&column_ok);
+    const display_field* f = field_at(form_ui, row_ok ? row : -1);
+    if (!f || !column_ok || !f->selectable()) return;
+    mg_selected_index1 = row;
+    mg_selected_index2 = column;
+    update_frames();
+    update_buttons_view();
+}
+
+void document_class::field_changed(int row) {
+    mg_result.clear();
+    mg_is_solved = false;
+    // The computed value of the BMI screen lasts only until the next edit.
+    if (mg_scene == 3)
+        for (int r = 0; r < form_ui.ma_textFields.size(); ++r)
+            if (display_field* f = field_at(form_ui, r); f && !f->selectable()) {
+                f->setText(QString());
+                f->set_pixel_size(update_field0_font(0));
+                ma_mg_Coefficients[slot_of_row(r)][0].value.clear();
+            }
+    if (mg_scene >= 0 && mg_scene < mga_history_count.size() && mga_history_count[mg_scene] == 1) {
+        mg_h_postion = mga_history_count[mg_scene];
+        update_toolbar();
+    }
+    if (display_field* f = field_at(form_ui, row))
+        f->set_pixel_size(update_field0_font(int(f->text().size())));
+}
+
+void document_class::update_selectable() {
+    if (mg_scene != 3) return;
+    auto set = [this](int row, bool selectable) {
+        if (display_field* f = field_at(form_ui, row)) f->set_selectable(selectable);
+        ma_mg_Coefficients[slot_of_row(row)][0].selectable = selectable;
+    };
+    const display_field* bmi = field_at(form_ui, 0);
+    const display_field* weight = field_at(form_ui, 1);
+    const bool has_bmi = bmi && !bmi->text().isEmpty();
+    const bool has_weight = weight && !weight->text().isEmpty();
+    if (has_bmi && !has_weight) {
+        set(0, true);
+        set(1, false);
+    } else if (!has_bmi && has_weight) {
+        set(0, false);
+        set(1, true);
+    } else if (!has_bmi && !has_weight) {
+        set(0, true);
+        set(1, true);
+    }
+    for (int row = 2; row < form_ui.ma_textFields.size(); ++row)
+        set(row, true);
+}
+
+void document_class::btn_formatActivate(int list) {
+    if (list < 0 || list >= form_ui.ma_Triangles.size()) return;
+    const QList<triangle_shape*>& markers = form_ui.ma_Triangles[list];
+    if (markers.size() == 2) {
+        markers[0]->hide();
+        markers[0]->setEnabled(false);
+        markers[1]->show();
+        markers[1]->raise();
+    }
+    button_show();
+    if (list == 0 || list == 1) {
+        mg_selected_index1 = list == 0 ? 1 : 2; // the unit's own row, locked or not
+        select_frame();
+    }
+}
+
+void document_class::btn_formatDeactivate(int list) {
+    if (list < 0 || list >= form_ui.ma_btnFormats.size()) return;
+    if (drop_list* l = form_ui.ma_btnFormats[list])
+        mga_format[size_t(list)] = valid_choice(l->currentIndex(), list);
+    if (list < form_ui.ma_Triangles.size() && form_ui.ma_Triangles[list].size() == 2) {
+        const QList<triangle_shape*>& markers = form_ui.ma_Triangles[list];
+        markers[1]->hide();
+        markers[0]->setEnabled(true);
+        markers[0]->show();
+        markers[0]->raise();
+    }
+    if (mg_scene == 3 && (list == 0 || list == 1)) {
+        mg_selected_index1 = list == 0 ? 1 : 2;
+        select_frame();
+    }
+    button_show();
+}
+
+void document_class::btn_formatChange(int list, int index) {
+    if (list < 0 || list >= int(mga_format.size())) return;
+    empty_undo();
+    if (list == 1) {
+        update_data_in(); // with the old unit's rows
+        clear_fields(true);
+    }
+    mga_format[size_t(list)] = valid_choice(index, list);
+    empty_undo();
+    mg_is_solved = false;
+    if (list == 1) {
+        // A new height unit empties both height values; nothing is converted.
+        if (mga_format[1] == 1 && mg_selected_index1 >= 3) mg_selected_index1 = 2;
+        ma_mg_Coefficients[2][0].value.clear();
+        ma_mg_Coefficients[3][0].value.clear();
+        switch (mg_scene) {
+        case 1:
+            update_fields1(false);
+            break;
+        case 2:
+            update_fields2(false);
+            break;
+        case 3:
+            update_fields3(false);
+            break;
+        default:
+            break;
+        }
+        select_frame();
+    } else if (list == 0) {
+        // A new weight unit empties the weight, silently: the BMI lock stays as it was.
+        ma_mg_Coefficients[1][0].value.clear();
+        if (display_field* f = field_at(form_ui, 1)) {
+            f->setText(QString());
+            f->set_pixel_size(update_field0_font(0));
+        }
+    }
+    update_toolbar();
+}
+
+void document_class::btn_triangleClick(int list) {
+    if (list < 0 || list >= form_ui.ma_btnFormats.size() || !form_ui.ma_btnFormats[list]) return;
+    form_ui.ma_btnFormats[list]->open();
+}
