@@ -5,7 +5,8 @@ APP        := $(BUILD)/app/caldrano
 DEB_PACKAGES := cmake g++ make pkg-config \
 	qt6-base-dev qt6-declarative-dev qt6-webview-dev qt6-webview-plugins qt6-webengine-dev \
 	qml6-module-qtwebview qml6-module-qtwebengine qml6-module-qtquick qml6-module-qtqml-workerscript \
-	libgl-dev libvulkan-dev libbenchmark-dev xvfb xauth fonts-liberation2 fonts-font-awesome
+	libgl-dev libvulkan-dev libbenchmark-dev xvfb xauth fonts-liberation2 fonts-font-awesome \
+	fonts-wqy-microhei
 
 .PHONY: all deps build run test bench fuzz screenshots clean format
 

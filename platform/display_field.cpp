@@ -13,6 +13,8 @@ void display_field::set_text_color(const QColor& c) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::Text, c);
+    // Inside a button a label draws with the button's text role.
+    p.setColor(QPalette::ButtonText, c);
     setPalette(p);
 }
 

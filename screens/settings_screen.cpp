@@ -179,7 +179,10 @@ void document_class::init_app99() {
         lay(up, name + "2", false);
     };
 
-    ui.m_LanguageTxt = label("m_LanguageTxt", msg(4), s4);
+    // The list is lowered by 25 units into the slot: its label takes the strip above it.
+    layout_slot language_strip = s4;
+    language_strip.height = recalculate(25, 0, true);
+    ui.m_LanguageTxt = label("m_LanguageTxt", msg(4), language_strip);
     ui.btn_language = list("btn_language", s4, mg_lang_data, mg_language, portrait ? 16 : 9);
     markers("m_Triangle2", slot(12), ui.m_Triangle21, ui.m_Triangle22);
     ui.m_DecimalPlaces = label("m_DecimalPlaces", msg(46), slot(10));
