@@ -18,10 +18,10 @@ constexpr std::array<QStringList (*)(), language_count> message_rows{
 // Names in the language list; Japanese and Korean keep their trailing space.
 const std::array<QString, language_count>& language_names() {
     static const std::array<QString, language_count> names{
-        u"Čeština"_s, u"English"_s,   u"Русский"_s, u"Deutsch"_s, u"Français"_s,
-        u"Español"_s, u"Português"_s, u"Dansk"_s,   u"Nederlands"_s, u"Italiano"_s,
-        u"Suomi"_s,   u"Ελληνικά"_s,  u"Türkçe"_s,  u"日本語 "_s,    u"한국어 "_s,
-        u"Norsk (bokmål)"_s, u"Svenska"_s, u"简体中文"_s, u"Polski"_s,
+        u"Čeština"_s,        u"English"_s,   u"Русский"_s,  u"Deutsch"_s,    u"Français"_s,
+        u"Español"_s,        u"Português"_s, u"Dansk"_s,    u"Nederlands"_s, u"Italiano"_s,
+        u"Suomi"_s,          u"Ελληνικά"_s,  u"Türkçe"_s,   u"日本語 "_s,    u"한국어 "_s,
+        u"Norsk (bokmål)"_s, u"Svenska"_s,   u"简体中文"_s, u"Polski"_s,
     };
     return names;
 }
@@ -31,7 +31,8 @@ constexpr int product_count = 5;
 // The five start-screen entries (TDEE, BMR, BMI, Settings, About); labels are named per build.
 QList<choice_item> unnamed_products() {
     QList<choice_item> products;
-    for (int n = 0; n < product_count; ++n) products << choice_item{{}, QString::number(n), {}};
+    for (int n = 0; n < product_count; ++n)
+        products << choice_item{{}, QString::number(n), {}};
     return products;
 }
 
@@ -83,7 +84,8 @@ void document_class::name_choice_lists() {
     // Entry k of list i is message 18 + k + the number of entries in the lists before i.
     int first = 18;
     for (QList<choice_item>& list : mg_format_data) {
-        for (int k = 0; k < list.size(); ++k) list[k].label = msg(first + k);
+        for (int k = 0; k < list.size(); ++k)
+            list[k].label = msg(first + k);
         first += int(list.size());
     }
 }

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int language_count = 19;
 
-int known_language(int language) { return language >= 0 && language < language_count ? language : 1; }
+int known_language(int language) {
+    return language >= 0 && language < language_count ? language : 1;
+}
 
 // The site's folder for each language (Czech keeps the site's historical "cz").
 constexpr std::array<const char*, language_count> site_folder{
@@ -50,26 +52,35 @@ const QString ownership = u"Copyright © Caldrano"_s;
 
 QString web_address() {
     QString address = QStringLiteral(CALDRANO_MAKER_URL);
-    while (address.endsWith(u'/')) address.chop(1); // a stray "/" in the build setting
+    while (address.endsWith(u'/'))
+        address.chop(1); // a stray "/" in the build setting
     return address;
 }
 
 QString terms_address(int language) {
-    return web_address() + (known_language(language) == 0 ? u"/cz/eula.html"_s : u"/en/eula.html"_s);
+    return web_address() +
+           (known_language(language) == 0 ? u"/cz/eula.html"_s : u"/en/eula.html"_s);
 }
 
-QString help_address() { return web_address() + u"/en/support/"_s; }
+QString help_address() {
+    return web_address() + u"/en/support/"_s;
+}
 
 QString home_page(int language) {
-    return web_address() + u'/' + QLatin1String(site_folder[size_t(known_language(language))]) + u'/';
+    return web_address() + u'/' + QLatin1String(site_folder[size_t(known_language(language))]) +
+           u'/';
 }
 
 QString rights_notice(int language) {
     return ownership + u"<br>"_s + reservations()[size_t(known_language(language))];
 }
 
-QString signature_address() { return QUrl(web_address()).host(); }
+QString signature_address() {
+    return QUrl(web_address()).host();
+}
 
-QString signature_slogan() { return u"Caldrano: exact TDEE, BMR and BMI calculators"_s; }
+QString signature_slogan() {
+    return u"Caldrano: exact TDEE, BMR and BMI calculators"_s;
+}
 
 } // namespace maker

@@ -7,10 +7,11 @@
 // Every function taking a language accepts 0..18 and answers for English (1) otherwise.
 namespace maker {
 
-QString web_address();               // without a trailing "/"
-QString terms_address(int language); // the terms of use: "/cz/eula.html" in Czech, else "/en/eula.html"
-QString help_address();              // the help pages: the web address followed by "/en/support/"
-QString home_page(int language);     // the maker's home page for a language 0..18
+QString web_address(); // without a trailing "/"
+QString
+terms_address(int language);     // the terms of use: "/cz/eula.html" in Czech, else "/en/eula.html"
+QString help_address();          // the help pages: the web address followed by "/en/support/"
+QString home_page(int language); // the maker's home page for a language 0..18
 QString rights_notice(int language); // two lines of HTML: ownership, then the reservation of rights
 QString signature_address();         // first signature line of a mail (the site's host name)
 QString signature_slogan();          // second signature line of a mail

@@ -4,7 +4,8 @@ namespace text_form {
 
 QString without_trailing_space(const QString& text) {
     qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace()) --end;
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
     return text.left(end);
 }
 

@@ -7,7 +7,9 @@
 namespace text_form {
 
 // The text as stored, trailing spaces included (control labels, titles, value-line names).
-inline const QString& as_stored(const QString& text) { return text; }
+inline const QString& as_stored(const QString& text) {
+    return text;
+}
 
 // The text without the white space at its end (a name followed by more text in a line).
 QString without_trailing_space(const QString& text);

@@ -18,7 +18,8 @@ constexpr int messages = 47;
 // The maker's web address as the build sets it, without a trailing "/".
 QString maker_url() {
     QString url = QStringLiteral(CALDRANO_MAKER_URL);
-    while (url.endsWith(u'/')) url.chop(1);
+    while (url.endsWith(u'/'))
+        url.chop(1);
     return url;
 }
 
@@ -30,18 +31,23 @@ int expected_trailing_spaces(int language, int n) {
     case 1:
     case 6:
     case 7:
-    case 8: return 0;
+    case 8:
+        return 0;
     case 9:
     case 10:
-    case 11: return 2;
-    case 32: return language <= 2 ? 1 : language == 18 ? 0 : -1;
-    default: return 1;
+    case 11:
+        return 2;
+    case 32:
+        return language <= 2 ? 1 : language == 18 ? 0 : -1;
+    default:
+        return 1;
     }
 }
 
 int trailing_spaces(const QString& text) {
     int count = 0;
-    while (count < text.size() && text.at(text.size() - 1 - count) == u' ') ++count;
+    while (count < text.size() && text.at(text.size() - 1 - count) == u' ')
+        ++count;
     return count;
 }
 
@@ -105,7 +111,8 @@ class tst_catalogue : public QObject {
     void language_list() {
         QCOMPARE(doc->mg_language_number, languages);
         QCOMPARE(doc->mg_lang_data.size(), languages);
-        for (int n = 0; n < languages; ++n) QCOMPARE(doc->mg_lang_data[n].data, QString::number(n));
+        for (int n = 0; n < languages; ++n)
+            QCOMPARE(doc->mg_lang_data[n].data, QString::number(n));
     }
 
     void cells_data() {
@@ -141,7 +148,8 @@ class tst_catalogue : public QObject {
     void error_text() {
         // The same font element in every row; only French adds its size.
         QFETCH(int, language);
-        const QString open = language == 4 ? u"<font color='#E51B16' size='14'>"_s : u"<font color='#E51B16'>"_s;
+        const QString open =
+            language == 4 ? u"<font color='#E51B16' size='14'>"_s : u"<font color='#E51B16'>"_s;
         const QRegularExpression form("^" + QRegularExpression::escape(open) + "[^<>]+</font>$");
         const QString text = doc->ma_mg_message[language][1];
         QVERIFY2(form.match(text).hasMatch(), qPrintable(text));
@@ -151,17 +159,56 @@ class tst_catalogue : public QObject {
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("text");
         const QStringList english{
-            "<font color='#E51B16'>Incorrect value</font>", {}, "Settings ", "Language ", "Terms of Use ",
-            {}, {}, {}, "Help  ", "Our Apps  ", "Appearance  ", "About ", "Age ", "Weight ",
-            "Height ", "Gender ", "Activity level ", "lb ", "kg ", "ft ", "cm ", "Male ", "Female ",
-            "Little to no exercise ", "Light (1-3x week) ", "Moderate (3-5x week) ",
-            "Heavy (6-7x week) ", "Very heavy (2x day) ", "in ", "Calculate ",
-            "Total daily energy expenditure ", "TDEE ", "Cal(kcal) ", "day ", "Basal metabolic rate ",
-            "Body mass index ", "Underweight ", "Normal/Healthy Weight ", "Overweight ", "Obese ",
-            "TDEE ", "BMR ", "BMI ", "Settings ", "About ", "Number of decimal places ",
+            "<font color='#E51B16'>Incorrect value</font>",
+            {},
+            "Settings ",
+            "Language ",
+            "Terms of Use ",
+            {},
+            {},
+            {},
+            "Help  ",
+            "Our Apps  ",
+            "Appearance  ",
+            "About ",
+            "Age ",
+            "Weight ",
+            "Height ",
+            "Gender ",
+            "Activity level ",
+            "lb ",
+            "kg ",
+            "ft ",
+            "cm ",
+            "Male ",
+            "Female ",
+            "Little to no exercise ",
+            "Light (1-3x week) ",
+            "Moderate (3-5x week) ",
+            "Heavy (6-7x week) ",
+            "Very heavy (2x day) ",
+            "in ",
+            "Calculate ",
+            "Total daily energy expenditure ",
+            "TDEE ",
+            "Cal(kcal) ",
+            "day ",
+            "Basal metabolic rate ",
+            "Body mass index ",
+            "Underweight ",
+            "Normal/Healthy Weight ",
+            "Overweight ",
+            "Obese ",
+            "TDEE ",
+            "BMR ",
+            "BMI ",
+            "Settings ",
+            "About ",
+            "Number of decimal places ",
         };
         for (int n = 1; n < messages; ++n)
-            if (!english[n - 1].isNull()) QTest::newRow(qPrintable(QString::number(n))) << n << english[n - 1];
+            if (!english[n - 1].isNull())
+                QTest::newRow(qPrintable(QString::number(n))) << n << english[n - 1];
     }
     void english_row() {
         QFETCH(int, n);
@@ -187,16 +234,21 @@ class tst_catalogue : public QObject {
             row(l, 21, l == 2 ? u"см "_s : u"cm "_s);
             row(l, 29, l == 4 ? u"po "_s : u"in "_s);
             const QList<int> imc{4, 5, 6, 9};
-            row(l, 43, imc.contains(l) ? u"IMC "_s : l == 11 ? u"ΔΜΣ "_s : l == 12 ? u"VKI "_s : u"BMI "_s);
+            row(l, 43,
+                imc.contains(l) ? u"IMC "_s
+                : l == 11       ? u"ΔΜΣ "_s
+                : l == 12       ? u"VKI "_s
+                                : u"BMI "_s);
         }
         const QList<QPair<int, QString>> bmr{
-            {0, u"BMR "_s},  {1, u"BMR "_s},      {2, u"ОО "_s},        {3, u"Gm "_s},
-            {4, u"MB "_s},   {5, u"BMR "_s},      {6, u"TMB "_s},       {7, u"BMR "_s},
-            {8, u"BMR "_s},  {9, u"MB "_s},       {10, u"BMR "_s},      {11, u"BMR "_s},
-            {12, u"BMR "_s}, {13, u"基礎代謝 "_s}, {14, u"기초대사율 "_s}, {15, u"BMR "_s},
+            {0, u"BMR "_s},  {1, u"BMR "_s},         {2, u"ОО "_s},          {3, u"Gm "_s},
+            {4, u"MB "_s},   {5, u"BMR "_s},         {6, u"TMB "_s},         {7, u"BMR "_s},
+            {8, u"BMR "_s},  {9, u"MB "_s},          {10, u"BMR "_s},        {11, u"BMR "_s},
+            {12, u"BMR "_s}, {13, u"基礎代謝 "_s},   {14, u"기초대사율 "_s}, {15, u"BMR "_s},
             {16, u"BMR "_s}, {17, u"基础代谢率 "_s}, {18, u"PPM "_s},
         };
-        for (const auto& [l, text] : bmr) row(l, 42, text);
+        for (const auto& [l, text] : bmr)
+            row(l, 42, text);
     }
     void quoted_texts() {
         QFETCH(int, language);
@@ -262,12 +314,12 @@ class tst_catalogue : public QObject {
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("English portrait iPhone")
             << 1 << 0 << 0
-            << QStringList{"Total daily energy expenditure ", "Basal metabolic rate ", "Body mass index ",
-                           "Settings ", "About "};
+            << QStringList{"Total daily energy expenditure ", "Basal metabolic rate ",
+                           "Body mass index ", "Settings ", "About "};
         QTest::newRow("English portrait Android")
             << 1 << 0 << 3
-            << QStringList{"Total daily energy expenditure ", "Basal metabolic rate ", "Body mass index ",
-                           "Settings ", "About "};
+            << QStringList{"Total daily energy expenditure ", "Basal metabolic rate ",
+                           "Body mass index ", "Settings ", "About "};
         QTest::newRow("English landscape iPhone")
             << 1 << 1 << 0
             << QStringList{"Total daily energy expenditure  (TDEE)", "Basal metabolic rate  (BMR)",
@@ -283,8 +335,8 @@ class tst_catalogue : public QObject {
         QTest::newRow("Greek landscape Android")
             << 11 << 1 << 3
             << QStringList{u"Συνολική ημερήσια ενεργειακή δαπάνη  (TDEE)"_s,
-                           u"Βασικός μεταβολικός ρυθμός  (BMR)"_s, u"Δείκτης μάζας σώματος  (ΔΜΣ)"_s,
-                           u"Ρυθμίσεις "_s, u"Πληροφορίες "_s};
+                           u"Βασικός μεταβολικός ρυθμός  (BMR)"_s,
+                           u"Δείκτης μάζας σώματος  (ΔΜΣ)"_s, u"Ρυθμίσεις "_s, u"Πληροφορίες "_s};
     }
     void start_screen_labels() {
         QFETCH(int, language);
@@ -311,7 +363,8 @@ class tst_catalogue : public QObject {
                                         {u"ft "_s, u"см "_s},
                                         {u"Мужской "_s, u"Женский "_s},
                                         {u"Почти без нагрузок "_s, u"Лёгкая (1-3 раза в неделю) "_s,
-                                         u"Умеренная (3-5 раз в неделю) "_s, u"Высокая (6-7 раз в неделю) "_s,
+                                         u"Умеренная (3-5 раз в неделю) "_s,
+                                         u"Высокая (6-7 раз в неделю) "_s,
                                          u"Очень высокая (2 раза в день) "_s},
                                     };
         QTest::newRow("French") << 4
@@ -328,8 +381,9 @@ class tst_catalogue : public QObject {
                                         {"lb ", "kg "},
                                         {"ft ", "cm "},
                                         {"Male ", "Female "},
-                                        {"Little to no exercise ", "Light (1-3x week) ", "Moderate (3-5x week) ",
-                                         "Heavy (6-7x week) ", "Very heavy (2x day) "},
+                                        {"Little to no exercise ", "Light (1-3x week) ",
+                                         "Moderate (3-5x week) ", "Heavy (6-7x week) ",
+                                         "Very heavy (2x day) "},
                                     };
     }
     void choice_labels() {
@@ -340,7 +394,8 @@ class tst_catalogue : public QObject {
         QCOMPARE(doc->mg_format_data.size(), lists.size());
         for (int i = 0; i < lists.size(); ++i) {
             QCOMPARE(doc->mg_format_data[i].size(), lists[i].size());
-            for (int k = 0; k < lists[i].size(); ++k) QCOMPARE(doc->mg_format_data[i][k].label, lists[i][k]);
+            for (int k = 0; k < lists[i].size(); ++k)
+                QCOMPARE(doc->mg_format_data[i][k].label, lists[i][k]);
         }
         doc->mg_language = 1;
         doc->name_choice_lists(); // the next language replaces every label
@@ -351,17 +406,34 @@ class tst_catalogue : public QObject {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("trimmed");
         QTest::addColumn<QString>("squeezed");
-        QTest::newRow("one trailing space") << "Age " << "Age" << "Age";
-        QTest::newRow("two trailing spaces") << "Help  " << "Help" << "Help";
-        QTest::newRow("inner spaces") << "Body mass index " << "Body mass index" << "Bodymassindex";
-        QTest::newRow("no space") << "TDEE" << "TDEE" << "TDEE";
-        QTest::newRow("empty") << "" << "" << "";
-        QTest::newRow("only spaces") << "   " << "" << "";
-        QTest::newRow("leading space stays") << " kg " << " kg" << "kg";
-        QTest::newRow("tab and line end") << "kcal\t\n" << "kcal" << "kcal";
+        QTest::newRow("one trailing space") << "Age "
+                                            << "Age"
+                                            << "Age";
+        QTest::newRow("two trailing spaces") << "Help  "
+                                             << "Help"
+                                             << "Help";
+        QTest::newRow("inner spaces") << "Body mass index "
+                                      << "Body mass index"
+                                      << "Bodymassindex";
+        QTest::newRow("no space") << "TDEE"
+                                  << "TDEE"
+                                  << "TDEE";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("only spaces") << "   "
+                                     << ""
+                                     << "";
+        QTest::newRow("leading space stays") << " kg "
+                                             << " kg"
+                                             << "kg";
+        QTest::newRow("tab and line end") << "kcal\t\n"
+                                          << "kcal"
+                                          << "kcal";
         QTest::newRow("no-break space") << u"ккал\u00a0"_s << u"ккал"_s << u"ккал"_s;
         QTest::newRow("Korean") << u"기초대사율 "_s << u"기초대사율"_s << u"기초대사율"_s;
-        QTest::newRow("Norwegian name") << u"Norsk (bokmål)"_s << u"Norsk (bokmål)"_s << u"Norsk(bokmål)"_s;
+        QTest::newRow("Norwegian name")
+            << u"Norsk (bokmål)"_s << u"Norsk (bokmål)"_s << u"Norsk(bokmål)"_s;
     }
     void text_forms() {
         QFETCH(QString, stored);

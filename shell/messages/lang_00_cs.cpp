@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 // name before it.
 QStringList messages_cs() {
     constexpr int language = 0;
+    // clang-format off
     return {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Nesprávná hodnota</font>"_s,
@@ -58,4 +59,5 @@ QStringList messages_cs() {
         /* 45 About (start screen)           */ u"O aplikaci "_s,
         /* 46 Number of decimal places       */ u"Počet desetinných míst "_s,
     };
+    // clang-format on
 }

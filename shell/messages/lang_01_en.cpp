@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 // name before it.
 QStringList messages_en() {
     constexpr int language = 1;
+    // clang-format off
     return {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Incorrect value</font>"_s,
@@ -58,4 +59,5 @@ QStringList messages_en() {
         /* 45 About (start screen)           */ u"About "_s,
         /* 46 Number of decimal places       */ u"Number of decimal places "_s,
     };
+    // clang-format on
 }

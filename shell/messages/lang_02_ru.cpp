@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 // name before it.
 QStringList messages_ru() {
     constexpr int language = 2;
+    // clang-format off
     return {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Неверное значение</font>"_s,
@@ -41,7 +42,7 @@ QStringList messages_ru() {
         /* 28 Very heavy (2x day)            */ u"Очень высокая (2 раза в день) "_s,
         /* 29 in                             */ u"in "_s,
         /* 30 Calculate                      */ u"Рассчитать "_s,
-        /* 31 Total daily energy expenditure */ u"Суточный расход энергии "_s,
+        /* 31 Total daily energy expenditure */ u"Общий суточный расход энергии "_s,
         /* 32 TDEE name in the result line   */ u"TDEE "_s,
         /* 33 energy unit                    */ u"ккал "_s,
         /* 34 per day                        */ u"день "_s,
@@ -56,6 +57,7 @@ QStringList messages_ru() {
         /* 43 short name of BMI              */ u"BMI "_s,
         /* 44 Settings (start screen)        */ u"Настройки "_s,
         /* 45 About (start screen)           */ u"О программе "_s,
-        /* 46 Number of decimal places       */ u"Знаков после запятой "_s,
+        /* 46 Number of decimal places       */ u"Число знаков после запятой "_s,
     };
+    // clang-format on
 }

@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 // name before it.
 QStringList messages_fr() {
     constexpr int language = 4;
+    // clang-format off
     return {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16' size='14'>Valeur incorrecte</font>"_s,
@@ -58,4 +59,5 @@ QStringList messages_fr() {
         /* 45 About (start screen)           */ u"À propos "_s,
         /* 46 Number of decimal places       */ u"Nombre de décimales "_s,
     };
+    // clang-format on
 }

@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 // name before it.
 QStringList messages_es() {
     constexpr int language = 5;
+    // clang-format off
     return {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Valor incorrecto</font>"_s,
@@ -58,4 +59,5 @@ QStringList messages_es() {
         /* 45 About (start screen)           */ u"Acerca de "_s,
         /* 46 Number of decimal places       */ u"Número de decimales "_s,
     };
+    // clang-format on
 }

@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 // name before it.
 QStringList messages_pt() {
     constexpr int language = 6;
+    // clang-format off
     return {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Valor incorreto</font>"_s,
@@ -58,4 +59,5 @@ QStringList messages_pt() {
         /* 45 About (start screen)           */ u"Sobre "_s,
         /* 46 Number of decimal places       */ u"Casas decimais "_s,
     };
+    // clang-format on
 }

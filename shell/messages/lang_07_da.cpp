@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 // name before it.
 QStringList messages_da() {
     constexpr int language = 7;
+    // clang-format off
     return {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Ugyldig værdi</font>"_s,
@@ -58,4 +59,5 @@ QStringList messages_da() {
         /* 45 About (start screen)           */ u"Om "_s,
         /* 46 Number of decimal places       */ u"Antal decimaler "_s,
     };
+    // clang-format on
 }

@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 // name before it.
 QStringList messages_nl() {
     constexpr int language = 8;
+    // clang-format off
     return {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Ongeldige waarde</font>"_s,
@@ -58,4 +59,5 @@ QStringList messages_nl() {
         /* 45 About (start screen)           */ u"Over "_s,
         /* 46 Number of decimal places       */ u"Aantal decimalen "_s,
     };
+    // clang-format on
 }

@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 // name before it.
 QStringList messages_it() {
     constexpr int language = 9;
+    // clang-format off
     return {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Valore non valido</font>"_s,
@@ -58,4 +59,5 @@ QStringList messages_it() {
         /* 45 About (start screen)           */ u"Info "_s,
         /* 46 Number of decimal places       */ u"Numero di decimali "_s,
     };
+    // clang-format on
 }

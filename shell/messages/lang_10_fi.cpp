@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 // name before it.
 QStringList messages_fi() {
     constexpr int language = 10;
+    // clang-format off
     return {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Virheellinen arvo</font>"_s,
@@ -58,4 +59,5 @@ QStringList messages_fi() {
         /* 45 About (start screen)           */ u"Tietoja "_s,
         /* 46 Number of decimal places       */ u"Desimaalien määrä "_s,
     };
+    // clang-format on
 }

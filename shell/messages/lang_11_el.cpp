@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 // name before it.
 QStringList messages_el() {
     constexpr int language = 11;
+    // clang-format off
     return {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Μη έγκυρη τιμή</font>"_s,
@@ -58,4 +59,5 @@ QStringList messages_el() {
         /* 45 About (start screen)           */ u"Πληροφορίες "_s,
         /* 46 Number of decimal places       */ u"Δεκαδικά ψηφία "_s,
     };
+    // clang-format on
 }

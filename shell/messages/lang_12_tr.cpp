@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 // name before it.
 QStringList messages_tr() {
     constexpr int language = 12;
+    // clang-format off
     return {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Geçersiz değer</font>"_s,
@@ -58,4 +59,5 @@ QStringList messages_tr() {
         /* 45 About (start screen)           */ u"Hakkında "_s,
         /* 46 Number of decimal places       */ u"Ondalık basamak sayısı "_s,
     };
+    // clang-format on
 }

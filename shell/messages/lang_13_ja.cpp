@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 // name before it.
 QStringList messages_ja() {
     constexpr int language = 13;
+    // clang-format off
     return {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>無効な値</font>"_s,
@@ -58,4 +59,5 @@ QStringList messages_ja() {
         /* 45 About (start screen)           */ u"情報 "_s,
         /* 46 Number of decimal places       */ u"小数点以下の桁数 "_s,
     };
+    // clang-format on
 }

@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 // name before it.
 QStringList messages_ko() {
     constexpr int language = 14;
+    // clang-format off
     return {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>잘못된 값</font>"_s,
@@ -58,4 +59,5 @@ QStringList messages_ko() {
         /* 45 About (start screen)           */ u"정보 "_s,
         /* 46 Number of decimal places       */ u"소수 자릿수 "_s,
     };
+    // clang-format on
 }

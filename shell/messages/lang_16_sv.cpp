@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 // name before it.
 QStringList messages_sv() {
     constexpr int language = 16;
+    // clang-format off
     return {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Ogiltigt värde</font>"_s,
@@ -58,4 +59,5 @@ QStringList messages_sv() {
         /* 45 About (start screen)           */ u"Om "_s,
         /* 46 Number of decimal places       */ u"Antal decimaler "_s,
     };
+    // clang-format on
 }

@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 // name before it.
 QStringList messages_zh() {
     constexpr int language = 17;
+    // clang-format off
     return {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>数值无效</font>"_s,
@@ -58,4 +59,5 @@ QStringList messages_zh() {
         /* 45 About (start screen)           */ u"关于 "_s,
         /* 46 Number of decimal places       */ u"小数位数 "_s,
     };
+    // clang-format on
 }

@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 // name before it.
 QStringList messages_pl() {
     constexpr int language = 18;
+    // clang-format off
     return {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Nieprawidłowa wartość</font>"_s,
@@ -58,4 +59,5 @@ QStringList messages_pl() {
         /* 45 About (start screen)           */ u"O aplikacji "_s,
         /* 46 Number of decimal places       */ u"Liczba miejsc po przecinku "_s,
     };
+    // clang-format on
 }
