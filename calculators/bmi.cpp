@@ -101,9 +101,16 @@ QString category_of(const document_class& doc, double bmi) {
 
 QString category_table(const document_class& doc) {
     const QString bmi = doc.msg(43);
-    return bmi + "< 18.5 - " + doc.msg(37) + "<br>" + QString::fromUtf8("18.5 ≤ ") + bmi +
-           "< 25 - " + doc.msg(38) + "<br>" + QString::fromUtf8("25 ≤ ") + bmi + "< 30 - " +
-           doc.msg(39) + "<br>" + QString::fromUtf8("30 ≤ ") + bmi + " - " + doc.msg(40) + "<br>";
+    const QString rows[] = {
+        bmi + "< 18.5 - " + doc.msg(37),
+        QString::fromUtf8("18.5 ≤ ") + bmi + "< 25 - " + doc.msg(38),
+        QString::fromUtf8("25 ≤ ") + bmi + "< 30 - " + doc.msg(39),
+        QString::fromUtf8("30 ≤ ") + bmi + " - " + doc.msg(40),
+    };
+    QString table;
+    for (const QString& row : rows)
+        table += row + "<br>";
+    return table;
 }
 
 } // namespace
