@@ -42,22 +42,26 @@ void BM_division(benchmark::State& state) {
 
 void BM_read_decimal(benchmark::State& state) {
     const QString text = QStringLiteral("0.45359237");
-    for (auto _ : state) benchmark::DoNotOptimize(read_decimal(text, n_max));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read_decimal(text, n_max));
 }
 
 void BM_write_decimal(benchmark::State& state) {
     const fraction value{754375000101, 125000000};
-    for (auto _ : state) benchmark::DoNotOptimize(write_decimal(value, precision));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(write_decimal(value, precision));
 }
 
 void BM_number_text(benchmark::State& state) {
     const double value = 6035.00000081;
-    for (auto _ : state) benchmark::DoNotOptimize(number_text(value));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(number_text(value));
 }
 
 void BM_read_number(benchmark::State& state) {
     const QString text = QStringLiteral("6035.00000081");
-    for (auto _ : state) benchmark::DoNotOptimize(read_number(text));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read_number(text));
 }
 
 // Age 30, 898.2 lb, 176 cm, male, little to no exercise, one decimal place, done with the
@@ -96,11 +100,16 @@ void run_tdee(benchmark::State& state, bool with_checks) {
         state.SkipWithError("the TDEE evaluation gives a wrong text");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(tdee(doc, with_checks));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tdee(doc, with_checks));
 }
 
-void BM_tdee_evaluation(benchmark::State& state) { run_tdee(state, false); }
-void BM_tdee_evaluation_with_range_checks(benchmark::State& state) { run_tdee(state, true); }
+void BM_tdee_evaluation(benchmark::State& state) {
+    run_tdee(state, false);
+}
+void BM_tdee_evaluation_with_range_checks(benchmark::State& state) {
+    run_tdee(state, true);
+}
 
 } // namespace
 

@@ -14,16 +14,20 @@ constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 constexpr qsizetype longest_text = 16;
 
 constexpr std::array<double, longest_text + 1> powers_of_ten = {
-    1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
-    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
 
-fraction unreadable() { return {nan_value, 0}; }
+fraction unreadable() {
+    return {nan_value, 0};
+}
 
-bool is_digit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool is_digit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 qint64 digits_value(QStringView digits) {
     qint64 value = 0;
-    for (QChar c : digits) value = value * 10 + (c.unicode() - u'0');
+    for (QChar c : digits)
+        value = value * 10 + (c.unicode() - u'0');
     return value;
 }
 
@@ -58,8 +62,10 @@ fraction read_decimal(const QString& text, double n_max) {
     }
     qsizetype point = -1;
     for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] == QLatin1Char('.') && point < 0) point = i;
-        else if (!is_digit(s[i])) return unreadable();
+        if (s[i] == QLatin1Char('.') && point < 0)
+            point = i;
+        else if (!is_digit(s[i]))
+            return unreadable();
     }
     if (s.size() == (point < 0 ? 0 : 1)) return unreadable(); // no digit: ".", "-", "-."
     const QStringView whole_text = point < 0 ? s : s.first(point);

@@ -5,9 +5,15 @@
 // The controller's number operations: the pure functions of numbers/ with the controller's
 // limit and precisions.
 
-double document_class::NOD(double a, double b) const { return nod(a, b); }
-double document_class::NOK(double a, double b) const { return nok(a, b); }
-fraction& document_class::reduce(fraction& f) const { return ::reduce(f); }
+double document_class::NOD(double a, double b) const {
+    return nod(a, b);
+}
+double document_class::NOK(double a, double b) const {
+    return nok(a, b);
+}
+fraction& document_class::reduce(fraction& f) const {
+    return ::reduce(f);
+}
 
 fraction document_class::multiplication(const fraction& a, const fraction& b, bool r) const {
     return multiply(a, b, r, mg_nMax);
@@ -25,7 +31,9 @@ fraction document_class::subtraction(const fraction& a, const fraction& b, bool 
     return subtract(a, b, r, mg_nMax);
 }
 
-fraction document_class::prepare3(const QString& text) const { return convert_decimal(text); }
+fraction document_class::prepare3(const QString& text) const {
+    return convert_decimal(text);
+}
 
 fraction document_class::convert_decimal(const QString& text) const {
     return read_decimal(text, mg_nMax);

@@ -5,8 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <utility>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -49,8 +49,7 @@ enum class sign { plus, minus };
 
 // a ± b as the sum s/L of the numerators scaled to the least common denominator L, put
 // together as s × G ÷ (a.denominator × b.denominator) without ever forming L × anything.
-fraction combine(const fraction& a, const fraction& b, sign op, bool reduce_steps,
-                 double n_max) {
+fraction combine(const fraction& a, const fraction& b, sign op, bool reduce_steps, double n_max) {
     fraction result;
     if (a.numerator != 0 && b.numerator != 0) { // a NaN numerator counts as non-zero
         const double l = nok(a.denominator, b.denominator);
@@ -62,9 +61,8 @@ fraction combine(const fraction& a, const fraction& b, sign op, bool reduce_step
         if (product_exceeds_exact_range(a.numerator, ka) ||
             product_exceeds_exact_range(b.numerator, kb))
             return invalid_fraction();
-        const double s = op == sign::plus
-                             ? round_half_up(a.numerator * ka + b.numerator * kb)
-                             : round_half_up(a.numerator * ka - b.numerator * kb);
+        const double s = op == sign::plus ? round_half_up(a.numerator * ka + b.numerator * kb)
+                                          : round_half_up(a.numerator * ka - b.numerator * kb);
         if (out_of_range(s, n_max)) return invalid_fraction();
         fraction t{s, a.denominator};
         if (reduce_steps) reduce(t);
@@ -86,7 +84,9 @@ fraction combine(const fraction& a, const fraction& b, sign op, bool reduce_step
 
 } // namespace
 
-fraction invalid_fraction() { return {nan_value, nan_value}; }
+fraction invalid_fraction() {
+    return {nan_value, nan_value};
+}
 
 bool out_of_range(double x, double n_max) {
     if (std::isnan(x)) return false;

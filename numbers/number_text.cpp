@@ -34,14 +34,17 @@ shortest_form shortest(double magnitude) {
 }
 
 void append_zeros(QString& text, int count) {
-    for (int i = 0; i < count; ++i) text += QLatin1Char('0');
+    for (int i = 0; i < count; ++i)
+        text += QLatin1Char('0');
 }
 
 void append_digits(QString& text, const shortest_form& form, int from, int to) {
     text += QLatin1StringView(form.digits.data() + from, to - from);
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Number reading of an ASCII text already trimmed: the value, or NaN when it is no numeral.
 double read_ascii(const char* begin, const char* end) {
@@ -64,8 +67,10 @@ double read_ascii(const char* begin, const char* end) {
         }
         ++digits;
         if (!point) ++whole_digits;
-        if (*c != '0') seen_non_zero = true;
-        else if (!seen_non_zero) ++leading_zeros;
+        if (*c != '0')
+            seen_non_zero = true;
+        else if (!seen_non_zero)
+            ++leading_zeros;
     }
     if (digits == 0) return nan_value;
     long long exponent = 0;

@@ -12,11 +12,11 @@
 class tst_decimal : public QObject {
     Q_OBJECT
 
-private:
+  private:
     static constexpr double n_max = 999999999999999.0;
     static constexpr writer_precision precision{10000000.0, 1000000000000000.0};
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void reader_data();
     void reader();
     void writer_data();
@@ -29,6 +29,7 @@ private Q_SLOTS:
     void controller_uses_its_fields();
 };
 
+// clang-format off
 void tst_decimal::reader_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -62,6 +63,7 @@ void tst_decimal::reader_data() {
     QTest::newRow("exponent form") << "1e5" << "NaN/0";
     QTest::newRow("exponent form with point") << "1.5e3" << "NaN/0";
 }
+// clang-format on
 
 void tst_decimal::reader() {
     QFETCH(QString, text);
@@ -69,6 +71,7 @@ void tst_decimal::reader() {
     QCOMPARE(fraction_text(read_decimal(text, n_max)), expected);
 }
 
+// clang-format off
 void tst_decimal::writer_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
@@ -98,6 +101,7 @@ void tst_decimal::writer_data() {
     QTest::newRow("smallest value") << "1/999999999999999" << "1e-15";
     QTest::newRow("whole part with tiny fraction") << "999999999999999/999999999999998" << "1.000000000000001";
 }
+// clang-format on
 
 void tst_decimal::writer() {
     QFETCH(QString, value);
@@ -105,6 +109,7 @@ void tst_decimal::writer() {
     QCOMPARE(write_decimal(fraction_from_text(value), precision), expected);
 }
 
+// clang-format off
 void tst_decimal::quotient_rounding_data() {
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("b");
@@ -116,6 +121,7 @@ void tst_decimal::quotient_rounding_data() {
     QTest::newRow("below fifteen places unrounded") << 1.0 << 3e15 << "3.333333333333333e-16";
     QTest::newRow("carries to one") << 999999996.0 << 1e9 << "1";
 }
+// clang-format on
 
 void tst_decimal::quotient_rounding() {
     QFETCH(double, a);
@@ -124,6 +130,7 @@ void tst_decimal::quotient_rounding() {
     QCOMPARE(number_text(round_quotient(a, b, precision)), expected);
 }
 
+// clang-format off
 void tst_decimal::display_data() {
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("places");
@@ -147,6 +154,7 @@ void tst_decimal::display_data() {
     QTest::newRow("zero") << 0.0 << 2 << "0" << "0";
     QTest::newRow("too small for 15 places") << 1e-20 << 2 << "0" << "1e-20";
 }
+// clang-format on
 
 void tst_decimal::display() {
     QFETCH(double, x);

@@ -8,10 +8,10 @@
 class tst_fraction : public QObject {
     Q_OBJECT
 
-private:
+  private:
     static constexpr double n_max = 999999999999999.0;
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void nod_nok_data();
     void nod_nok();
     void reduce_in_place_data();
@@ -23,6 +23,7 @@ private Q_SLOTS:
     void eq_copies_both_fields();
 };
 
+// clang-format off
 void tst_fraction::nod_nok_data() {
     QTest::addColumn<QString>("op");
     QTest::addColumn<double>("a");
@@ -50,6 +51,7 @@ void tst_fraction::nod_nok_data() {
     QTest::newRow("nok with NaN") << "nok" << 4.0 << nan << "0";
     QTest::newRow("nok of coprime denominators") << "nok" << 17.0 << 19.0 << "323";
 }
+// clang-format on
 
 void tst_fraction::nod_nok() {
     QFETCH(QString, op);
@@ -59,6 +61,7 @@ void tst_fraction::nod_nok() {
     QCOMPARE(number_text(op == "nod" ? nod(a, b) : nok(a, b)), expected);
 }
 
+// clang-format off
 void tst_fraction::reduce_in_place_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
@@ -71,6 +74,7 @@ void tst_fraction::reduce_in_place_data() {
     QTest::newRow("invalid stays") << "NaN/NaN" << "NaN/NaN";
     QTest::newRow("reader's invalid stays") << "NaN/0" << "NaN/0";
 }
+// clang-format on
 
 void tst_fraction::reduce_in_place() {
     QFETCH(QString, input);
@@ -81,6 +85,7 @@ void tst_fraction::reduce_in_place() {
     QCOMPARE(fraction_text(f), expected);
 }
 
+// clang-format off
 void tst_fraction::operations_data() {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("op");
@@ -134,6 +139,7 @@ void tst_fraction::operations_data() {
     QTest::newRow("scaled numerator exactly 2^53")
         << "562949953421312/11" << "+" << "-818836295885543/16" << true << "19/176";
 }
+// clang-format on
 
 void tst_fraction::operations() {
     QFETCH(QString, a);
@@ -144,10 +150,14 @@ void tst_fraction::operations() {
     const fraction x = fraction_from_text(a);
     const fraction y = fraction_from_text(b);
     fraction result;
-    if (op == "+") result = add(x, y, reduced, n_max);
-    else if (op == "-") result = subtract(x, y, reduced, n_max);
-    else if (op == "*") result = multiply(x, y, reduced, n_max);
-    else result = divide(x, y, reduced, n_max);
+    if (op == "+")
+        result = add(x, y, reduced, n_max);
+    else if (op == "-")
+        result = subtract(x, y, reduced, n_max);
+    else if (op == "*")
+        result = multiply(x, y, reduced, n_max);
+    else
+        result = divide(x, y, reduced, n_max);
     QCOMPARE(fraction_text(result), expected);
 }
 

@@ -16,7 +16,9 @@ constexpr double n_max = 999999999999999.0;
 constexpr i128 limit = 999999999999999;
 constexpr i128 exact_limit = i128(1) << 53;
 
-i128 abs128(i128 x) { return x < 0 ? -x : x; }
+i128 abs128(i128 x) {
+    return x < 0 ? -x : x;
+}
 i128 gcd128(i128 a, i128 b) {
     a = abs128(a);
     b = abs128(b);
@@ -33,7 +35,9 @@ struct exact {
     i128 d = 1;
 };
 
-exact to_exact(const fraction& f) { return {i128(f.numerator), i128(f.denominator)}; }
+exact to_exact(const fraction& f) {
+    return {i128(f.numerator), i128(f.denominator)};
+}
 
 // The same steps as the operations, on exact integers: reduction by the true divisor.
 exact reduced(exact f) {
@@ -87,7 +91,7 @@ bool sum_fails(exact a, exact b, bool r, int sign) {
 }
 
 class random_fractions {
-public:
+  public:
     explicit random_fractions(quint64 seed) : m_random(seed) {}
 
     // Whole numbers from every scale up to the limit, so that both small and range-filling
@@ -95,7 +99,8 @@ public:
     qint64 whole(qint64 lowest) {
         const int digits = 1 + int(m_random.bounded(15));
         qint64 top = 1;
-        for (int i = 0; i < digits; ++i) top *= 10;
+        for (int i = 0; i < digits; ++i)
+            top *= 10;
         if (top > qint64(limit)) top = qint64(limit);
         return lowest + qint64(m_random.bounded(quint64(top - lowest + 1)));
     }
@@ -127,13 +132,13 @@ public:
             d2 = 10 + qint64(m_random.bounded(quint64(990)));
         } while (std::gcd(d1, d2) != 1);
         const qint64 m = qint64(limit) / 2 + qint64(m_random.bounded(quint64(limit / 2)));
-        const qint64 n = qint64((i128(m) * d1 + d2 / 2) / d2) - 50 +
-                         qint64(m_random.bounded(quint64(100)));
+        const qint64 n =
+            qint64((i128(m) * d1 + d2 / 2) / d2) - 50 + qint64(m_random.bounded(quint64(100)));
         if (n > qint64(limit)) return {{1, 1}, {1, 1}};
         return {{double(n), double(d1)}, {double(m), double(d2)}};
     }
 
-private:
+  private:
     QRandomGenerator64 m_random;
 };
 
@@ -178,7 +183,7 @@ bool check(const fraction& result, bool expect_invalid, i128 value_n, i128 value
 class tst_fraction_properties : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void exact_or_invalid_data();
     void exact_or_invalid();
     void nod_is_the_greatest_common_divisor();
@@ -248,7 +253,9 @@ void tst_fraction_properties::nod_is_the_greatest_common_divisor() {
     }
 }
 
-void tst_fraction_properties::cancelling_sums_data() { exact_or_invalid_data(); }
+void tst_fraction_properties::cancelling_sums_data() {
+    exact_or_invalid_data();
+}
 
 void tst_fraction_properties::cancelling_sums() {
     QFETCH(quint64, seed);

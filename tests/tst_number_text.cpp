@@ -11,7 +11,7 @@
 class tst_number_text : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void text_of_value_data();
     void text_of_value();
     void reading_data();
@@ -23,6 +23,7 @@ private Q_SLOTS:
     void text_reads_back_to_the_same_value();
 };
 
+// clang-format off
 void tst_number_text::text_of_value_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
@@ -52,6 +53,7 @@ void tst_number_text::text_of_value_data() {
     QTest::newRow("largest real") << 1.7976931348623157e308 << "1.7976931348623157e+308";
     QTest::newRow("smallest subnormal") << 5e-324 << "5e-324";
 }
+// clang-format on
 
 void tst_number_text::text_of_value() {
     QFETCH(double, value);
@@ -59,6 +61,7 @@ void tst_number_text::text_of_value() {
     QCOMPARE(number_text(value), expected);
 }
 
+// clang-format off
 void tst_number_text::reading_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected"); // the number text of the value read
@@ -100,6 +103,7 @@ void tst_number_text::reading_data() {
     QTest::newRow("comma") << "1,5" << "NaN";
     QTest::newRow("other digits") << QString::fromUtf8("\u0661\u0662") << "NaN";
 }
+// clang-format on
 
 void tst_number_text::reading() {
     QFETCH(QString, text);
@@ -107,6 +111,7 @@ void tst_number_text::reading() {
     QCOMPARE(number_text(read_number(text)), expected);
 }
 
+// clang-format off
 void tst_number_text::reading_int32_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("expected");
@@ -121,6 +126,7 @@ void tst_number_text::reading_int32_data() {
     QTest::newRow("below the int range") << "-3000000000" << INT_MIN;
     QTest::newRow("infinite") << "1e400" << INT_MAX;
 }
+// clang-format on
 
 void tst_number_text::reading_int32() {
     QFETCH(QString, text);
@@ -128,6 +134,7 @@ void tst_number_text::reading_int32() {
     QCOMPARE(read_int32(text), expected);
 }
 
+// clang-format off
 void tst_number_text::half_up_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
@@ -152,6 +159,7 @@ void tst_number_text::half_up_data() {
     QTest::newRow("not a number") << qQNaN() << "NaN";
     QTest::newRow("infinity") << -qInf() << "-Infinity";
 }
+// clang-format on
 
 void tst_number_text::half_up() {
     QFETCH(double, value);
