@@ -17,24 +17,16 @@ constexpr std::array<QLocale::Language, 19> case_locales{
     QLocale::Swedish, QLocale::Chinese,  QLocale::Polish,
 };
 
-// Markup of the stacked fraction, rows 4 to 8 of the result formats: open with numerator,
-// close numerator, divider, open denominator, close denominator and fraction.
+// The stacked fraction is rows 4 to 8 of the result formats: open with numerator, close
+// numerator, divider, open denominator, close denominator and fraction.
 constexpr int fraction_first_row = 4;
-const std::array<const char*, 5> fraction_markup{
-    R"(<div class="fraction"><div class="numerator">)",
-    "</div>",
-    R"(<div class="divider">/</div>)",
-    R"(<div class="denominator">)",
-    "</div></div>",
-};
 
 QString fraction_piece(const document_class& doc, int piece) {
     const int row = fraction_first_row + piece;
-    if (row < doc.ma_mg_resFormat.size() && doc.mg_resFormat >= 0 &&
-        doc.mg_resFormat < doc.ma_mg_resFormat[row].size() &&
-        !doc.ma_mg_resFormat[row][doc.mg_resFormat].isEmpty())
-        return doc.ma_mg_resFormat[row][doc.mg_resFormat];
-    return QString::fromUtf8(fraction_markup[size_t(piece)]);
+    if (row >= doc.ma_mg_resFormat.size() || doc.mg_resFormat < 0 ||
+        doc.mg_resFormat >= doc.ma_mg_resFormat[row].size())
+        return {};
+    return doc.ma_mg_resFormat[row][doc.mg_resFormat];
 }
 
 } // namespace
