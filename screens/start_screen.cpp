@@ -232,7 +232,7 @@ void document_class::update_fields(bool) {
         entry->setGeometry(X, y0 + p * i, mg_screen_width, h);
 
         auto* text = new display_field(entry);
-        text->setObjectName(name + "_text");
+        text->setObjectName(name + "_label");
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         text->set_pixel_size(F);
         text->set_text_color(to_qcolor(t.btncolor));

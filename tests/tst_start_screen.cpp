@@ -179,7 +179,7 @@ class tst_start_screen : public QObject {
         QVERIFY(list[4]->geometry().bottom() < bottom);
         QVERIFY(list[4]->geometry().bottom() >= bottom - 12);
         // The label keeps its size; the glyph shrinks.
-        auto* label = list[0]->findChild<display_field*>("btn_Product_1_text");
+        auto* label = list[0]->findChild<display_field*>("btn_Product_1_label");
         QCOMPARE(label->font().pixelSize(), slot.font);
         auto* glyph = list[0]->findChild<display_field*>("btn_Product_1_glyph");
         QVERIFY(glyph->font().pixelSize() < slot.font + doc.recalculate(6, 2, false));
