@@ -1,3 +1,4 @@
+#include "app/calc_cli.h"
 #include "app/options.h"
 #include "platform/display_surface.h"
 #include "shell/document.h"
@@ -47,13 +48,14 @@ int main(int argc, char** argv) {
     since_start.start();
     QStringList args;
     for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    if (is_calc_command(args)) return run_calc_cli(argc, argv);
     const app_options options = parse_options(args);
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "caldrano: %s\n", qPrintable(options.error));
         return 2;
     }
     if (options.help) {
-        std::fputs(qPrintable(usage_text()), stdout);
+        std::fputs(qPrintable(usage_text() + "\n" + calc_usage_text()), stdout);
         return 0;
     }
     if (options.version) {

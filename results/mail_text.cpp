@@ -13,7 +13,11 @@ const QString end_marker = R"(<div class="end"></end>)";
 
 } // namespace
 
-QString mail_text(const QString& source, const QString& address, const QString& slogan) {
+namespace {
+
+// The conversion steps after the signature: references, the leading break (when wanted),
+// markup pieces, breaks, tags.
+QString plain_text(QString t, const QString& line_end, bool leading_break) {
     static const std::array<std::pair<const char*, const char*>, 7> references{{
         {"&#8209;", "-"},
         {"&#8734;", "∞"},
@@ -33,20 +37,27 @@ QString mail_text(const QString& source, const QString& address, const QString& 
     // the next tag of a later history entry.
     static const QRegularExpression tag(R"(<(?!\s).+?>)", across_lines);
 
-    QString t = source + "<br><br>" + address + "<br>" + slogan + "<br>";
     for (const auto& [reference, character] : references)
         t.replace(QString::fromUtf8(reference), QString::fromUtf8(character), Qt::CaseInsensitive);
-    t.prepend("<br>");
+    if (leading_break) t.prepend("<br>");
     const QString font2 = R"(<div class="font2">)";
-    if (const qsizetype at = t.indexOf(font2); at >= 0) t.replace(at, font2.size(), crlf);
+    if (const qsizetype at = t.indexOf(font2); at >= 0) t.replace(at, font2.size(), line_end);
     t.replace(whole_number, "\\1 ");
     t.remove(calculation);
-    t.replace(line_break, crlf);
+    t.replace(line_break, line_end);
     t.remove(end_marker, Qt::CaseInsensitive);
     t.remove(tag);
     t.replace(QString::fromUtf8("↑"), "^");
     return t;
 }
+
+} // namespace
+
+QString mail_text(const QString& source, const QString& address, const QString& slogan) {
+    return plain_text(source + "<br><br>" + address + "<br>" + slogan + "<br>", crlf, true);
+}
+
+QString result_plain_text(const QString& source) { return plain_text(source, "\n", false); }
 
 QByteArray mail_encoded(const QString& text) {
     static const QByteArray kept = "-_.!~*'()";

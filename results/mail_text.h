@@ -9,6 +9,9 @@
 // lines appended.
 QString mail_text(const QString& source, const QString& address, const QString& slogan);
 
+// The same conversion for a terminal: no leading break, no signature, "\n" breaks.
+QString result_plain_text(const QString& source);
+
 // The UTF-8 bytes of text with every byte but ASCII letters, digits and - _ . ! ~ * ' ( )
 // written as "%" and two upper-case hexadecimal digits.
 QByteArray mail_encoded(const QString& text);
