@@ -16,9 +16,9 @@
 
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -30,8 +30,8 @@ extern char** environ;
 namespace {
 
 struct run_result {
-    double wall_ms = -1;       // spawn to the line
-    double reported_ms = -1;   // the app's own figure, from main()
+    double wall_ms = -1;     // spawn to the line
+    double reported_ms = -1; // the app's own figure, from main()
     double peak_rss_mb = -1;
 };
 
@@ -46,9 +46,10 @@ run_result start_once(const std::string& storage) {
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::string app = CALDRANO_APP_PATH;
     std::string screen = "410x640";
-    char* argv[] = {app.data(), const_cast<char*>("--print-interactive"), const_cast<char*>("--screen"),
-                    screen.data(), const_cast<char*>("--storage"), const_cast<char*>(storage.c_str()),
-                    nullptr};
+    char* argv[] = {
+        app.data(),    const_cast<char*>("--print-interactive"), const_cast<char*>("--screen"),
+        screen.data(), const_cast<char*>("--storage"),           const_cast<char*>(storage.c_str()),
+        nullptr};
     const auto t0 = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, app.c_str(), &actions, nullptr, argv, environ);
@@ -133,7 +134,8 @@ BENCHMARK(start_to_calculator_and_back)->Unit(benchmark::kMillisecond)->MinTime(
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

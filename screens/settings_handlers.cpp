@@ -43,14 +43,16 @@ void document_class::btn_languageActivate() {
     set_reacting(ui.m_Triangle21, false);
     if (ui.m_Triangle22) ui.m_Triangle22->show();
     if (ui.m_colors) ui.m_colors->hide();
-    for (flat_button* swatch : std::as_const(ui.ma_btn_colors)) set_reacting(swatch, false);
+    for (flat_button* swatch : std::as_const(ui.ma_btn_colors))
+        set_reacting(swatch, false);
     set_reacting(ui.btn_ok, false);
 }
 
 void document_class::btn_languageDeactivate() {
     settings_controls& ui = settings_ui;
     if (ui.m_colors) ui.m_colors->show();
-    for (flat_button* swatch : std::as_const(ui.ma_btn_colors)) set_reacting(swatch, true);
+    for (flat_button* swatch : std::as_const(ui.ma_btn_colors))
+        set_reacting(swatch, true);
     set_reacting(ui.btn_ok, true);
     if (ui.m_Triangle22) ui.m_Triangle22->hide();
     set_reacting(ui.m_Triangle21, true);
@@ -102,10 +104,18 @@ void document_class::process_color(const QString& name, const QString&) {
     init_app99();
 }
 
-void document_class::mb_app_versionClick() { open_url_outside(msg(8).trimmed()); }
-void document_class::btn_termsClick() { open_url_outside(msg(7).trimmed()); }
-void document_class::m_HelpBtnClick() { open_url_outside(msg(0).trimmed() + "/en/support/"); }
-void document_class::m_OtherBtnClick() { open_url_outside(msg(8).trimmed()); }
+void document_class::mb_app_versionClick() {
+    open_url_outside(msg(8).trimmed());
+}
+void document_class::btn_termsClick() {
+    open_url_outside(msg(7).trimmed());
+}
+void document_class::m_HelpBtnClick() {
+    open_url_outside(msg(0).trimmed() + "/en/support/");
+}
+void document_class::m_OtherBtnClick() {
+    open_url_outside(msg(8).trimmed());
+}
 
 void document_class::btn_okClick() {
     if (mg_settings) {

@@ -85,7 +85,8 @@ void document_class::init_app99() {
     lay(ui.r_toolbar, "r_toolbar", true);
 
     // 3. Face tabs: About on the left half, Settings on the right.
-    const int tab_font = s6.font - (mg_language == greek && portrait ? recalculate(2, 2, false) : 0);
+    const int tab_font =
+        s6.font - (mg_language == greek && portrait ? recalculate(2, 2, false) : 0);
     const int half = s6.width / 2;
     const auto tab = [&](const QString& name, const QString& text, bool shown, int x) {
         auto* b = new flat_button(m_display);
@@ -115,10 +116,9 @@ void document_class::init_app99() {
     // 4. Notice band and rights notice (About).
     const layout_slot s0 = slot(0);
     ui.r_orange = new filled_rect(m_display, to_qcolor(t.bgcolor));
-    ui.r_orange->setGeometry(0,
-                             mg_TOP + mg_screen_height - s0.height -
-                                 recalculate(portrait ? 10 : 3, 0, true),
-                             full.width(), mg_TOP + s0.height + recalculate(50, 0, true));
+    ui.r_orange->setGeometry(
+        0, mg_TOP + mg_screen_height - s0.height - recalculate(portrait ? 10 : 3, 0, true),
+        full.width(), mg_TOP + s0.height + recalculate(50, 0, true));
     lay(ui.r_orange, "r_orange", !settings);
     ui.m_CopyrightTxt = new display_field(m_display);
     ui.m_CopyrightTxt->set_pixel_size(s0.font);
@@ -138,14 +138,16 @@ void document_class::init_app99() {
         l->set_text_color(to_qcolor(t.textcolor2));
         l->setTextFormat(Qt::PlainText);
         l->setAlignment(Qt::AlignCenter);
-        if (portrait) l->setGeometry(mg_LEFT, s.y, mg_screen_width, s.height);
-        else l->setGeometry(s.x, s.y, s.width, s.height);
+        if (portrait)
+            l->setGeometry(mg_LEFT, s.y, mg_screen_width, s.height);
+        else
+            l->setGeometry(s.x, s.y, s.width, s.height);
         l->setText(text.trimmed());
         lay(l, name, settings);
         return l;
     };
-    const auto list = [&](const QString& name, const layout_slot& s, const QList<choice_item>& items,
-                          int selected, int rows) {
+    const auto list = [&](const QString& name, const layout_slot& s,
+                          const QList<choice_item>& items, int selected, int rows) {
         auto* d = new drop_list(m_display);
         drop_list::looks looks;
         looks.face = to_qcolor(t.btncolor);
@@ -155,7 +157,8 @@ void document_class::init_app99() {
         looks.border_width = 2;
         looks.pixel_size = s4.font;
         looks.centred = true;
-        for (const choice_item& item : items) d->addItem(item.label, item.data);
+        for (const choice_item& item : items)
+            d->addItem(item.label, item.data);
         d->set_looks(looks);
         d->set_popup_width(s.width);
         d->set_row_height(s.height);
@@ -191,7 +194,8 @@ void document_class::init_app99() {
 
     connect(ui.btn_language, &drop_list::opened, this, [this] { btn_languageActivate(); });
     connect(ui.btn_language, &drop_list::closed, this, [this] { btn_languageDeactivate(); });
-    connect(ui.btn_language, &drop_list::currentIndexChanged, this, [this] { btn_languageClick(); });
+    connect(ui.btn_language, &drop_list::currentIndexChanged, this,
+            [this] { btn_languageClick(); });
     connect(ui.btn_DecimalPlaces, &drop_list::opened, this, [this] { btn_DPActivate(); });
     connect(ui.btn_DecimalPlaces, &drop_list::closed, this, [this] { btn_DPDeactivate(); });
     connect(ui.btn_DecimalPlaces, &drop_list::currentIndexChanged, this, [this] { btn_DPClick(); });

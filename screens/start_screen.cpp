@@ -14,7 +14,9 @@
 #include <cmath>
 
 #ifdef CALDRANO_LOGO_RESOURCE
-static void init_logo_resource() { Q_INIT_RESOURCE(logo); }
+static void init_logo_resource() {
+    Q_INIT_RESOURCE(logo);
+}
 #else
 static void init_logo_resource() {}
 #endif
@@ -24,7 +26,9 @@ namespace {
 // Models whose logo stays at full size on a small usable area.
 const QStringList full_size_logo_models = {"10.3", "10.6", "11.2", "11.4", "11.6"};
 
-int nearest(double x) { return int(std::floor(x + 0.5)); } // halves upwards
+int nearest(double x) {
+    return int(std::floor(x + 0.5));
+} // halves upwards
 
 // Drops the pending logo request, so that its outcome can no longer build anything.
 void drop_request(document_class* doc, image_loader*& loader) {
@@ -108,8 +112,9 @@ void document_class::update_screen() {
     start_ui.r_white->setObjectName("r_white");
     start_ui.r_white->setGeometry(mg_LEFT, mg_TOP, mg_screen_width, mg_screen_height);
 
-    for (QWidget* w : {static_cast<QWidget*>(start_ui.btn_bg), static_cast<QWidget*>(start_ui.r_main_bg),
-                       static_cast<QWidget*>(start_ui.r_white)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(start_ui.btn_bg), static_cast<QWidget*>(start_ui.r_main_bg),
+          static_cast<QWidget*>(start_ui.r_white)}) {
         w->raise();
         w->show();
     }
@@ -137,7 +142,8 @@ void document_class::update_screen() {
 }
 
 void document_class::configureListeners(image_loader* loader) {
-    connect(loader, &image_loader::loaded, this, [this](const QImage& image) { onFileLoad(image); });
+    connect(loader, &image_loader::loaded, this,
+            [this](const QImage& image) { onFileLoad(image); });
     connect(loader, &image_loader::security_error, this,
             [this](const QString& description) { securityErrorHandler(description); });
     connect(loader, &image_loader::io_error, this,
@@ -222,8 +228,9 @@ void document_class::update_fields(bool) {
     looks.pressed = to_qcolor(t.btnovercolor);
 
     for (int i = 0; i < 5; ++i) {
-        const QString name = i < 3 ? "btn_Product_" + QString::number(i + 1) : i == 3 ? "btn_info"
-                                                                                     : "btn_about";
+        const QString name = i < 3    ? "btn_Product_" + QString::number(i + 1)
+                             : i == 3 ? "btn_info"
+                                      : "btn_about";
         const QString label = i < mga_products.size() ? mga_products[i].label : QString();
         auto* entry = new flat_button(m_display);
         entry->setObjectName(name);
@@ -260,7 +267,8 @@ void document_class::update_fields(bool) {
         glyph->setGeometry(entry->width() - glyph_width, top_inset, glyph_width, h - top_inset + 3);
 
         if (i < 3)
-            connect(entry, &flat_button::clicked, this, [this, entry] { btn_ProductClick(entry->objectName()); });
+            connect(entry, &flat_button::clicked, this,
+                    [this, entry] { btn_ProductClick(entry->objectName()); });
         else
             connect(entry, &flat_button::clicked, this, [this, entry] { btn_Click(entry); });
 
@@ -304,9 +312,9 @@ void document_class::clear_screen(bool) {
 
 void document_class::remove_event_listeners() {
     // None of the calculator toolbar buttons is shown here: they stop reacting to presses.
-    for (flat_button* b : {calc_ui.btn_history, calc_ui.btn_back, calc_ui.btn_forward,
-                           calc_ui.btn_undo, calc_ui.btn_info, calc_ui.btn_email,
-                           calc_ui.btn_show_hide, calc_ui.btn_clearhistory})
+    for (flat_button* b :
+         {calc_ui.btn_history, calc_ui.btn_back, calc_ui.btn_forward, calc_ui.btn_undo,
+          calc_ui.btn_info, calc_ui.btn_email, calc_ui.btn_show_hide, calc_ui.btn_clearhistory})
         if (b) disconnect(b, QMetaMethod::fromSignal(&flat_button::clicked), this, QMetaMethod());
 }
 

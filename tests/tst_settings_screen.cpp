@@ -28,7 +28,9 @@ bool shown(document_class& doc, const QString& name) {
     return w && w->isVisible();
 }
 
-QString settings_file(app_fixture& app) { return QDir(app.storage.path()).filePath("caldrano_dat.txt"); }
+QString settings_file(app_fixture& app) {
+    return QDir(app.storage.path()).filePath("caldrano_dat.txt");
+}
 
 // A calculator key found by its label.
 flat_button* key(document_class& doc, const QString& label) {
@@ -96,7 +98,8 @@ class tst_settings_screen : public QObject {
         document_class& doc = open_face(app, true);
         drop_list* dp = doc.settings_ui.btn_DecimalPlaces;
         QCOMPARE(dp->count(), 9);
-        for (int i = 0; i < 9; ++i) QCOMPARE(dp->itemText(i), QString::number(i));
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(dp->itemText(i), QString::number(i));
         QCOMPARE(dp->currentIndex(), 3);
         if (doc.mg_lang_data.isEmpty()) QSKIP("language list not filled in yet");
         QCOMPARE(doc.settings_ui.btn_language->count(), 19);
@@ -118,7 +121,8 @@ class tst_settings_screen : public QObject {
         QVERIFY(ui.btn_language->is_open());
         QVERIFY(!ui.m_colors->isVisible());
         QVERIFY(!ui.btn_ok->isVisible() && !ui.btn_ok->isEnabled());
-        for (flat_button* swatch : ui.ma_btn_colors) QVERIFY(!swatch->isVisible() && !swatch->isEnabled());
+        for (flat_button* swatch : ui.ma_btn_colors)
+            QVERIFY(!swatch->isVisible() && !swatch->isEnabled());
         QVERIFY(!ui.m_Triangle21->isVisible() && !ui.m_Triangle21->isEnabled());
         QVERIFY(ui.m_Triangle22->isVisible());
 
@@ -127,7 +131,8 @@ class tst_settings_screen : public QObject {
         QVERIFY(!ui.btn_language->is_open());
         QVERIFY(ui.m_colors->isVisible());
         QVERIFY(ui.btn_ok->isVisible() && ui.btn_ok->isEnabled());
-        for (flat_button* swatch : ui.ma_btn_colors) QVERIFY(swatch->isVisible() && swatch->isEnabled());
+        for (flat_button* swatch : ui.ma_btn_colors)
+            QVERIFY(swatch->isVisible() && swatch->isEnabled());
         QVERIFY(ui.m_Triangle21->isVisible() && ui.m_Triangle21->isEnabled());
         QVERIFY(!ui.m_Triangle22->isVisible());
     }
@@ -269,11 +274,16 @@ class tst_settings_screen : public QObject {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("address");
         const QString maker = CALDRANO_MAKER_URL;
-        QTest::newRow("terms, english") << "en" << "btn_terms" << maker + "/en/eula.html";
-        QTest::newRow("terms, czech") << "cs" << "btn_terms" << maker + "/cz/eula.html";
-        QTest::newRow("terms, german") << "de" << "btn_terms" << maker + "/en/eula.html";
-        QTest::newRow("help, english") << "en" << "m_HelpBtn" << maker + "/en/support/";
-        QTest::newRow("help, czech") << "cs" << "m_HelpBtn" << maker + "/en/support/";
+        QTest::newRow("terms, english") << "en"
+                                        << "btn_terms" << maker + "/en/eula.html";
+        QTest::newRow("terms, czech") << "cs"
+                                      << "btn_terms" << maker + "/cz/eula.html";
+        QTest::newRow("terms, german") << "de"
+                                       << "btn_terms" << maker + "/en/eula.html";
+        QTest::newRow("help, english") << "en"
+                                       << "m_HelpBtn" << maker + "/en/support/";
+        QTest::newRow("help, czech") << "cs"
+                                     << "m_HelpBtn" << maker + "/en/support/";
     }
     void links_open_their_addresses() {
         QFETCH(QString, language_code);

@@ -12,7 +12,9 @@ namespace {
 
 QStringList logged; // messages written while a test's message handler is installed
 
-void keep_message(QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; }
+void keep_message(QtMsgType, const QMessageLogContext&, const QString& text) {
+    logged << text;
+}
 
 const QStringList entry_names = {"btn_Product_1", "btn_Product_2", "btn_Product_3", "btn_info",
                                  "btn_about"};
@@ -27,11 +29,14 @@ QList<flat_button*> entries(document_class& doc) {
 // Controls of that name that are on the screen.
 int shown_count(document_class& doc, const QString& name) {
     int n = 0;
-    for (QWidget* w : doc.m_display->findChildren<QWidget*>(name)) n += w->isVisible() ? 1 : 0;
+    for (QWidget* w : doc.m_display->findChildren<QWidget*>(name))
+        n += w->isVisible() ? 1 : 0;
     return n;
 }
 
-QSize packaged_logo_size() { return QImage(":/logo-for-app.png").size(); }
+QSize packaged_logo_size() {
+    return QImage(":/logo-for-app.png").size();
+}
 
 } // namespace
 
@@ -47,9 +52,12 @@ class tst_start_screen : public QObject {
         QTest::newRow("desktop 640 both ways") << "Linux" << QSize(640, 640) << 1.0;
         QTest::newRow("large desktop") << "Linux" << QSize(1280, 900) << 1.0;
         QTest::newRow("small iPhone") << "iPhone OS 12.1 iPhone9,1" << QSize(375, 667) << 0.5;
-        QTest::newRow("small screen, model 10.3") << "iPhone OS 13.3 iPhone10,3" << QSize(375, 812) << 1.0;
-        QTest::newRow("small screen, model 11.6") << "iPhone OS 13.3 iPhone11,6" << QSize(414, 896) << 1.0;
-        QTest::newRow("small screen, model 11.8") << "iPhone OS 13.3 iPhone11,8" << QSize(414, 896) << 0.5;
+        QTest::newRow("small screen, model 10.3")
+            << "iPhone OS 13.3 iPhone10,3" << QSize(375, 812) << 1.0;
+        QTest::newRow("small screen, model 11.6")
+            << "iPhone OS 13.3 iPhone11,6" << QSize(414, 896) << 1.0;
+        QTest::newRow("small screen, model 11.8")
+            << "iPhone OS 13.3 iPhone11,8" << QSize(414, 896) << 0.5;
         QTest::newRow("notched iPhone") << "iPhone OS 13.3 iPhone10,3" << QSize(1125, 2436) << 1.0;
         QTest::newRow("small tablet") << "iPhone OS 12.1 iPad7,5" << QSize(410, 600) << 1.0;
     }
@@ -72,7 +80,8 @@ class tst_start_screen : public QObject {
         QCOMPARE(doc.mg_top_height, expected.height() + 5);
         auto* band = find_control(doc, "r_black");
         QVERIFY(band);
-        QCOMPARE(band->geometry(), QRect(0, 0, doc.m_display->width(), doc.mg_TOP + doc.mg_top_height));
+        QCOMPARE(band->geometry(),
+                 QRect(0, 0, doc.m_display->width(), doc.mg_TOP + doc.mg_top_height));
         // The band sits below the logo, the entries start under the band.
         QVERIFY(band->parentWidget()->children().indexOf(band) <
                 band->parentWidget()->children().indexOf(logo));
@@ -125,9 +134,11 @@ class tst_start_screen : public QObject {
         doc.handleResize();
         settle(20);
         settle(80);
-        for (const char* name : {"btn_bg", "r_main_bg", "r_white", "r_black", "m_bitmap", "r_bottom"})
+        for (const char* name :
+             {"btn_bg", "r_main_bg", "r_white", "r_black", "m_bitmap", "r_bottom"})
             QCOMPARE(shown_count(doc, name), 1);
-        for (const QString& name : entry_names) QCOMPARE(shown_count(doc, name), 1);
+        for (const QString& name : entry_names)
+            QCOMPARE(shown_count(doc, name), 1);
         QCOMPARE(doc.start_ui.ma_btnProducts.size(), 5);
         QCOMPARE(doc.mg_orientation, 1);
         QCOMPARE(entries(doc)[0]->width(), doc.mg_screen_width);
@@ -150,7 +161,8 @@ class tst_start_screen : public QObject {
         QCOMPARE(shown_logo->size(), logo);
         QCOMPARE(shown_logo->x(), doc.mg_LEFT + (doc.mg_screen_width - logo.width()) / 2);
         QCOMPARE(doc.mg_top_height, band);
-        for (flat_button* e : entries(doc)) QCOMPARE(e->width(), doc.mg_screen_width);
+        for (flat_button* e : entries(doc))
+            QCOMPARE(e->width(), doc.mg_screen_width);
         QCOMPARE(shown_count(doc, "btn_Product_1"), 1);
     }
 
@@ -320,9 +332,12 @@ class tst_start_screen : public QObject {
         const theme& t = doc.mga_color[2];
         QCOMPARE(entries(doc)[0]->current_faces().normal, to_qcolor(t.bgcolor));
         QCOMPARE(entries(doc)[0]->current_faces().pressed, to_qcolor(t.btnovercolor));
-        QCOMPARE(static_cast<filled_rect*>(find_control(doc, "r_bottom"))->fill(), to_qcolor(t.bgcolor));
-        QCOMPARE(static_cast<filled_rect*>(find_control(doc, "r_white"))->fill(), to_qcolor(t.screencolor));
-        QCOMPARE(static_cast<filled_rect*>(find_control(doc, "r_black"))->fill(), QColor(Qt::black));
+        QCOMPARE(static_cast<filled_rect*>(find_control(doc, "r_bottom"))->fill(),
+                 to_qcolor(t.bgcolor));
+        QCOMPARE(static_cast<filled_rect*>(find_control(doc, "r_white"))->fill(),
+                 to_qcolor(t.screencolor));
+        QCOMPARE(static_cast<filled_rect*>(find_control(doc, "r_black"))->fill(),
+                 QColor(Qt::black));
     }
 };
 

@@ -42,10 +42,14 @@ int main(int argc, char** argv) {
     int theme = -1;
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == "--press" && i + 1 < args.size()) presses << args[++i];
-        else if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
-        else if (args[i] == "--theme" && i + 1 < args.size()) theme = args[++i].toInt();
-        else app_args << args[i];
+        if (args[i] == "--press" && i + 1 < args.size())
+            presses << args[++i];
+        else if (args[i] == "--out" && i + 1 < args.size())
+            out = args[++i];
+        else if (args[i] == "--theme" && i + 1 < args.size())
+            theme = args[++i].toInt();
+        else
+            app_args << args[i];
     }
     const app_options options = parse_options(app_args);
     if (!options.error.isEmpty() || out.isEmpty()) {
@@ -63,7 +67,8 @@ int main(int argc, char** argv) {
     for (const QString& name : presses) {
         QWidget* w = shown_control(doc, name);
         if (!w) {
-            std::fprintf(stderr, "caldrano_shoot: no control \"%s\" on the screen\n", qPrintable(name));
+            std::fprintf(stderr, "caldrano_shoot: no control \"%s\" on the screen\n",
+                         qPrintable(name));
             return 1;
         }
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
