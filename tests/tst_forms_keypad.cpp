@@ -22,10 +22,7 @@ struct calculator {
         d.mga_format = {weight_unit, height_unit, 1, 2};
         d.mg_age = 0;
         d.mg_weight = d.mg_height1 = d.mg_height2 = d.mg_bmi = 0;
-        d.mg_scene = scene;
-        d.mg_selected_index1 = scene == 3 ? 2 : 0;
-        d.resize_elements();
-        d.show_screen(scene);
+        d.btn_ProductClick(QStringLiteral("btn_Product_%1").arg(scene));
         settle();
     }
     document_class& doc() { return *app.doc; }
@@ -153,6 +150,8 @@ class tst_forms_keypad : public QObject {
     void command_buttons_are_routed_by_name();
     void rows_and_lists_data();
     void rows_and_lists();
+    void titles_fit_in_every_language_data();
+    void titles_fit_in_every_language();
     void focus_and_frames();
     void font_rule_data();
     void font_rule();
@@ -372,6 +371,49 @@ void tst_forms_keypad::rows_and_lists() {
                      qPrintable(pressable[i]->objectName() + " " + pressable[j]->objectName()));
 }
 
+void tst_forms_keypad::titles_fit_in_every_language_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("screen");
+    for (int language = 1; language <= 19; ++language) {
+        QTest::addRow("language %d portrait", language) << language << QSize(410, 640);
+        QTest::addRow("language %d landscape", language) << language << QSize(640, 410);
+    }
+}
+
+void tst_forms_keypad::titles_fit_in_every_language() {
+    QFETCH(int, language);
+    QFETCH(QSize, screen);
+    app_fixture app("en", screen);
+    document_class& doc = app.start();
+    doc.mg_language = language;
+    doc.mga_format = {0, 0, 1, 2};
+    for (int scene : {1, 2, 3}) {
+        doc.btn_ProductClick(QStringLiteral("btn_Product_%1").arg(scene));
+        settle();
+        QList<display_field*> titles = doc.form_ui.ma_Titles;
+        if (doc.form_ui.m_Gender) titles << doc.form_ui.m_Gender;
+        if (doc.form_ui.m_Activity) titles << doc.form_ui.m_Activity;
+        QList<QWidget*> pressable;
+        for (auto& r : doc.form_ui.ma_textFields)
+            pressable << r[0];
+        for (auto* l : doc.form_ui.ma_btnFormats)
+            pressable << l;
+        for (display_field* t : titles) {
+            const QString what = QStringLiteral("scene %1 \"%2\"").arg(scene).arg(t->text());
+            QVERIFY2(!t->text().isEmpty(), qPrintable(what));
+            QVERIFY2(QFontMetrics(t->font()).horizontalAdvance(t->text()) <= t->width(),
+                     qPrintable(what));
+            QVERIFY2(t->geometry().left() >= doc.mg_LEFT, qPrintable(what));
+            QVERIFY2(t->geometry().right() < doc.mg_LEFT + doc.mg_screen_width, qPrintable(what));
+            for (QWidget* w : pressable)
+                QVERIFY2(!t->geometry().intersects(w->geometry()),
+                         qPrintable(what + " " + w->objectName()));
+        }
+        QVERIFY(press(doc, "btn_main_window"));
+        settle();
+    }
+}
+
 void tst_forms_keypad::focus_and_frames() {
     calculator c(1);
     document_class& doc = c.doc();
@@ -414,9 +456,7 @@ void tst_forms_keypad::font_rule() {
     document_class& doc = app.start();
     doc.mga_format = {1, 1, 1, 2};
     doc.mg_weight = weight;
-    doc.mg_scene = 2;
-    doc.resize_elements();
-    doc.show_screen(2);
+    doc.btn_ProductClick("btn_Product_2");
     const int base = doc.mgla_scene[2][0][9].font;
     const int larger = base + doc.recalculate(6, 2, false);
     QCOMPARE(field(doc, 1)->font().pixelSize(), large ? larger : base);
