@@ -96,7 +96,7 @@ void document_class::process_button(const QString& name, const QString& label) {
     if (is_digit_command(command) || command == ".") {
         if (!field) return;
         field->setText(text + command);
-        end_edit(row, true);
+        end_edit(row, command != "."); // only a digit copies the fields into the model
     } else if (command == QStringLiteral("\u2190")) { // ←
         if (field) {
             if (!text.isEmpty()) field->setText(text.left(text.size() - 1));
