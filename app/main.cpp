@@ -1,12 +1,12 @@
 #include "app/calc_cli.h"
 #include "app/options.h"
 #include "platform/display_surface.h"
+#include "platform/result_webview.h"
 #include "shell/document.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
-#include <QtWebView>
 
 #include <csignal>
 #include <memory>
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // The web engine will not start as root with its sandbox on; only root may turn it off.
     if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QtWebView::initialize();
+    result_web_view::prepare_engine();
     QApplication app(argc, argv);
     QApplication::setApplicationName("caldrano");
     QApplication::setApplicationVersion(CALDRANO_VERSION);

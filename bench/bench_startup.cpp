@@ -6,6 +6,7 @@
 // start_to_calculator_and_back: in one process, an entry press to the TDEE calculator and the
 // main-window button back, until the start screen has its entries again.
 
+#include "platform/result_webview.h"
 #include "platform/display_surface.h"
 #include "shell/document.h"
 
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    result_web_view::prepare_engine(); // before the application object
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -5,7 +5,11 @@
 #include <QQuickWidget>
 #include <QUrl>
 #include <QWidget>
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+#include <dlfcn.h>
+#else
 #include <QtWebView>
+#endif
 
 static void init_platform_resources() { Q_INIT_RESOURCE(platform); }
 
@@ -25,7 +29,21 @@ result_web_view::result_web_view(QObject* parent) : QObject(parent) {
     connect(page_, SIGNAL(script_done(int, QVariant)), this, SIGNAL(script_result(int, QVariant)));
 }
 
-void result_web_view::prepare_engine() { QtWebView::initialize(); }
+void result_web_view::prepare_engine() {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    // Opened by hand rather than linked: a linked Qt WebView loads the whole browser engine
+    // into every process at start, the command-line calculations included, which never
+    // show a page. The QML WebView item loads the same library again when a page is shown.
+    void* library = ::dlopen("libQt6WebView.so.6", RTLD_NOW | RTLD_GLOBAL);
+    if (!library) return;
+    using initialize_fn = void (*)();
+    if (auto initialize = reinterpret_cast<initialize_fn>(
+            ::dlsym(library, "_ZN9QtWebView10initializeEv"))) // QtWebView::initialize()
+        initialize();
+#else
+    QtWebView::initialize();
+#endif
+}
 
 result_web_view::~result_web_view() { delete view_.data(); }
 

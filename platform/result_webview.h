@@ -20,7 +20,8 @@ class result_web_view : public QObject {
     explicit result_web_view(QObject* parent = nullptr);
     ~result_web_view() override;
 
-    // Prepares the browser engine; call once before the QApplication is made.
+    // Prepares the browser engine; every program that shows pages calls it once, before
+    // the QApplication is made.
     static void prepare_engine();
 
     void attach(QWidget* display); // put on the screen, above every other control

@@ -1,10 +1,15 @@
 #include "tests/test_support.h"
 #include "platform/display_surface.h"
+#include "platform/result_webview.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+// Every test program that makes screens shows pages: the browser engine must be prepared
+// before QTEST_MAIN makes the application object.
+static const bool engine_prepared = (result_web_view::prepare_engine(), true);
 
 app_fixture::app_fixture(const QString& language, QSize screen, const QString& os) {
     facts.os_text = os;

@@ -3,6 +3,7 @@
 //
 // Usage: caldrano_shoot [app options] [--press NAME]... [--theme N] --out FILE.png
 
+#include "platform/result_webview.h"
 #include "app/options.h"
 #include "platform/display_surface.h"
 #include "shell/document.h"
@@ -35,6 +36,7 @@ QWidget* shown_control(document_class& doc, const QString& name) {
 int main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    result_web_view::prepare_engine(); // before the application object
     QApplication app(argc, argv);
 
     QStringList app_args{"caldrano"}, presses;
