@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -79,4 +80,10 @@ void drop_list::paintEvent(QPaintEvent*) {
     const QRect area = rect().adjusted(6, 0, -6, 0);
     p.drawText(area, (looks_.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter)),
                currentText());
+}
+
+void drop_list::wheelEvent(QWheelEvent* event) {
+    // A closed list changes only by a pick: a stray scroll over the weight-unit list would
+    // otherwise choose another unit and empty the weight.
+    event->ignore();
 }

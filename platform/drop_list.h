@@ -35,6 +35,7 @@ class drop_list : public QComboBox {
     void closed();
 
   protected:
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
