@@ -61,6 +61,7 @@ class document_class : public QObject {
     void btn_ProductClick(const QString& name);
     void btn_mainClick();
     void btn_infoClick();
+    void leave_for(int target); // from screens 0..3 to the start screen or screen 4
     void onAppActivate();
     void onAppExit();
     void onAppDeactivate();

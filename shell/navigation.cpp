@@ -85,32 +85,22 @@ void document_class::btn_ProductClick(const QString& name) {
     show_screen(mg_scene);
 }
 
-void document_class::btn_mainClick() {
-    if (mg_scene < 0 || mg_scene > 3) return;
-    if (mg_scene == 0) {
-        clear_screen(true);
-    } else {
-        update_data_in();
-        clear_screen_m(true);
-    }
-    mg_main_scene = mg_scene;
-    mg_scene = 0;
-    resize_elements();
-    show_screen(0);
-}
+void document_class::btn_mainClick() { leave_for(0); }
 
-void document_class::btn_infoClick() {
+void document_class::btn_infoClick() { leave_for(4); }
+
+void document_class::leave_for(int target) {
     if (mg_scene < 0 || mg_scene > 3) return;
     if (mg_scene == 0) {
         clear_screen(true);
     } else {
-        update_data_in();
+        update_data_in(); // a calculator's typed values go into the model first
         clear_screen_m(true);
     }
     mg_main_scene = mg_scene;
-    mg_scene = 4;
+    mg_scene = target;
     resize_elements();
-    show_screen(4);
+    show_screen(target);
 }
 
 void document_class::attach_app_handlers() {
