@@ -1,6 +1,8 @@
 #include "app/calc_cli.h"
 #include "app/options.h"
+#include "app/scripted_run.h"
 #include "platform/display_surface.h"
+#include "platform/fonts.h"
 #include "platform/result_webview.h"
 #include "shell/document.h"
 
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("caldrano");
     QApplication::setApplicationVersion(CALDRANO_VERSION);
     route_signals_to_quit(app);
+    load_app_fonts();
 
     device_facts facts = detect_device_facts();
     apply_overrides(options, facts);
@@ -87,6 +90,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         });
     }
+    if (wants_script(options)) start_script(doc, options);
     doc.m_display->show();
     doc.show_screen(0);
     return app.exec();

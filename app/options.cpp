@@ -12,6 +12,9 @@ QString usage_text() {
         "  --visible-height N   visible-bounds height to report (Android system bars)\n"
         "  --storage DIR        private storage directory (holds caldrano_dat.txt)\n"
         "  --print-interactive  print \"interactive MS\" once the start screen takes presses\n"
+        "  --open tdee|bmr|bmi  open a calculator from the start screen\n"
+        "  --press NAME         press the control NAME once the screen is up (repeatable)\n"
+        "  --screenshot FILE    save a PNG of the window once its page is shown, then quit\n"
         "  --help               show this help\n"
         "  --version            show the version\n");
 }
@@ -68,6 +71,31 @@ app_options parse_options(const QStringList& args) {
                 return o;
             }
             o.visible_height = s.toInt();
+        } else if (a == "--open") {
+            QString s;
+            bool has = false;
+            take(s, has);
+            if (!o.error.isEmpty()) return o;
+            static const QStringList calculators{"tdee", "bmr", "bmi"};
+            o.open_scene = int(calculators.indexOf(s.toLower())) + 1;
+            if (o.open_scene == 0) {
+                o.error = QString("--open wants tdee, bmr or bmi, not \"%1\"").arg(s);
+                return o;
+            }
+        } else if (a == "--press") {
+            QString s;
+            bool has = false;
+            take(s, has);
+            if (!o.error.isEmpty()) return o;
+            o.presses << s;
+        } else if (a == "--screenshot") {
+            bool has = false;
+            take(o.screenshot, has);
+            if (!o.error.isEmpty()) return o;
+            if (o.screenshot.isEmpty()) {
+                o.error = "--screenshot wants a file name";
+                return o;
+            }
         } else {
             o.error = QString("unknown option \"%1\" (see --help)").arg(args[i]);
         }

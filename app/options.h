@@ -14,6 +14,9 @@ struct app_options {
     bool has_os = false, has_manufacturer = false, has_language = false, has_storage = false;
     QSize screen;            // invalid: the real screen
     int visible_height = -1; // Android visible-bounds height; -1: not reported
+    int open_scene = 0;      // 1 TDEE, 2 BMR, 3 BMI: opened from the start screen; 0: none
+    QStringList presses;     // controls pressed by name, in order, once the screen is up
+    QString screenshot;      // non-empty: save a picture of the window here, then quit
     QString error;           // non-empty: a usage error, one line
 };
 

@@ -162,10 +162,18 @@ void document_class::place_toolbar() {
         calc_ui.btn_info->setGeometry(info.x, info.y, info.width, info.height);
         calc_ui.btn_info->show();
         calc_ui.btn_info->raise();
+        // The caption keeps clear of the screen edge and shrinks until a long translation
+        // ("Ρυθμίσεις", "Einstellungen") fits its slot.
         const int top = recalculate(10, 0, true);
-        calc_ui.btn_info_text->setGeometry(0, top, info.width, std::max(0, info.height - top));
-        calc_ui.btn_info_text->set_pixel_size(info.font);
-        calc_ui.btn_info_text->show();
+        const int inset = recalculate(6, 1, true);
+        const int width = std::max(0, info.width - inset);
+        display_field* caption = calc_ui.btn_info_text;
+        caption->setGeometry(0, top, width, std::max(0, info.height - top));
+        int px = std::max(1, info.font);
+        caption->set_pixel_size(px);
+        while (px > 8 && caption->fontMetrics().horizontalAdvance(caption->text()) > width)
+            caption->set_pixel_size(--px);
+        caption->show();
     }
     const layout_slot history = slot_at(slots, 3);
     put(calc_ui.btn_history, history, history.font);

@@ -1,0 +1,96 @@
+#include "app/scripted_run.h"
+#include "platform/display_surface.h"
+#include "platform/result_webview.h"
+#include "shell/document.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+
+namespace {
+
+void wait_ms(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+QAbstractButton* shown_button(document_class& doc, const QString& name) {
+    for (auto* b : doc.m_display->findChildren<QAbstractButton*>(name))
+        if (b->isVisible() && b->isEnabled()) return b;
+    return nullptr;
+}
+
+// Waits until the web view reports its page, for at most ms milliseconds.
+void wait_for_page(document_class& doc, int ms) {
+    if (!doc.result_webview || !doc.result_webview->is_attached()) return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QObject::connect(doc.result_webview, &result_web_view::page_loaded, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The window as the display server shows it (the web view included); the widget tree's own
+// rendering where there is no such server.
+QPixmap picture_of(document_class& doc) {
+    QWidget* w = doc.m_display;
+    if (QScreen* screen = w->screen(); screen && QGuiApplication::platformName() != "offscreen") {
+        const QPixmap p = screen->grabWindow(w->winId());
+        if (!p.isNull()) return p;
+    }
+    return w->grab();
+}
+
+void run(document_class& doc, const app_options& o) {
+    int code = 0;
+    if (o.open_scene > 0) doc.btn_ProductClick(QStringLiteral("btn_Product_%1").arg(o.open_scene));
+    wait_ms(100);
+    for (const QString& name : o.presses) {
+        QAbstractButton* b = shown_button(doc, name);
+        if (!b) {
+            std::fprintf(stderr, "caldrano: no control \"%s\" to press\n", qPrintable(name));
+            code = 1;
+            continue;
+        }
+        b->click();
+        wait_ms(50);
+    }
+    if (!o.screenshot.isEmpty()) {
+        wait_for_page(doc, 8000);
+        wait_ms(700); // the page's first paint
+        if (!picture_of(doc).save(o.screenshot, "PNG")) {
+            std::fprintf(stderr, "caldrano: cannot write %s\n", qPrintable(o.screenshot));
+            code = 1;
+        }
+        QCoreApplication::exit(code);
+    } else if (code != 0) {
+        QCoreApplication::exit(code);
+    }
+}
+
+} // namespace
+
+bool wants_script(const app_options& o) {
+    return o.open_scene > 0 || !o.presses.isEmpty() || !o.screenshot.isEmpty();
+}
+
+void start_script(document_class& doc, const app_options& o) {
+    // The start screen takes presses once its entries exist (after the logo load).
+    auto started = std::make_shared<bool>(false);
+    auto go = [&doc, o, started] {
+        if (*started) return;
+        *started = true;
+        QTimer::singleShot(0, &doc, [&doc, o] { run(doc, o); });
+    };
+    QObject::connect(&doc, &document_class::screen_built, &doc, [go](int scene) {
+        if (scene == 0) go();
+    });
+    QTimer::singleShot(3000, &doc, go); // a start screen that never reports still gets its script
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/options.h"
+
+class document_class;
+
+// True when the command line asks for a scripted run (--open, --press, --screenshot).
+bool wants_script(const app_options& o);
+
+// Runs the command line's script on the event loop once the start screen is up: opens the
+// calculator, presses the named controls in order and saves a picture of the window when
+// the shown page has loaded, then quits (exit code 1 when a control or the file failed).
+void start_script(document_class& doc, const app_options& o);
