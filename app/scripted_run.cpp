@@ -19,7 +19,8 @@ namespace {
 void wait_ms(int ms) {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 QAbstractButton* shown_button(document_class& doc, const QString& name) {

@@ -5,7 +5,9 @@
 #include <QStringList>
 
 #ifdef CALDRANO_EMBEDDED_FONTS
-static void init_font_resources() { Q_INIT_RESOURCE(fonts); }
+static void init_font_resources() {
+    Q_INIT_RESOURCE(fonts);
+}
 #else
 static void init_font_resources() {}
 #endif
@@ -50,18 +52,26 @@ bool load_app_fonts() {
     s.done = true;
     init_font_resources();
     const QString icons = first_family(QFontDatabase::addApplicationFont(":/fonts/icons.font"));
-    const QString text = first_family(QFontDatabase::addApplicationFont(":/fonts/LiberationSans-Regular.ttf"));
+    const QString text =
+        first_family(QFontDatabase::addApplicationFont(":/fonts/LiberationSans-Regular.ttf"));
     QFontDatabase::addApplicationFont(":/fonts/LiberationSans-Bold.ttf");
-    if (!icons.isEmpty()) s.icon_family = icons;
-    else if (!QFontDatabase::families().contains(s.icon_family)) s.icon_family.clear();
+    if (!icons.isEmpty())
+        s.icon_family = icons;
+    else if (!QFontDatabase::families().contains(s.icon_family))
+        s.icon_family.clear();
     const QString sans = text.isEmpty() ? QStringLiteral("Liberation Sans") : text;
-    if (!QFont::substitutes("Helvetica").contains(sans)) QFont::insertSubstitution("Helvetica", sans);
+    if (!QFont::substitutes("Helvetica").contains(sans))
+        QFont::insertSubstitution("Helvetica", sans);
     return !s.icon_family.isEmpty();
 }
 
-QString icon_font_family() { return state().icon_family; }
+QString icon_font_family() {
+    return state().icon_family;
+}
 
-char32_t icon_code_point(icon_role role) { return code_points[int(role)]; }
+char32_t icon_code_point(icon_role role) {
+    return code_points[int(role)];
+}
 
 QString icon_text(icon_role role) {
     const char32_t cp = icon_code_point(role);

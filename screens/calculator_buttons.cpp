@@ -127,11 +127,13 @@ void document_class::create_calculator_buttons() {
         describe(slot, toolbar_caption(caption, mg_language));
         connect(slot, &flat_button::touch_end, this, [b = slot] { b->reset_pressed_look(); });
     };
-    result_button(calc_ui.btn_email, "email", icon_role::email, mgl_btns_e_size, toolbar_text::email);
+    result_button(calc_ui.btn_email, "email", icon_role::email, mgl_btns_e_size,
+                  toolbar_text::email);
     connect(calc_ui.btn_email, &QAbstractButton::clicked, this, [this] { btn_emailClick(); });
     result_button(calc_ui.btn_show_hide, "show_hide", icon_role::show_keypad, mgl_style1_size,
                   toolbar_text::show_keypad);
-    connect(calc_ui.btn_show_hide, &QAbstractButton::clicked, this, [this] { btn_ClickShowHide(); });
+    connect(calc_ui.btn_show_hide, &QAbstractButton::clicked, this,
+            [this] { btn_ClickShowHide(); });
     result_button(calc_ui.btn_clearhistory, "btn_clearhistory", icon_role::clear_history,
                   mgl_style0_size, toolbar_text::clear_history);
     connect(calc_ui.btn_clearhistory, &QAbstractButton::clicked, this,
@@ -214,13 +216,14 @@ void document_class::add_keys() {
         b->set_faces(f);
         b->setText(is_calculate ? calculate : k.label);
         b->setFont(is_calculate ? calculate_font : digit_font);
-        const QString name = is_calculate ? calculate
+        const QString name = is_calculate                         ? calculate
                              : k.type == int(key_type::backspace) ? backspace
                                                                   : k.label;
         b->setAccessibleName(name);
         b->setToolTip(name);
         const int i = index % grid.columns, j = index / grid.columns;
-        const QRect r = grid.key_rect(i, j, recalculate(k.width, 1, true), recalculate(k.height, 0, true));
+        const QRect r =
+            grid.key_rect(i, j, recalculate(k.width, 1, true), recalculate(k.height, 0, true));
         b->setGeometry(r);
         const bool usable = !k.label.isEmpty() && !r.isEmpty();
         b->setEnabled(usable && k.enable != 0);

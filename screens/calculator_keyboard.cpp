@@ -15,14 +15,21 @@ QString label_of(const QKeyEvent& e) {
     const int key = e.key();
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return QString(QChar('0' + (key - Qt::Key_0)));
     switch (key) {
-    case Qt::Key_Period: return QStringLiteral(".");
-    case Qt::Key_Comma: return e.modifiers() & Qt::KeypadModifier ? QStringLiteral(".") : QString();
-    case Qt::Key_Backspace: return QStringLiteral("←");
-    case Qt::Key_Delete: return QStringLiteral("CE");
-    case Qt::Key_Escape: return QStringLiteral("C");
+    case Qt::Key_Period:
+        return QStringLiteral(".");
+    case Qt::Key_Comma:
+        return e.modifiers() & Qt::KeypadModifier ? QStringLiteral(".") : QString();
+    case Qt::Key_Backspace:
+        return QStringLiteral("←");
+    case Qt::Key_Delete:
+        return QStringLiteral("CE");
+    case Qt::Key_Escape:
+        return QStringLiteral("C");
     case Qt::Key_Enter:
-    case Qt::Key_Return: return QStringLiteral("=");
-    default: return {};
+    case Qt::Key_Return:
+        return QStringLiteral("=");
+    default:
+        return {};
     }
 }
 

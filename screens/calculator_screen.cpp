@@ -10,7 +10,9 @@
 
 namespace {
 
-bool on_calculator(int scene) { return scene >= 1 && scene <= 3; }
+bool on_calculator(int scene) {
+    return scene >= 1 && scene <= 3;
+}
 
 // A control of a screen being taken down may be the one whose press is still being handled
 // (main window, Settings): it is hidden and unnamed at once and deleted by the event loop.
@@ -68,10 +70,17 @@ void document_class::update_screen_m() {
 
     place_toolbar();
     switch (mg_scene) {
-    case 1: update_fields1(false); break;
-    case 2: update_fields2(false); break;
-    case 3: update_fields3(false); break;
-    default: break;
+    case 1:
+        update_fields1(false);
+        break;
+    case 2:
+        update_fields2(false);
+        break;
+    case 3:
+        update_fields3(false);
+        break;
+    default:
+        break;
     }
     for (flat_button* b : {calc_ui.btn_show_hide, calc_ui.btn_email, calc_ui.btn_clearhistory})
         if (b) b->raise();
@@ -90,7 +99,8 @@ void document_class::update_screen_m() {
 QRect document_class::result_pane_rect() const {
     // From just below the band's top edge down to the bottom strip, across the usable width.
     const QRect band = calc_ui.band;
-    const auto& slots = mgla_scene[size_t(std::clamp(mg_scene, 0, 4))][size_t(std::clamp(mg_orientation, 0, 1))];
+    const auto& slots =
+        mgla_scene[size_t(std::clamp(mg_scene, 0, 4))][size_t(std::clamp(mg_orientation, 0, 1))];
     const int strip = slots.size() > 6 ? slots[6].height : 0;
     const int top = band.top() + 2;
     const int bottom = band.top() + band.height() - strip; // exclusive
@@ -110,14 +120,16 @@ void document_class::clear_screen_m(bool leaving) {
 }
 
 void document_class::retire_calculator_controls() {
-    for (flat_button*& b : calc_ui.ma_btns) retire(b);
+    for (flat_button*& b : calc_ui.ma_btns)
+        retire(b);
     calc_ui.ma_btns.clear();
     calc_ui.btn_info_text = nullptr; // a child of btn_info, deleted with it
     for (flat_button** b : {&calc_ui.btn_main_window, &calc_ui.btn_info, &calc_ui.btn_history,
                             &calc_ui.btn_back, &calc_ui.btn_forward, &calc_ui.btn_undo,
                             &calc_ui.btn_email, &calc_ui.btn_show_hide, &calc_ui.btn_clearhistory})
         retire(*b);
-    for (filled_rect** r : {&calc_ui.r_background, &calc_ui.r_band, &calc_ui.r_panel, &calc_ui.r_line})
+    for (filled_rect** r :
+         {&calc_ui.r_background, &calc_ui.r_band, &calc_ui.r_panel, &calc_ui.r_line})
         retire(*r);
 }
 

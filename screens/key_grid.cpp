@@ -8,9 +8,12 @@ QRect key_grid::key_rect(int i, int j, int w, int h) const {
     const int to_right_edge = left + usable_width - x;
     int width = W;
     const int n = W > 0 ? w / W : 0;
-    if (i == columns - 1 || (i == columns - 2 && w > W + 10)) width = to_right_edge;
-    else if (n > 1) width = n * W + 2 * (n - 1);
-    else if (w > W + 10) width = 2 * W + 2;
+    if (i == columns - 1 || (i == columns - 2 && w > W + 10))
+        width = to_right_edge;
+    else if (n > 1)
+        width = n * W + 2 * (n - 1);
+    else if (w > W + 10)
+        width = 2 * W + 2;
     const int height = h > H + 10 ? 2 * H + 2 : H;
     return {x, y, width, height};
 }

@@ -1,8 +1,8 @@
 #include "platform/display_surface.h"
 #include "platform/flat_button.h"
 #include "platform/fonts.h"
-#include "platform/shapes.h"
 #include "platform/result_webview.h"
+#include "platform/shapes.h"
 #include "screens/key_grid.h"
 #include "tests/test_support.h"
 
@@ -29,11 +29,14 @@ bool shown(document_class& doc, const QString& name) {
 
 int visible_keys(document_class& doc) {
     int n = 0;
-    for (auto* b : doc.calc_ui.ma_btns) n += b->isVisible() ? 1 : 0;
+    for (auto* b : doc.calc_ui.ma_btns)
+        n += b->isVisible() ? 1 : 0;
     return n;
 }
 
-bool pane_shown(document_class& doc) { return doc.result_webview && doc.result_webview->is_attached(); }
+bool pane_shown(document_class& doc) {
+    return doc.result_webview && doc.result_webview->is_attached();
+}
 
 // The pane's rectangle: the band less its 2-pixel top line and the bottom strip.
 QRect expected_pane(document_class& doc) {
@@ -81,32 +84,37 @@ class tst_calculator_screen : public QObject {
 };
 
 void tst_calculator_screen::grid_rule_data() {
-    QTest::addColumn<QRect>("grid");    // x: left, y: band top, w: usable width, h: unused
-    QTest::addColumn<QSize>("pitch");   // W, H
-    QTest::addColumn<QPoint>("cell");   // column, row
-    QTest::addColumn<QSize>("key");     // the key's scaled table size
+    QTest::addColumn<QRect>("grid");  // x: left, y: band top, w: usable width, h: unused
+    QTest::addColumn<QSize>("pitch"); // W, H
+    QTest::addColumn<QPoint>("cell"); // column, row
+    QTest::addColumn<QSize>("key");   // the key's scaled table size
     QTest::addColumn<QRect>("expected");
     // Portrait 410 wide: W 101, H 65; the last column takes 410 - 3 * 103 = 101.
     QTest::newRow("portrait digit") << QRect(0, 380, 410, 0) << QSize(101, 65) << QPoint(0, 0)
                                     << QSize(101, 65) << QRect(0, 382, 101, 65);
     QTest::newRow("portrait last column") << QRect(0, 380, 410, 0) << QSize(101, 65) << QPoint(3, 1)
                                           << QSize(101, 65) << QRect(309, 449, 101, 65);
-    QTest::newRow("portrait calculate spans two") << QRect(0, 380, 410, 0) << QSize(101, 65)
-                                                  << QPoint(1, 3) << QSize(204, 65) << QRect(103, 583, 204, 65);
+    QTest::newRow("portrait calculate spans two")
+        << QRect(0, 380, 410, 0) << QSize(101, 65) << QPoint(1, 3) << QSize(204, 65)
+        << QRect(103, 583, 204, 65);
     QTest::newRow("placeholder") << QRect(0, 380, 410, 0) << QSize(101, 65) << QPoint(2, 3)
                                  << QSize(0, 0) << QRect();
     // Landscape 640 wide: W 158; the last column is 640 - 480 = 160, wider than the others.
-    QTest::newRow("landscape last column wider") << QRect(0, 214, 640, 0) << QSize(158, 47)
-                                                 << QPoint(3, 0) << QSize(160, 45) << QRect(480, 216, 160, 47);
+    QTest::newRow("landscape last column wider")
+        << QRect(0, 214, 640, 0) << QSize(158, 47) << QPoint(3, 0) << QSize(160, 45)
+        << QRect(480, 216, 160, 47);
     QTest::newRow("landscape calculate") << QRect(0, 214, 640, 0) << QSize(158, 47) << QPoint(1, 3)
                                          << QSize(318, 45) << QRect(160, 363, 318, 47);
     // A left margin (notched phone in landscape): the last column still ends at the usable edge.
-    QTest::newRow("left margin last column") << QRect(132, 500, 2172, 0) << QSize(536, 120)
-                                             << QPoint(3, 2) << QSize(541, 115) << QRect(1746, 746, 558, 120);
+    QTest::newRow("left margin last column")
+        << QRect(132, 500, 2172, 0) << QSize(536, 120) << QPoint(3, 2) << QSize(541, 115)
+        << QRect(1746, 746, 558, 120);
     QTest::newRow("wide key in second-last column stretches")
-        << QRect(0, 0, 410, 0) << QSize(101, 65) << QPoint(2, 0) << QSize(204, 65) << QRect(206, 2, 204, 65);
-    QTest::newRow("tall key spans two rows") << QRect(0, 0, 410, 0) << QSize(101, 65) << QPoint(0, 1)
-                                             << QSize(101, 130) << QRect(0, 69, 101, 132);
+        << QRect(0, 0, 410, 0) << QSize(101, 65) << QPoint(2, 0) << QSize(204, 65)
+        << QRect(206, 2, 204, 65);
+    QTest::newRow("tall key spans two rows")
+        << QRect(0, 0, 410, 0) << QSize(101, 65) << QPoint(0, 1) << QSize(101, 130)
+        << QRect(0, 69, 101, 132);
 }
 
 void tst_calculator_screen::grid_rule() {
@@ -131,9 +139,9 @@ void tst_calculator_screen::fonts_are_embedded() {
     QFont icons(family);
     icons.setPixelSize(24);
     const QFontMetrics fm(icons);
-    for (icon_role r : {icon_role::main_menu, icon_role::history, icon_role::back, icon_role::forward,
-                        icon_role::undo, icon_role::email, icon_role::show_keypad,
-                        icon_role::clear_history, icon_role::indicator})
+    for (icon_role r : {icon_role::main_menu, icon_role::history, icon_role::back,
+                        icon_role::forward, icon_role::undo, icon_role::email,
+                        icon_role::show_keypad, icon_role::clear_history, icon_role::indicator})
         QVERIFY2(fm.inFontUcs4(icon_code_point(r)), qPrintable(QString::number(int(r))));
     QFont text("Helvetica");
     text.setPixelSize(20);
@@ -161,8 +169,10 @@ void tst_calculator_screen::entering_shows_the_keypad_view() {
     QCOMPARE(visible_keys(doc), 15); // all but the placeholder under Calculate
     QVERIFY(shown(doc, "="));
     QVERIFY(!pane_shown(doc));
-    for (const char* name : result_buttons) QVERIFY2(!shown(doc, name), name);
-    for (const char* name : {"btn_main_window", "btn_info", "btn_history", "btn_back", "btn_forward", "btn_undo"})
+    for (const char* name : result_buttons)
+        QVERIFY2(!shown(doc, name), name);
+    for (const char* name :
+         {"btn_main_window", "btn_info", "btn_history", "btn_back", "btn_forward", "btn_undo"})
         QVERIFY2(shown(doc, name), name);
     // A fresh calculator has no history: History, Back, Forward and Undo are off.
     for (const char* name : {"btn_history", "btn_back", "btn_forward", "btn_undo"})
@@ -259,7 +269,8 @@ void tst_calculator_screen::history_adds_clear_button_and_toggles() {
     QVERIFY(!doc.mg_ishistory);
     QVERIFY(!pane_shown(doc));
     QCOMPARE(visible_keys(doc), 15);
-    for (const char* name : result_buttons) QVERIFY2(!shown(doc, name), name);
+    for (const char* name : result_buttons)
+        QVERIFY2(!shown(doc, name), name);
 }
 
 void tst_calculator_screen::bar_returns_to_the_keypad() {
@@ -326,12 +337,18 @@ void tst_calculator_screen::leaving_takes_everything_down() {
 void tst_calculator_screen::keyboard_types_through_the_dispatcher_data() {
     QTest::addColumn<QString>("keys"); // typed characters; B Backspace, D Delete, E Escape
     QTest::addColumn<QString>("expected");
-    QTest::newRow("digits") << "27" << "27";
-    QTest::newRow("period") << "2.5" << "2.5";
-    QTest::newRow("backspace is the arrow key") << "275B" << "27";
-    QTest::newRow("delete is CE") << "27D" << "";
-    QTest::newRow("escape is C") << "27E" << "";
-    QTest::newRow("length limit holds") << "123456" << "1234";
+    QTest::newRow("digits") << "27"
+                            << "27";
+    QTest::newRow("period") << "2.5"
+                            << "2.5";
+    QTest::newRow("backspace is the arrow key") << "275B"
+                                                << "27";
+    QTest::newRow("delete is CE") << "27D"
+                                  << "";
+    QTest::newRow("escape is C") << "27E"
+                                 << "";
+    QTest::newRow("length limit holds") << "123456"
+                                        << "1234";
 }
 
 void tst_calculator_screen::keyboard_types_through_the_dispatcher() {
@@ -345,13 +362,18 @@ void tst_calculator_screen::keyboard_types_through_the_dispatcher() {
     auto* field = qobject_cast<QLabel*>(find_control(doc, "field_0_0"));
     QVERIFY(field);
     // Start from an empty age field whatever the model held.
-    for (int i = 0; i < 8 && !field->text().isEmpty(); ++i) QTest::keyClick(doc.m_display, Qt::Key_Backspace);
+    for (int i = 0; i < 8 && !field->text().isEmpty(); ++i)
+        QTest::keyClick(doc.m_display, Qt::Key_Backspace);
     QCOMPARE(field->text(), QString());
     for (QChar c : keys) {
-        if (c == 'B') QTest::keyClick(doc.m_display, Qt::Key_Backspace);
-        else if (c == 'D') QTest::keyClick(doc.m_display, Qt::Key_Delete);
-        else if (c == 'E') QTest::keyClick(doc.m_display, Qt::Key_Escape);
-        else QTest::keyClicks(doc.m_display, QString(c));
+        if (c == 'B')
+            QTest::keyClick(doc.m_display, Qt::Key_Backspace);
+        else if (c == 'D')
+            QTest::keyClick(doc.m_display, Qt::Key_Delete);
+        else if (c == 'E')
+            QTest::keyClick(doc.m_display, Qt::Key_Escape);
+        else
+            QTest::keyClicks(doc.m_display, QString(c));
     }
     QCOMPARE(field->text(), expected);
 }
@@ -361,8 +383,9 @@ void tst_calculator_screen::icon_buttons_are_named_in_the_language() {
     document_class& doc = app.start();
     if (!parts_ready(doc)) QSKIP("key and layout tables not there yet");
     enter(doc, 1);
-    for (const char* name : {"btn_main_window", "btn_history", "btn_back", "btn_forward", "btn_undo",
-                             "email", "show_hide", "btn_clearhistory", "btn_info", "=", "3"}) {
+    for (const char* name :
+         {"btn_main_window", "btn_history", "btn_back", "btn_forward", "btn_undo", "email",
+          "show_hide", "btn_clearhistory", "btn_info", "=", "3"}) {
         auto* b = qobject_cast<QAbstractButton*>(find_control(doc, name));
         QVERIFY2(b, name);
         QVERIFY2(!b->accessibleName().isEmpty(), name);
