@@ -14,13 +14,26 @@ Item {
     property bool expecting: false // a page of ours was just handed to the engine
     property var guarded: null     // the inner engine view whose navigation requests we answer
     property string rejected_url: "" // its last rejected address, whose load reports follow
+    property real zoom: 1.0          // page scale, so its text follows the app's own fonts
 
     signal page_loaded(bool ok)
     signal navigation_refused(string url)
     signal script_done(int ticket, var result)
 
+    function set_zoom(factor: real) {
+        zoom = factor
+        apply_zoom()
+    }
+
+    // Engines that scale pages themselves (the phones') have no zoom factor to set.
+    function apply_zoom() {
+        if (guarded && guarded.zoomFactor !== undefined && guarded.zoomFactor !== zoom)
+            guarded.zoomFactor = zoom
+    }
+
     function show_page(html: string) {
         guard_engine()
+        apply_zoom()
         held_html = html
         expecting = true
         view.loadHtml(html)
@@ -79,6 +92,7 @@ Item {
                 root.own_url = url
                 root.expecting = false
             } else if (request.status === WebView.LoadSucceededStatus) {
+                root.apply_zoom()
                 root.page_loaded(true)
             } else if (request.status === WebView.LoadFailedStatus) {
                 root.page_loaded(false)

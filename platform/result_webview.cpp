@@ -70,6 +70,11 @@ void result_web_view::set_rect(const QRect& r) {
     if (view_) view_->setGeometry(r);
 }
 
+void result_web_view::set_zoom(double factor) {
+    if (has_engine() && factor > 0)
+        QMetaObject::invokeMethod(page_, "set_zoom", Q_ARG(double, factor));
+}
+
 void result_web_view::load_html(const QString& html) {
     html_ = html;
     if (!has_engine()) return;

@@ -28,6 +28,9 @@ class result_web_view : public QObject {
     void detach();                 // take off the screen; the page is kept
     bool is_attached() const;
     void set_rect(const QRect& r);
+    // Scales the page on engines that draw it in physical pixels (Qt WebEngine here), so
+    // that its text grows with the screen like the app's own fonts.
+    void set_zoom(double factor);
     QRect rect() const { return rect_; }
     void load_html(const QString& html); // no base address
     QString html() const { return html_; } // the last page loaded

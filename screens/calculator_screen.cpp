@@ -85,15 +85,18 @@ void document_class::update_screen_m() {
     for (flat_button* b : {calc_ui.btn_show_hide, calc_ui.btn_email, calc_ui.btn_clearhistory})
         if (b) b->raise();
     add_keys();
-    if (!mg_keyboard && on_calculator(mg_scene)) {
-        if (!result_webview && m_web_engine) result_webview = new result_web_view(this);
-        if (result_webview) {
-            result_webview->set_rect(result_pane_rect());
-            result_webview->attach(m_display);
-        }
-    }
+    if (!mg_keyboard && on_calculator(mg_scene)) attach_result_pane();
     update_show_hide_button();
     update_toolbar();
+}
+
+void document_class::attach_result_pane() {
+    if (!result_webview && m_web_engine) result_webview = new result_web_view(this);
+    if (!result_webview) return;
+    result_webview->set_rect(result_pane_rect());
+    // The page's text scales with the screen like the app's fonts (1 at 640 by 410).
+    result_webview->set_zoom(recalculate(1000, 2, false) / 1000.0);
+    result_webview->attach(m_display);
 }
 
 QRect document_class::result_pane_rect() const {
@@ -156,11 +159,7 @@ void document_class::show_hide() {
         if (result_webview) result_webview->detach();
         mg_ishistory = false;
     } else {
-        if (!result_webview && m_web_engine) result_webview = new result_web_view(this);
-        if (result_webview) {
-            result_webview->set_rect(result_pane_rect());
-            result_webview->attach(m_display);
-        }
+        attach_result_pane();
     }
     const QList<key_record>& keys = mg_buttons_data[size_t(std::clamp(mg_orientation, 0, 1))];
     for (int i = 0; i < calc_ui.ma_btns.size(); ++i) {

@@ -288,6 +288,7 @@ class document_class : public QObject {
     void create_calculator_buttons(); // toolbar and result-view buttons
     void place_toolbar();
     void add_keys();
+    void attach_result_pane(); // on the screen over the band, made if missing
     QRect result_pane_rect() const;
     void retire_calculator_controls();
     bool press_key_of(const QString& label); // the physical keyboard's road to the dispatcher

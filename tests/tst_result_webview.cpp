@@ -141,6 +141,29 @@ class tst_result_webview : public QObject {
                  QString("60 150"));
     }
 
+    void zoom_scales_the_page_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QString>("css_width"); // of a 400-pixel pane
+        QTest::newRow("design size") << 1.0 << "400";
+        QTest::newRow("notched phone") << 2.5 << "160";
+    }
+    void zoom_scales_the_page() {
+        QFETCH(double, zoom);
+        QFETCH(QString, css_width);
+        QWidget display;
+        display.resize(500, 300);
+        display.show();
+        result_web_view view;
+        view.set_rect(QRect(0, 0, 400, 200));
+        view.attach(&display);
+        view.set_zoom(zoom);
+        QSignalSpy loaded(&view, &result_web_view::page_loaded);
+        view.load_html("<body>text</body>");
+        QVERIFY(wait_loaded(loaded));
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, "String(document.documentElement.clientWidth)"),
+                                  css_width, 10000);
+    }
+
     void survives_the_display_going_first() {
         auto* display = new QWidget;
         result_web_view view;
