@@ -1,9 +1,11 @@
 #include "platform/drop_list.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QWheelEvent>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace {
 // Gives every row the list's row height.
@@ -76,10 +78,19 @@ void drop_list::paintEvent(QPaintEvent*) {
                                    -h - (looks_.border_width % 2 ? 1 : 0)));
     }
     p.setPen(looks_.text);
-    p.setFont(font());
-    const QRect area = rect().adjusted(6, 0, -6, 0);
+    const QRect area = rect().adjusted(6, 0, -std::max(6, looks_.text_right_margin), 0);
+    // A long entry (some languages' activity levels) is drawn smaller until it fits, down to
+    // three quarters of the size, and elided beyond that.
+    QFont f = font();
+    const int full = f.pixelSize();
+    const QString text = currentText().trimmed();
+    for (int px = full; px > 0 && px * 4 >= full * 3; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(text) <= area.width()) break;
+    }
+    p.setFont(f);
     p.drawText(area, (looks_.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter)),
-               currentText());
+               QFontMetrics(f).elidedText(text, Qt::ElideRight, area.width()));
 }
 
 void drop_list::wheelEvent(QWheelEvent* event) {

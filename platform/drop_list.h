@@ -21,6 +21,7 @@ class drop_list : public QComboBox {
         int border_width = 0;
         int pixel_size = 16;
         bool centred = false;
+        int text_right_margin = 6; // room kept free at the right end (a marker stands there)
     };
     void set_looks(const looks& l);
     bool is_open() const { return open_; }

@@ -122,6 +122,7 @@ void document_class::build_form(bool refresh) {
         looks.popup_face = light;
         looks.popup_text = face;
         looks.pixel_size = slot(10 + k).font;
+        looks.text_right_margin = across(14); // the marker stands 11 units in, 8 wide
         list->set_looks(looks);
         list->setMaxVisibleItems(k == 3 ? 5 : 2);
         list->set_row_height(r.height());

@@ -25,6 +25,36 @@ class tst_platform_controls : public QObject {
         QCOMPARE(changes, 0);
     }
 
+    void long_entry_keeps_clear_of_the_marker_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("fits") << "Light";
+        QTest::newRow("shrinks to fit") << "Moderate (3-5x week)";
+        QTest::newRow("elided") << "Умеренная (3-5 раз в неделю) и ещё намного больше текста";
+    }
+    void long_entry_keeps_clear_of_the_marker() {
+        QFETCH(QString, entry);
+        drop_list list;
+        list.addItem(entry);
+        list.resize(160, 30);
+        drop_list::looks looks;
+        looks.face = Qt::blue;
+        looks.text = Qt::white;
+        looks.pixel_size = 16;
+        looks.text_right_margin = 30;
+        list.set_looks(looks);
+        QImage image(list.size(), QImage::Format_RGB32);
+        list.render(&image);
+        int text_pixels = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == QColor(Qt::blue)) continue;
+                QVERIFY2(x < image.width() - 30, qPrintable(QString("text at x %1").arg(x)));
+                ++text_pixels;
+            }
+        }
+        QVERIFY(text_pixels > 0);
+    }
+
     void open_and_close_are_announced_once() {
         drop_list list;
         list.addItems({"Male ", "Female "});
