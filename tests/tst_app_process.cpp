@@ -67,9 +67,12 @@ class tst_app_process : public QObject {
         QTemporaryDir storage;
         QProcess p;
         p.setProcessEnvironment(app_env());
-        p.start(app_path(), {"--storage", storage.path(), "--screen", "410x640", "--language", "de"});
+        p.start(app_path(), {"--storage", storage.path(), "--screen", "410x640", "--language", "de",
+                             "--print-interactive"});
         QVERIFY(p.waitForStarted(10000));
-        QTest::qWait(2500); // let it start up and build its first screen
+        // Wait until the start screen takes presses: its builder attaches the exit handler.
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("interactive"), 60000);
         ::kill(pid_t(p.processId()), signal_number);
         QVERIFY(p.waitForFinished(15000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
