@@ -33,8 +33,10 @@ bench: build
 fuzz: deps
 	scripts/fuzz.sh
 
+# Calculators under $(BUILD)/screenshots/, the start, Settings and About screens under .../start/.
 screenshots: build
 	scripts/screenshots.sh $(BUILD)
+	scripts/screenshots_start.sh $(BUILD)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Pictures of the start screen, both faces of the Settings/About screen and the three
 # calculators reached from the start screen, on three devices; the start screen in every theme
-# and in four languages. Usage: scripts/screenshots_start.sh BUILD_DIR [OUT_DIR]
+# and in four languages. Rendered by the app itself (--press, --screenshot) under Xvfb.
+# Usage: scripts/screenshots_start.sh BUILD_DIR [OUT_DIR]
 set -euo pipefail
 build=${1:-build}
 out=${2:-$build/screenshots/start}
-shoot="$build/caldrano_shoot"
-[ -x "$shoot" ] || { echo "no $shoot: build first" >&2; exit 1; }
+app="$build/app/caldrano"
+[ -x "$app" ] || { echo "no $app: build first" >&2; exit 1; }
+command -v xvfb-run > /dev/null || { echo "xvfb-run is needed (package xvfb)" >&2; exit 1; }
 mkdir -p "$out"
-export QT_QPA_PLATFORM=offscreen
-[ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
+out=$(cd "$out" && pwd)
+app=$(cd "$(dirname "$app")" && pwd)/caldrano
 
 storage=$(mktemp -d)
-trap 'rm -rf "$storage"' EXIT
+list=$(mktemp)
+trap 'rm -rf "$storage" "$list"' EXIT
 
-# name, then the device options
+# name, then the device options ("_" stands for a space)
 devices=(
     "portrait|--screen 410x640 --os Linux"
     "landscape|--screen 640x410 --os Linux"
@@ -30,29 +33,37 @@ screens=(
     "bmi|btn_Product_3"
 )
 
-shot() { # file, presses, options...
-    local file=$1 presses=$2
-    shift 2
-    local args=()
-    for p in $presses; do args+=(--press "$p"); done
-    rm -f "$storage/caldrano_dat.txt"
-    "$shoot" --storage "$storage" "$@" "${args[@]}" --out "$out/$file" 2>/dev/null ||
-        echo "failed: $file" >&2
-}
-
+# One picture a line: file | settings file (empty: a fresh install) | language | device | presses
 for d in "${devices[@]}"; do
-    dname=${d%%|*}
-    read -r -a dopts <<< "${d#*|}"
-    for i in "${!dopts[@]}"; do dopts[$i]=${dopts[$i]//_/ }; done
     for s in "${screens[@]}"; do
-        shot "$dname-${s%%|*}.png" "${s#*|}" --language en "${dopts[@]}"
+        echo "${d%%|*}-${s%%|*}.png||en|${d#*|}|${s#*|}" >> "$list"
     done
 done
 for theme in 0 1 2 3 4 5 6; do
-    shot "start-theme-$theme.png" "" --language en --screen 410x640 --os Linux --theme "$theme"
+    echo "start-theme-$theme.png|btncolor_${theme}_5;|en|--screen 410x640 --os Linux|" >> "$list"
 done
 for lang in en de ru ja; do
-    shot "start-$lang.png" "" --language "$lang" --screen 410x640 --os Linux
-    shot "start-$lang-landscape.png" "" --language "$lang" --screen 640x410 --os Linux
+    echo "start-$lang.png||$lang|--screen 410x640 --os Linux|" >> "$list"
+    echo "start-$lang-landscape.png||$lang|--screen 640x410 --os Linux|" >> "$list"
 done
+
+# One display server for all pictures, large enough for the iPhone's window.
+export list storage app out
+xvfb-run -a -s "-screen 0 1200x2500x24" bash -c '
+    [ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
+    failed=0
+    while IFS="|" read -r file settings lang device presses; do
+        read -r -a args <<< "$device"
+        for i in "${!args[@]}"; do args[$i]=${args[$i]//_/ }; done
+        for p in $presses; do args+=(--press "$p"); done
+        rm -f "$storage/caldrano_dat.txt"
+        [ -n "$settings" ] && printf "%s" "$settings" > "$storage/caldrano_dat.txt"
+        if ! "$app" --storage "$storage" --language "$lang" "${args[@]}" \
+                --screenshot "$out/$file" > /dev/null 2>&1; then
+            echo "failed: $file" >&2
+            failed=1
+        fi
+    done < "$list"
+    exit $failed
+'
 echo "pictures in $out"
