@@ -90,9 +90,7 @@ void document_class::show_instance() {
         slots[3][0].value = h.mg_height2;
     }
 
-    if (mg_scene == 1) update_fields1(true);
-    else if (mg_scene == 2) update_fields2(true);
-    else update_fields3(true);
+    build_form(true); // the form of this calculator, showing its page
 }
 
 void document_class::clear_history() {

@@ -69,19 +69,7 @@ void document_class::update_screen_m() {
     }
 
     place_toolbar();
-    switch (mg_scene) {
-    case 1:
-        update_fields1(false);
-        break;
-    case 2:
-        update_fields2(false);
-        break;
-    case 3:
-        update_fields3(false);
-        break;
-    default:
-        break;
-    }
+    build_form(false); // the form of this calculator
     for (flat_button* b : {calc_ui.btn_show_hide, calc_ui.btn_email, calc_ui.btn_clearhistory})
         if (b) b->raise();
     add_keys();

@@ -164,19 +164,7 @@ void document_class::btn_formatChange(int list, int index) {
         if (mga_format[1] == 1 && mg_selected_index1 >= 3) mg_selected_index1 = 2;
         ma_mg_Coefficients[2][0].value.clear();
         ma_mg_Coefficients[3][0].value.clear();
-        switch (mg_scene) {
-        case 1:
-            update_fields1(false);
-            break;
-        case 2:
-            update_fields2(false);
-            break;
-        case 3:
-            update_fields3(false);
-            break;
-        default:
-            break;
-        }
+        build_form(false);
         select_frame();
     } else if (list == 0) {
         // A new weight unit empties the weight, silently: the BMI lock stays as it was.
