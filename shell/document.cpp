@@ -2,11 +2,8 @@
 #include "platform/display_surface.h"
 #include "platform/lifecycle.h"
 
-static void init_resources() { Q_INIT_RESOURCE(assets); }
-
 document_class::document_class(const device_facts& facts, QObject* parent)
     : QObject(parent), m_facts(facts) {
-    init_resources(); // resources of a static library are registered by hand
     // Start values are the member initialisers; the tables follow in this order.
     mga_color = theme_table();
     create_input_model();
