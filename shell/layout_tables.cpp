@@ -163,7 +163,7 @@ void document_class::fill_layout_tables() {
     // Our Apps, Help, Terms of Use in landscape; the rights notice sits at the bottom.
     mga_scene[4][0] = {
         //  x    y  width height font
-        {  10, 572,  390,   60,  12}, // 0 rights notice text
+        {  10, 584,  390,   50,  12}, // 0 rights notice text
         {  55, 180,  300,   50,  20}, // 1 Terms of Use button
         {  55, 340,  300,   50,  20}, // 2 Help button
         { 145, 526,  120,   44,  22}, // 3 OK button (centred; x not used)
