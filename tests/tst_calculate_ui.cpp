@@ -46,6 +46,19 @@ bool press_all(document_class& doc, const QStringList& names, QString* missing) 
                  qPrintable("no control " + missing_));                                            \
     } while (false)
 
+// The BMI screen in kg and cm with every field empty and the focus on the height.
+document_class& open_empty_bmi(app_fixture& app) {
+    document_class& doc = app.start();
+    doc.mga_format = {1, 1, 1, 2};
+    doc.mg_weight = doc.mg_height1 = doc.mg_height2 = doc.mg_bmi = 0;
+    doc.mg_scene = 3;
+    doc.mg_selected_index1 = 2;
+    doc.resize_elements();
+    doc.show_screen(3);
+    settle();
+    return doc;
+}
+
 } // namespace
 
 class tst_calculate_ui : public QObject {
@@ -55,14 +68,7 @@ class tst_calculate_ui : public QObject {
     // weight; Calculate then computes the BMI again rather than reading the old one.
     void bmi_after_a_history_step() {
         app_fixture app("en");
-        document_class& doc = app.start();
-        doc.mga_format = {1, 1, 1, 2};
-        doc.mg_weight = doc.mg_height1 = doc.mg_height2 = doc.mg_bmi = 0;
-        doc.mg_scene = 3;
-        doc.mg_selected_index1 = 2;
-        doc.resize_elements();
-        doc.show_screen(3);
-        settle();
+        document_class& doc = open_empty_bmi(app);
 
         PRESS(doc, "field_1_0", "7", "0", "field_2_0", "1", "7", "5", "=");
         QCOMPARE(field_text(doc, 0), QString("22.9"));
@@ -91,14 +97,7 @@ class tst_calculate_ui : public QObject {
     // A failure leaves the keypad on screen and the target field empty; nothing is recorded.
     void bmi_failure_keeps_the_keypad() {
         app_fixture app("en");
-        document_class& doc = app.start();
-        doc.mga_format = {1, 1, 1, 2};
-        doc.mg_weight = doc.mg_height1 = doc.mg_height2 = doc.mg_bmi = 0;
-        doc.mg_scene = 3;
-        doc.mg_selected_index1 = 2;
-        doc.resize_elements();
-        doc.show_screen(3);
-        settle();
+        document_class& doc = open_empty_bmi(app);
 
         PRESS(doc, "field_1_0", "1", "9", "field_2_0", "1", "7", "5", "=");
         QCOMPARE(doc.mg_result, QString("ERROR: Please check the values"));

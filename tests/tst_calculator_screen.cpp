@@ -162,7 +162,7 @@ void tst_calculator_screen::entering_shows_the_keypad_view() {
     QFETCH(QSize, screen);
     app_fixture app("en", screen);
     document_class& doc = app.start();
-    if (!parts_ready(doc)) QSKIP("key and layout tables not there yet");
+    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     enter(doc, scene);
     QVERIFY(doc.mg_keyboard);
     QCOMPARE(doc.calc_ui.ma_btns.size(), 16);
@@ -196,7 +196,7 @@ void tst_calculator_screen::keys_stand_on_the_grid() {
     QFETCH(QString, os);
     app_fixture app("en", screen, os);
     document_class& doc = app.start();
-    if (!parts_ready(doc)) QSKIP("key and layout tables not there yet");
+    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     enter(doc, 1);
     const auto& keys = doc.calc_ui.ma_btns;
     QCOMPARE(keys.size(), 16);
@@ -223,7 +223,7 @@ void tst_calculator_screen::keys_stand_on_the_grid() {
 void tst_calculator_screen::calculate_opens_the_result_view() {
     app_fixture app;
     document_class& doc = app.start();
-    if (!parts_ready(doc)) QSKIP("key and layout tables not there yet");
+    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     give_values(doc);
     enter(doc, 1);
     QVERIFY(press(doc, "="));
@@ -248,7 +248,7 @@ void tst_calculator_screen::calculate_opens_the_result_view() {
 void tst_calculator_screen::history_adds_clear_button_and_toggles() {
     app_fixture app;
     document_class& doc = app.start();
-    if (!parts_ready(doc)) QSKIP("key and layout tables not there yet");
+    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     give_values(doc);
     enter(doc, 2);
     QVERIFY(press(doc, "="));
@@ -276,7 +276,7 @@ void tst_calculator_screen::history_adds_clear_button_and_toggles() {
 void tst_calculator_screen::bar_returns_to_the_keypad() {
     app_fixture app;
     document_class& doc = app.start();
-    if (!parts_ready(doc)) QSKIP("key and layout tables not there yet");
+    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     give_values(doc);
     enter(doc, 1);
     QVERIFY(press(doc, "="));
@@ -296,7 +296,7 @@ void tst_calculator_screen::bar_returns_to_the_keypad() {
 void tst_calculator_screen::resize_in_result_view_keeps_pane_over_band() {
     app_fixture app;
     document_class& doc = app.start();
-    if (!parts_ready(doc)) QSKIP("key and layout tables not there yet");
+    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     give_values(doc);
     enter(doc, 1);
     QVERIFY(press(doc, "="));
@@ -317,7 +317,7 @@ void tst_calculator_screen::resize_in_result_view_keeps_pane_over_band() {
 void tst_calculator_screen::leaving_takes_everything_down() {
     app_fixture app;
     document_class& doc = app.start();
-    if (!parts_ready(doc)) QSKIP("key and layout tables not there yet");
+    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     give_values(doc);
     enter(doc, 1);
     QVERIFY(press(doc, "="));
@@ -356,7 +356,7 @@ void tst_calculator_screen::keyboard_types_through_the_dispatcher() {
     QFETCH(QString, expected);
     app_fixture app;
     document_class& doc = app.start();
-    if (!parts_ready(doc)) QSKIP("key and layout tables not there yet");
+    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     doc.mg_age = 0;
     enter(doc, 2);
     auto* field = qobject_cast<QLabel*>(find_control(doc, "field_0_0"));
@@ -381,7 +381,7 @@ void tst_calculator_screen::keyboard_types_through_the_dispatcher() {
 void tst_calculator_screen::icon_buttons_are_named_in_the_language() {
     app_fixture app("de");
     document_class& doc = app.start();
-    if (!parts_ready(doc)) QSKIP("key and layout tables not there yet");
+    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     enter(doc, 1);
     for (const char* name :
          {"btn_main_window", "btn_history", "btn_back", "btn_forward", "btn_undo", "email",
@@ -399,7 +399,7 @@ void tst_calculator_screen::icon_buttons_are_named_in_the_language() {
 void tst_calculator_screen::theme_colours_the_screen() {
     app_fixture app;
     document_class& doc = app.start();
-    if (!parts_ready(doc)) QSKIP("key and layout tables not there yet");
+    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     for (int theme : {0, 4}) {
         doc.mg_bgcolor = theme;
         enter(doc, 1);

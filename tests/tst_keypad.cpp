@@ -205,7 +205,7 @@ void tst_keypad::clears_and_undo() {
     QFETCH(QString, presses);
     QFETCH(QString, expected);
     QFETCH(bool, undo_enabled);
-    if (!undo_ready()) QSKIP("undo buffer not there yet");
+    QVERIFY2(undo_ready(), "undo buffer missing");
     calculator c(scene);
     document_class& doc = c.doc();
     RUN(doc, presses);
@@ -219,7 +219,7 @@ void tst_keypad::clears_and_undo() {
 }
 
 void tst_keypad::calculate_twice_shows_the_same_text() {
-    if (!calculations_ready() || !history_ready()) QSKIP("calculations or history not there yet");
+    QVERIFY2(calculations_ready() && history_ready(), "calculations or history missing");
     calculator c(1);
     document_class& doc = c.doc();
     RUN(doc, QString(tdee_values) + " =");
@@ -240,7 +240,7 @@ void tst_keypad::calculate_twice_shows_the_same_text() {
 }
 
 void tst_keypad::refused_digit_still_clears_solved() {
-    if (!calculations_ready() || !history_ready()) QSKIP("calculations or history not there yet");
+    QVERIFY2(calculations_ready() && history_ready(), "calculations or history missing");
     calculator c(1);
     document_class& doc = c.doc();
     RUN(doc, "f0 3 0 f1 1 6 0 . 5 f2 5 f3 1 0 =");
@@ -253,7 +253,7 @@ void tst_keypad::refused_digit_still_clears_solved() {
 }
 
 void tst_keypad::back_on_empty_field_is_an_edit() {
-    if (!calculations_ready()) QSKIP("calculations not there yet");
+    QVERIFY2(calculations_ready(), "calculations missing");
     calculator c(2);
     document_class& doc = c.doc();
     RUN(doc, "=");
@@ -266,7 +266,7 @@ void tst_keypad::back_on_empty_field_is_an_edit() {
 }
 
 void tst_keypad::new_choice_calculates_again() {
-    if (!calculations_ready() || !history_ready()) QSKIP("calculations or history not there yet");
+    QVERIFY2(calculations_ready() && history_ready(), "calculations or history missing");
     calculator c(1);
     document_class& doc = c.doc();
     RUN(doc, QString(tdee_values) + " = l2=0 =");
@@ -274,7 +274,7 @@ void tst_keypad::new_choice_calculates_again() {
 }
 
 void tst_keypad::toolbar_steps_through_three_calculations() {
-    if (!calculations_ready() || !history_ready()) QSKIP("calculations or history not there yet");
+    QVERIFY2(calculations_ready() && history_ready(), "calculations or history missing");
     calculator c(1);
     document_class& doc = c.doc();
     RUN(doc, QString(tdee_values) + " = f0 \u2190 1 = f0 \u2190 2 =");
@@ -303,7 +303,7 @@ void tst_keypad::toolbar_steps_through_three_calculations() {
 }
 
 void tst_keypad::toolbar_with_one_calculation() {
-    if (!calculations_ready() || !history_ready()) QSKIP("calculations or history not there yet");
+    QVERIFY2(calculations_ready() && history_ready(), "calculations or history missing");
     calculator c(1);
     document_class& doc = c.doc();
     RUN(doc, QString(tdee_values) + " =");
@@ -320,7 +320,7 @@ void tst_keypad::toolbar_with_one_calculation() {
 }
 
 void tst_keypad::clearing_history_disables_the_bar() {
-    if (!calculations_ready() || !history_ready()) QSKIP("calculations or history not there yet");
+    QVERIFY2(calculations_ready() && history_ready(), "calculations or history missing");
     calculator c(2);
     document_class& doc = c.doc();
     RUN(doc, QString(tdee_values) + " = f0 \u2190 1 = H X");
@@ -334,7 +334,7 @@ void tst_keypad::clearing_history_disables_the_bar() {
 }
 
 void tst_keypad::histories_are_per_calculator() {
-    if (!calculations_ready() || !history_ready()) QSKIP("calculations or history not there yet");
+    QVERIFY2(calculations_ready() && history_ready(), "calculations or history missing");
     calculator c(1);
     document_class& doc = c.doc();
     RUN(doc, QString(tdee_values) + " = f0 \u2190 1 = f0 \u2190 2 =");

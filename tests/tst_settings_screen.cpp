@@ -101,7 +101,7 @@ class tst_settings_screen : public QObject {
         for (int i = 0; i < 9; ++i)
             QCOMPARE(dp->itemText(i), QString::number(i));
         QCOMPARE(dp->currentIndex(), 3);
-        if (doc.mg_lang_data.isEmpty()) QSKIP("language list not filled in yet");
+        QVERIFY2(!doc.mg_lang_data.isEmpty(), "language list empty");
         QCOMPARE(doc.settings_ui.btn_language->count(), 19);
         QCOMPARE(doc.settings_ui.btn_language->currentIndex(), doc.mg_language);
     }
@@ -294,11 +294,7 @@ class tst_settings_screen : public QObject {
         QDesktopServices::setUrlHandler("http", &catcher, "take");
         app_fixture app(language_code);
         document_class& doc = open_face(app, false);
-        if (doc.msg(7).isEmpty()) {
-            QDesktopServices::unsetUrlHandler("https");
-            QDesktopServices::unsetUrlHandler("http");
-            QSKIP("catalogue not filled in yet");
-        }
+        QVERIFY2(!doc.msg(7).isEmpty(), "catalogue empty");
         QVERIFY(press(doc, control));
         settle();
         QDesktopServices::unsetUrlHandler("https");
@@ -324,7 +320,7 @@ class tst_settings_screen : public QObject {
         settle();
         QDesktopServices::unsetUrlHandler("https");
         QDesktopServices::unsetUrlHandler("http");
-        if (home.isEmpty()) QSKIP("catalogue not filled in yet");
+        QVERIFY2(!home.isEmpty(), "catalogue empty");
         QCOMPARE(catcher.urls.size(), 1);
         QCOMPARE(catcher.urls[0].toString(), home);
         QVERIFY(home.startsWith(CALDRANO_MAKER_URL));

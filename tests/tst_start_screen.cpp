@@ -225,7 +225,7 @@ class tst_start_screen : public QObject {
         document_class& doc = app.start();
         settle(20);
         const QString first = doc.start_ui.ma_btnPText[0]->text();
-        if (doc.msg(31).isEmpty()) QSKIP("catalogue not filled in yet");
+        QVERIFY2(!doc.msg(31).isEmpty(), "catalogue empty");
         QCOMPARE(first.contains("("), short_name);
     }
 
