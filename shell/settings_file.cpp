@@ -3,7 +3,9 @@
 #include "shell/document.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -20,21 +22,38 @@ bool find_value(const QString& text, const QString& key, QString& value, qsizety
     return true;
 }
 
+// A number in the file is a decimal numeral: a sign, digits and at most one ".". A text with a
+// letter is not a number ("1e2", "inf"), except the exponent forms the writer itself puts down
+// for very small or large values ("3e-9"), so that a saved value reads back as it was.
+double read_file_number(const QString& text) {
+    const double v = read_number(text);
+    if (std::isnan(v)) return v;
+    const QString trimmed = text.trimmed();
+    const bool has_letter =
+        std::any_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isLetter(); });
+    if (!has_letter || number_text(v) == trimmed) return v;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
 // Integer reading: truncated toward zero; a text that is not a number gives not_a_number.
 double read_integer(const QString& text, double not_a_number) {
-    const double v = read_number(text);
+    const double v = read_file_number(text);
     return std::isnan(v) ? not_a_number : std::trunc(v);
 }
 
 // Number reading: a text that is not a number gives not_a_number.
 double read_value(const QString& text, double not_a_number) {
-    const double v = read_number(text);
+    const double v = read_file_number(text);
     return std::isnan(v) ? not_a_number : v;
 }
 
-bool within(double v, double low, double high) { return v >= low && v <= high; }
+bool within(double v, double low, double high) {
+    return v >= low && v <= high;
+}
 
-QString flag(bool b) { return b ? "1" : "0"; }
+QString flag(bool b) {
+    return b ? "1" : "0";
+}
 
 } // namespace
 

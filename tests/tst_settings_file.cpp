@@ -25,7 +25,8 @@ QString field_text(const document_class& doc, const QString& field) {
     if (field == "theme") return QString::number(doc.mg_bgcolor);
     if (field == "language") return QString::number(doc.mg_language);
     if (field == "places") return QString::number(doc.mg_DP_max);
-    if (field.startsWith("format")) return QString::number(doc.mga_format[field.back().digitValue()]);
+    if (field.startsWith("format"))
+        return QString::number(doc.mga_format[field.back().digitValue()]);
     if (field == "age") return QString::number(doc.mg_age);
     if (field == "weight") return number_text(doc.mg_weight);
     if (field == "height1") return number_text(doc.mg_height1);
@@ -89,6 +90,7 @@ class tst_settings_file : public QObject {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         // Weight and heights: out-of-range values take the default of the unit just read.
         QTest::newRow("weight 1200 in lb") << "en" << QByteArray("mg_format0_0;mg_weight_1200;") << "weight" << "143";
         QTest::newRow("weight 1200 in kg") << "en" << QByteArray("mg_format0_1;mg_weight_1200;") << "weight" << "65";
@@ -97,7 +99,18 @@ class tst_settings_file : public QObject {
         QTest::newRow("weight abc") << "en" << QByteArray("mg_weight_abc;") << "weight" << "0";
         QTest::newRow("weight default from language") << "de" << QByteArray("mg_weight_1200;") << "weight" << "65";
         QTest::newRow("weight 999 kept") << "en" << QByteArray("mg_weight_999;") << "weight" << "999";
-        QTest::newRow("weight infinite") << "en" << QByteArray("mg_weight_1e999;") << "weight" << "143";
+        // A number is a sign, digits and at most one "."; with a letter it is not a number,
+        // but for the exponent forms the writer itself produces.
+        QTest::newRow("weight 1e999") << "en" << QByteArray("mg_weight_1e999;") << "weight" << "0";
+        QTest::newRow("weight 1e2") << "en" << QByteArray("mg_weight_1e2;") << "weight" << "0";
+        QTest::newRow("weight 0x10") << "en" << QByteArray("mg_weight_0x10;") << "weight" << "0";
+        QTest::newRow("weight 3e-9 as written") << "en" << QByteArray("mg_weight_3e-9;") << "weight" << "3e-9";
+        QTest::newRow("weight 1e+21 as written") << "en" << QByteArray("mg_format0_0;mg_weight_1e+21;") << "weight" << "143";
+        QTest::newRow("weight 3E-9") << "en" << QByteArray("mg_weight_3E-9;") << "weight" << "0";
+        QTest::newRow("age 4e1") << "en" << QByteArray("mg_age_4e1;") << "age" << "35";
+        QTest::newRow("language 1e1") << "de" << QByteArray("mg_language_1e1;") << "language" << "0";
+        QTest::newRow("places 5e0") << "en" << QByteArray("mg_DP_max_5e0;") << "places" << "0";
+        QTest::newRow("selectable1 1e0") << "en" << QByteArray("mg_selectable1_1e0;") << "selectable1" << "0";
         QTest::newRow("height1 empty") << "en" << QByteArray("mg_height1_;") << "height1" << "0";
         QTest::newRow("height1 1000 in ft") << "en" << QByteArray("mg_format1_0;mg_height1_1000;") << "height1" << "5";
         QTest::newRow("height1 1000 in cm") << "en" << QByteArray("mg_format1_1;mg_height1_1000;") << "height1" << "172";
@@ -141,6 +154,7 @@ class tst_settings_file : public QObject {
         QTest::newRow("stray text between entries") << "en" << QByteArray("xx;mg_age_33;junk_mg_bmi_24;") << "bmi" << "24";
         QTest::newRow("missing key keeps the start value") << "en" << QByteArray("mg_age_33;") << "weight" << "0";
         QTest::newRow("binary bytes") << "en" << QByteArray("\xff\xfe\x01mg_age_44;\x80") << "age" << "44";
+        // clang-format on
     }
     void reading() {
         QFETCH(QString, language);
