@@ -80,7 +80,7 @@ void document_class::process_button(const QString& name, const QString& label) {
     if (is_digit_command(command) || command == ".") {
         if (text.size() >= length_limit(row, feet_and_inches, text, mg_maxChars, mg_maxChars2))
             return;
-        if (command == "." && (feet_and_inches || text.contains('.'))) return;
+        if (command == "." && period_locked(row, text)) return;
     }
 
     // 6. Calculate again with nothing changed shows the same text again.

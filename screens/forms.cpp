@@ -220,6 +220,9 @@ void document_class::build_form(bool refresh) {
         if (!refresh) update_selectable();
         update_frames();
     }
+
+    // 6. The lock left by the previous screen or form belongs to another field.
+    update_period_lock();
 }
 
 void document_class::clear_fields(bool) {

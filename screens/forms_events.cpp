@@ -40,14 +40,22 @@ void document_class::update_frames() {
                            row == mg_selected_index1 ? thick : thin);
     }
 
-    // The period lock and the class of the focused field's last character.
+    update_period_lock();
+}
+
+bool document_class::period_locked(int row, const QString& text) const {
+    // Feet and inches take whole numbers; every other field takes one ".".
+    const bool feet_or_inches = mga_format[1] == 0 && (row == 2 || row == 3);
+    return feet_or_inches || text.contains('.');
+}
+
+// The one place that derives the period lock and the last-character class from the focused
+// field; a build, a snapshot or the previous screen may have left them for another field.
+void document_class::update_period_lock() {
     const display_field* focused = field_at(form_ui, mg_selected_index1);
     const QString text = focused ? focused->text() : QString();
+    mg_period = period_locked(mg_selected_index1, text);
     mg_LastKey = 0;
-    if (mga_format[1] == 0 && (mg_selected_index1 == 2 || mg_selected_index1 == 3))
-        mg_period = true;
-    else
-        mg_period = text.contains('.');
     if (!text.isEmpty()) {
         const QChar last = text.back();
         if (last.isDigit())
@@ -68,8 +76,7 @@ void document_class::field_select(const QString& name) {
     if (!f || !column_ok || !f->selectable()) return;
     mg_selected_index1 = row;
     mg_selected_index2 = column;
-    update_frames();
-    update_buttons_view();
+    select_frame();
 }
 
 void document_class::field_changed(int row) {

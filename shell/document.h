@@ -165,6 +165,7 @@ class document_class : public QObject {
     void btn_Click(QObject* sender);
     void process_button(const QString& name, const QString& label);
     void update_buttons_view();
+    bool period_locked(int row, const QString& text) const; // the rule, for any row and text
 
     // ---- Numbers and rounding (numbers/document_numbers.cpp) -------------------------------
     double mg_nMax = 999999999999999.0;
@@ -196,9 +197,9 @@ class document_class : public QObject {
     bool mg_keyboard = true;
     int mg_history_max = 25;
     int mg_h_postion = -1;
-    QStringList mg_history;                   // per screen
-    QList<QList<history>> ma_mg_history;      // per screen, oldest first
-    QList<int> mga_history_count;             // per screen
+    QStringList mg_history;              // per screen
+    QList<QList<history>> ma_mg_history; // per screen, oldest first
+    QList<int> mga_history_count;        // per screen
     history mg_undo;
     bool mg_undo_full = false; // the undo buffer holds a snapshot
     int mg_resFormat = 0;
@@ -249,7 +250,7 @@ class document_class : public QObject {
     const theme& current_theme() const; // never indexes outside the table
 
     // ---- The display and the controls -----------------------------------------------------
-    display_surface* m_display = nullptr;   // the main window
+    display_surface* m_display = nullptr;      // the main window
     result_web_view* result_webview = nullptr; // the one result web view
     lifecycle_watcher* m_lifecycle = nullptr;
     start_controls start_ui;
@@ -258,7 +259,7 @@ class document_class : public QObject {
     settings_controls settings_ui;
     bool m_activate_attached = false;
     bool m_exit_attached = false;
-    bool m_web_engine = true; // false: no browser engine (command-line calculations)
+    bool m_web_engine = true;   // false: no browser engine (command-line calculations)
     void attach_app_handlers(); // activation and exit handlers, each only once
     QMetaObject::Connection m_resize_connection;
 
@@ -301,6 +302,7 @@ class document_class : public QObject {
     void clear_fields_text(int first_row);
     void select_frame();
     void update_frames();
+    void update_period_lock(); // mg_period and mg_LastKey from the focused field
     void field_select(const QString& name);
     void field_changed(int row);
     void btn_formatActivate(int list);
@@ -309,7 +311,7 @@ class document_class : public QObject {
     void btn_triangleClick(int list);
     void update_selectable();
     int update_field0_font(int length) const;
-    void build_form(bool refresh);       // the three forms share one builder
+    void build_form(bool refresh);      // the three forms share one builder
     void end_edit(int row, bool digit); // how every edit of the focused field ends
 
     // Settings and About (screens/settings_screen.cpp)
