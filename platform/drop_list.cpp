@@ -1,40 +1,78 @@
 #include "platform/drop_list.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QPainter>
-#include <QWheelEvent>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace {
-// Gives every row the list's row height.
+// Gives every row the list's row height and alignment, without the style's focus frame.
 class row_delegate : public QStyledItemDelegate {
   public:
-    row_delegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    row_delegate(int height, Qt::Alignment alignment, QObject* parent)
+        : QStyledItemDelegate(parent), height_(height), alignment_(alignment) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
         if (height_ > 0) s.setHeight(height_);
         return s;
     }
 
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = alignment_;
+        option->state &= ~QStyle::State_HasFocus;
+    }
+
   private:
     int height_;
+    Qt::Alignment alignment_;
 };
+
+// Fusion opens a non-editable list as a menu over its box with every row shown, whatever
+// maxVisibleItems says; as a plain list it keeps to the row count and scrolls.
+class plain_list_style : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+QStyle* list_style() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new plain_list_style;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+// The frame round the rows: a QComboBox's popup is a QFrame holding the view.
+QFrame* popup_frame_of(QAbstractItemView* view) {
+    return qobject_cast<QFrame*>(view->parentWidget());
+}
 } // namespace
 
 drop_list::drop_list(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::NoFocus);
+    setStyle(list_style());
 }
 
 void drop_list::set_row_height(int px) {
     row_height_ = px;
-    view()->setItemDelegate(new row_delegate(px, view()));
+    apply_row_looks();
 }
 
 void drop_list::set_popup_width(int px) {
     popup_width_ = px;
-    view()->setMinimumWidth(px);
 }
 
 void drop_list::set_looks(const looks& l) {
@@ -44,18 +82,67 @@ void drop_list::set_looks(const looks& l) {
     f.setPixelSize(l.pixel_size > 0 ? l.pixel_size : 1);
     setFont(f);
     view()->setFont(f);
+    const QColor rows = l.popup_face.isValid() ? l.popup_face : QColor(Qt::white);
     QPalette p = view()->palette();
-    p.setColor(QPalette::Base, l.popup_face.isValid() ? l.popup_face : Qt::white);
+    p.setColor(QPalette::Base, rows);
     p.setColor(QPalette::Text, l.popup_text);
+    if (l.popup_current_face.isValid()) p.setColor(QPalette::Highlight, l.popup_current_face);
+    if (l.popup_current_text.isValid()) p.setColor(QPalette::HighlightedText, l.popup_current_text);
     view()->setPalette(p);
+    apply_row_looks();
     update();
+}
+
+void drop_list::apply_row_looks() {
+    const Qt::Alignment alignment =
+        looks_.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
+    QAbstractItemDelegate* old = view()->itemDelegate();
+    view()->setItemDelegate(new row_delegate(row_height_, alignment, view()));
+    if (old && old->parent() == view()) old->deleteLater();
 }
 
 void drop_list::showPopup() {
     if (open_) return;
     open_ = true;
     Q_EMIT opened();
+    if (QFrame* frame = popup_frame_of(view()); frame && looks_.popup_frame.isValid()) {
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setLineWidth(looks_.popup_frame_width);
+        QPalette p = frame->palette();
+        p.setColor(QPalette::WindowText, looks_.popup_frame);
+        p.setColor(QPalette::Window, view()->palette().color(QPalette::Base));
+        frame->setPalette(p);
+    }
     QComboBox::showPopup();
+    place_popup();
+}
+
+// Qt places the open list within the screen; the app's window is what the user sees, so
+// the list stays inside it: below the box when all its rows fit there, else above when they
+// fit there, else on the roomier side with as many whole rows as fit.
+void drop_list::place_popup() {
+    QWidget* popup = view()->window();
+    if (popup == window() || !popup->isVisible()) return;
+    const QRect bounds(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    const QRect box(mapToGlobal(QPoint(0, 0)), size());
+    const int row = row_height_ > 0 ? row_height_ : std::max(1, view()->sizeHintForRow(0));
+    const int chrome = popup->height() - view()->viewport()->height();
+    const int wanted = std::max(1, std::min(count(), maxVisibleItems()));
+    const int room_below = bounds.bottom() - box.bottom();
+    const int room_above = box.top() - bounds.top();
+    const bool below = wanted * row + chrome <= room_below || room_below >= room_above;
+    const int room = below ? room_below : room_above;
+    const int rows = std::clamp((room - chrome) / row, 1, wanted);
+
+    QRect r(0, 0, std::min(popup_width_ > 0 ? popup_width_ : width(), bounds.width()),
+            rows * row + chrome);
+    r.moveLeft(std::clamp(box.left(), bounds.left(), bounds.right() + 1 - r.width()));
+    if (below)
+        r.moveTop(box.bottom() + 1);
+    else
+        r.moveBottom(box.top() - 1);
+    popup->setGeometry(r);
+    view()->scrollTo(view()->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void drop_list::hidePopup() {

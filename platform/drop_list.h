@@ -4,7 +4,8 @@
 #include <QComboBox>
 
 // A drop-down list that tells when it opens and closes, can be opened and closed by the app,
-// and takes a visible row count, a row height and a popup width.
+// and takes a visible row count, a row height and a popup width. Its open list shows at most
+// maxVisibleItems() whole rows, below the box or, where the window has no room, above it.
 class drop_list : public QComboBox {
     Q_OBJECT
   public:
@@ -17,10 +18,14 @@ class drop_list : public QComboBox {
         QColor text;
         QColor popup_face;
         QColor popup_text;
+        QColor popup_current_face; // the chosen row, and the row under the finger
+        QColor popup_current_text;
+        QColor popup_frame; // invalid: the style's own frame
+        int popup_frame_width = 1;
         QColor border; // invalid: none
         int border_width = 0;
         int pixel_size = 16;
-        bool centred = false;
+        bool centred = false;      // the box's text and the open rows
         int text_right_margin = 6; // room kept free at the right end (a marker stands there)
     };
     void set_looks(const looks& l);
@@ -40,6 +45,9 @@ class drop_list : public QComboBox {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void apply_row_looks();
+    void place_popup();
+
     bool open_ = false;
     int row_height_ = 0;
     int popup_width_ = 0;

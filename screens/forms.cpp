@@ -119,8 +119,8 @@ void document_class::build_form(bool refresh) {
         drop_list::looks looks;
         looks.face = face;
         looks.text = light;
-        looks.popup_face = light;
-        looks.popup_text = face;
+        looks.popup_face = looks.popup_current_text = light;
+        looks.popup_text = looks.popup_current_face = looks.popup_frame = face;
         looks.pixel_size = slot(10 + k).font;
         looks.text_right_margin = across(14); // the marker stands 11 units in, 8 wide
         list->set_looks(looks);

@@ -152,9 +152,9 @@ void document_class::init_app99() {
         drop_list::looks looks;
         looks.face = to_qcolor(t.btncolor);
         looks.text = looks.popup_text = to_qcolor(t.textcolor2);
-        looks.popup_face = to_qcolor(t.btncolor);
-        looks.border = to_qcolor(t.bgcolor);
-        looks.border_width = 2;
+        looks.popup_face = looks.popup_current_text = to_qcolor(t.btncolor);
+        looks.border = looks.popup_current_face = looks.popup_frame = to_qcolor(t.bgcolor);
+        looks.border_width = looks.popup_frame_width = 2;
         looks.pixel_size = s4.font;
         looks.centred = true;
         for (const choice_item& item : items)

@@ -1,5 +1,6 @@
 #include "platform/drop_list.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
@@ -71,6 +72,51 @@ class tst_platform_controls : public QObject {
         QVERIFY(!list.is_open());
         QCOMPARE(opened, 1);
         QCOMPARE(closed, 1);
+    }
+    // A list in a 300 x 240 window with ten entries of 20 pixels: where it opens and how many
+    // rows it shows, whatever room the screen itself has.
+    void open_list_keeps_to_the_window_data() {
+        QTest::addColumn<int>("box_y");
+        QTest::addColumn<int>("cap");
+        QTest::addColumn<bool>("below");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("room below") << 10 << 4 << true << 4;
+        QTest::newRow("room only above") << 200 << 4 << false << 4;
+        QTest::newRow("room on neither side, as much") << 110 << 10 << true << 5;
+        QTest::newRow("room on neither side, more above") << 150 << 10 << false << 7;
+    }
+    void open_list_keeps_to_the_window() {
+        QFETCH(int, box_y);
+        QFETCH(int, cap);
+        QFETCH(bool, below);
+        QFETCH(int, rows);
+        QWidget window;
+        window.resize(300, 240);
+        drop_list list(&window);
+        for (int i = 0; i < 10; ++i)
+            list.addItem(QString::number(i));
+        drop_list::looks looks;
+        looks.popup_frame = Qt::black;
+        list.set_looks(looks);
+        list.set_row_height(20);
+        list.set_popup_width(120);
+        list.setMaxVisibleItems(cap);
+        list.setGeometry(40, box_y, 120, 20);
+        window.show();
+        list.open();
+        QWidget* popup = list.view()->window();
+        QVERIFY(popup != &window && popup->isVisible());
+        const QRect box(list.mapToGlobal(QPoint(0, 0)), list.size());
+        const QRect open = popup->geometry();
+        if (below)
+            QCOMPARE(open.top(), box.bottom() + 1);
+        else
+            QCOMPARE(open.bottom(), box.top() - 1);
+        QCOMPARE(open.left(), box.left());
+        QCOMPARE(open.width(), 120);
+        QCOMPARE(list.view()->viewport()->height(), rows * 20);
+        QVERIFY(QRect(window.mapToGlobal(QPoint(0, 0)), window.size()).contains(open));
+        list.close();
     }
 };
 
