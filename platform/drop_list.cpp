@@ -105,6 +105,7 @@ void drop_list::showPopup() {
     if (open_) return;
     open_ = true;
     Q_EMIT opened();
+    // Qt sets the popup's frame again on a style change, so it is framed at each opening.
     if (QFrame* frame = popup_frame_of(view()); frame && looks_.popup_frame.isValid()) {
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         frame->setLineWidth(looks_.popup_frame_width);

@@ -57,6 +57,64 @@ std::pair<int, int> side_gaps(const QImage& image, const QRect& row, const QColo
     return {left - row.left(), row.right() - right};
 }
 
+// Next to its box, as wide as it and inside the window: below unless it has no room there.
+void stands_beside_its_box(const drop_list& list, const QWidget& window_widget, bool below) {
+    const QRect window = global_rect(&window_widget);
+    const QRect box = global_rect(&list);
+    const QRect open = global_rect(list.view()->window());
+    const QString where = "list at " + text_of(open) + ", box at " + text_of(box);
+    QVERIFY2(window.contains(open), qPrintable(where));
+    if (below) {
+        QCOMPARE(open.top(), box.bottom() + 1);
+    } else {
+        QCOMPARE(open.bottom(), box.top() - 1);
+        QVERIFY2(open.height() > window.bottom() - box.bottom(), qPrintable(where));
+    }
+    QCOMPARE(open.left(), box.left());
+    QCOMPARE(open.width(), box.width());
+}
+
+// Whole rows as high as the box, as many as the list may show or as fit, the rest a scroll
+// away, and the chosen row in sight.
+void shows_whole_rows(const drop_list& list, const QWidget& window_widget, int cap, bool below) {
+    const QAbstractItemView* view = list.view();
+    const QRect window = global_rect(&window_widget);
+    const QRect open = global_rect(view->window());
+    const int row_height = view->visualRect(view->model()->index(0, 0)).height();
+    QCOMPARE(row_height, list.height());
+    const int shown = view->viewport()->height() / row_height;
+    QCOMPARE(view->viewport()->height(), shown * row_height);
+    QVERIFY(shown >= 1 && shown <= cap);
+    if (shown < std::min(cap, list.count()))
+        QVERIFY2(below ? open.bottom() + row_height > window.bottom()
+                       : open.top() - row_height < window.top(),
+                 qPrintable(QString("%1 rows at ").arg(shown) + text_of(open)));
+    QCOMPARE(view->verticalScrollBar()->maximum() > 0, list.count() > shown);
+    QVERIFY(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+}
+
+// The frame and the chosen row in the theme's main colour with its text in light; the other
+// rows in light with their text in the list's text colour, centred or not.
+void takes_the_theme(const drop_list& list, const QColor& main, const QColor& light,
+                     const QColor& text, bool centred) {
+    const QAbstractItemView* view = list.view();
+    QWidget* popup = view->window();
+    const QImage image = popup->grab().toImage();
+    const QPoint offset = view->viewport()->mapTo(popup, QPoint(0, 0));
+    const QModelIndex current = view->currentIndex();
+    const QRect chosen = view->visualRect(current).translated(offset);
+    const QRect other =
+        view->visualRect(view->model()->index(current.row() == 0 ? 1 : 0, 0)).translated(offset);
+    QCOMPARE(image.pixelColor(0, 0), main);
+    QCOMPARE(row_fill(image, chosen), main);
+    QVERIFY(row_has(image, chosen, light));
+    QCOMPARE(row_fill(image, other), light);
+    QVERIFY(row_has(image, other, text));
+    const auto [left, right] = side_gaps(image, other, light);
+    const bool balanced = std::abs(left - right) <= std::max(3, (left + right) / 20);
+    QVERIFY2(balanced == centred, qPrintable(QString("gaps %1 and %2").arg(left).arg(right)));
+}
+
 } // namespace
 
 class tst_drop_lists : public QObject {
@@ -123,61 +181,17 @@ class tst_drop_lists : public QObject {
         QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
         settle();
         QVERIFY(list->is_open());
-        QAbstractItemView* view = list->view();
-        QWidget* popup = view->window();
+        QWidget* popup = list->view()->window();
         QVERIFY(popup != doc.m_display && popup->isVisible());
-        const QRect window = global_rect(doc.m_display);
-        const QRect box = global_rect(list);
-        const QRect open = global_rect(popup);
-        const QString where = "list at " + text_of(open) + ", box at " + text_of(box);
 
-        // Next to its box, as wide as it and inside the window: below unless it has no room.
-        QVERIFY2(window.contains(open), qPrintable(where));
-        const bool below = open.top() > box.top();
-        if (below) {
-            QCOMPARE(open.top(), box.bottom() + 1);
-        } else {
-            QCOMPARE(open.bottom(), box.top() - 1);
-            QVERIFY2(open.height() > window.bottom() - box.bottom(), qPrintable(where));
-        }
-        QCOMPARE(open.left(), box.left());
-        QCOMPARE(open.width(), box.width());
-
-        // Whole rows as high as the box, as many as the list may show or as fit, and the rest
-        // a scroll away, with the chosen row in sight.
-        const int row_height = view->visualRect(view->model()->index(0, 0)).height();
-        QCOMPARE(row_height, list->height());
-        const int shown = view->viewport()->height() / row_height;
-        QCOMPARE(view->viewport()->height(), shown * row_height);
-        QVERIFY(shown >= 1 && shown <= cap);
-        if (shown < std::min(cap, list->count()))
-            QVERIFY2(below ? open.bottom() + row_height > window.bottom()
-                           : open.top() - row_height < window.top(),
-                     qPrintable(where));
-        QCOMPARE(view->verticalScrollBar()->maximum() > 0, list->count() > shown);
-        const QRect current = view->visualRect(view->currentIndex());
-        QVERIFY(view->viewport()->rect().contains(current));
-
-        // The theme's colours: the frame and the chosen row in bgcolor, its text in btncolor;
-        // the other rows in btncolor with the list's text colour.
+        const bool below = popup->geometry().top() > global_rect(list).top();
+        stands_beside_its_box(*list, *doc.m_display, below);
+        if (QTest::currentTestFailed()) return;
+        shows_whole_rows(*list, *doc.m_display, cap, below);
+        if (QTest::currentTestFailed()) return;
         const theme t = theme_table()[size_t(theme_index)];
-        const QColor main = to_qcolor(t.bgcolor), light = to_qcolor(t.btncolor);
-        const QColor text = scene == 4 ? to_qcolor(t.textcolor2) : main;
-        const QImage image = popup->grab().toImage();
-        const QPoint offset = view->viewport()->mapTo(popup, QPoint(0, 0));
-        const QRect chosen = current.translated(offset);
-        const int other_index = view->currentIndex().row() == 0 ? 1 : 0;
-        const QRect other =
-            view->visualRect(view->model()->index(other_index, 0)).translated(offset);
-        QCOMPARE(image.pixelColor(0, 0), main);
-        QCOMPARE(row_fill(image, chosen), main);
-        QVERIFY(row_has(image, chosen, light));
-        QCOMPARE(row_fill(image, other), light);
-        QVERIFY(row_has(image, other, text));
-
-        const auto [left, right] = side_gaps(image, other, light);
-        const bool balanced = std::abs(left - right) <= std::max(3, (left + right) / 20);
-        QVERIFY2(balanced == centred, qPrintable(QString("gaps %1 and %2").arg(left).arg(right)));
+        takes_the_theme(*list, to_qcolor(t.bgcolor), to_qcolor(t.btncolor),
+                        scene == 4 ? to_qcolor(t.textcolor2) : to_qcolor(t.bgcolor), centred);
         list->close();
     }
 };
