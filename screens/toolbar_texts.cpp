@@ -11,10 +11,10 @@ using row = std::array<const char*, text_count>;
 // clang-format off
 constexpr std::array<row, 19> captions{{
     //  main menu            history          back           forward          undo               e-mail       show keypad              clear history              backspace
-    {"Hlavní nabídka",     "Historie",      "Zpět",        "Vpřed",         "Vrátit",          "E-mail",    "Zobrazit klávesnici",   "Smazat historii",         "Smazat znak"},
+    {"Hlavní nabídka",     "Historie",      "Zpět",        "Vpřed",         "Vrátit zpět",     "E-mail",    "Zobrazit klávesnici",   "Smazat historii",         "Smazat znak"},
     {"Main menu",          "History",       "Back",        "Forward",       "Undo",            "E-mail",    "Show keypad",           "Clear history",           "Backspace"},
     {"Главное меню",       "История",       "Назад",       "Вперёд",        "Отменить",        "E-mail",    "Показать клавиатуру",   "Очистить историю",        "Стереть"},
-    {"Hauptmenü",          "Verlauf",       "Zurück",      "Vor",           "Rückgängig",      "E-Mail",    "Tastenfeld zeigen",     "Verlauf löschen",         "Rücktaste"},
+    {"Hauptmenü",          "Verlauf",       "Zurück",      "Vorwärts",      "Rückgängig",      "E-Mail",    "Tastenfeld einblenden", "Verlauf löschen",         "Rücktaste"},
     {"Menu principal",     "Historique",    "Précédent",   "Suivant",       "Annuler",         "E-mail",    "Afficher le clavier",   "Effacer l'historique",    "Effacer"},
     {"Menú principal",     "Historial",     "Atrás",       "Adelante",      "Deshacer",        "Correo",    "Mostrar teclado",       "Borrar historial",        "Retroceso"},
     {"Menu principal",     "Histórico",     "Voltar",      "Avançar",       "Desfazer",        "E-mail",    "Mostrar teclado",       "Limpar histórico",        "Apagar"},
@@ -28,7 +28,7 @@ constexpr std::array<row, 19> captions{{
     {"메인 메뉴",           "기록",          "뒤로",        "앞으로",        "실행 취소",        "이메일",     "키패드 보기",            "기록 지우기",              "백스페이스"},
     {"Hovedmeny",          "Historikk",     "Tilbake",     "Fremover",      "Angre",           "E-post",    "Vis tastatur",          "Tøm historikk",           "Slett tegn"},
     {"Huvudmeny",          "Historik",      "Bakåt",       "Framåt",        "Ångra",           "E-post",    "Visa knappsats",        "Rensa historik",          "Radera tecken"},
-    {"主菜单",              "历史",          "后退",        "前进",          "撤销",             "电子邮件",   "显示键盘",               "清除历史",                 "退格"},
+    {"主菜单",              "历史记录",      "后退",        "前进",          "撤销",             "电子邮件",   "显示键盘",               "清除历史记录",             "退格"},
     {"Menu główne",        "Historia",      "Wstecz",      "Dalej",         "Cofnij",          "E-mail",    "Pokaż klawiaturę",      "Wyczyść historię",        "Usuń znak"},
 }};
 // clang-format on

@@ -331,10 +331,10 @@ class tst_catalogue : public QObject {
         QTest::newRow("Korean portrait iPad")
             << 14 << 0 << 2
             << QStringList{u"일일 총 에너지 소비량  (TDEE)"_s, u"기초대사량  (기초대사율)"_s,
-                           u"체질량 지수  (BMI)"_s, u"설정 "_s, u"정보 "_s};
+                           u"체질량지수  (BMI)"_s, u"설정 "_s, u"정보 "_s};
         QTest::newRow("Greek landscape Android")
             << 11 << 1 << 3
-            << QStringList{u"Συνολική ημερήσια ενεργειακή δαπάνη  (TDEE)"_s,
+            << QStringList{u"Ημερήσια ενεργειακή δαπάνη  (TDEE)"_s,
                            u"Βασικός μεταβολικός ρυθμός  (BMR)"_s,
                            u"Δείκτης μάζας σώματος  (ΔΜΣ)"_s, u"Ρυθμίσεις "_s, u"Πληροφορίες "_s};
     }
@@ -362,17 +362,17 @@ class tst_catalogue : public QObject {
                                         {u"lb "_s, u"кг "_s},
                                         {u"ft "_s, u"см "_s},
                                         {u"Мужской "_s, u"Женский "_s},
-                                        {u"Почти без нагрузок "_s, u"Лёгкая (1-3 раза в неделю) "_s,
-                                         u"Умеренная (3-5 раз в неделю) "_s,
-                                         u"Высокая (6-7 раз в неделю) "_s,
-                                         u"Очень высокая (2 раза в день) "_s},
+                                        {u"Почти без нагрузок "_s, u"Лёгкая (1-3 раза/нед.) "_s,
+                                         u"Умеренная (3-5 раз/нед.) "_s,
+                                         u"Высокая (6-7 раз/нед.) "_s,
+                                         u"Очень высокая (2 р./сут.) "_s},
                                     };
         QTest::newRow("French") << 4
                                 << QList<QStringList>{
                                        {u"lb "_s, u"kg "_s},
                                        {u"pi "_s, u"cm "_s},
                                        {u"Homme "_s, u"Femme "_s},
-                                       {u"Peu ou pas d'exercice "_s, u"Léger (1-3x/semaine) "_s,
+                                       {u"Peu ou pas d’exercice "_s, u"Léger (1-3x/semaine) "_s,
                                         u"Modéré (3-5x/semaine) "_s, u"Intense (6-7x/semaine) "_s,
                                         u"Très intense (2x/jour) "_s},
                                    };

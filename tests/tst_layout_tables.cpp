@@ -26,7 +26,9 @@ const std::map<int, std::set<int>> font_only = {
     {4, {9}},
 };
 
-QRect box_of(const layout_slot& s) { return QRect(s.x, s.y, s.width, s.height); }
+QRect box_of(const layout_slot& s) {
+    return QRect(s.x, s.y, s.width, s.height);
+}
 
 QString describe(const QRect& r) {
     return QString("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -35,9 +37,9 @@ QString describe(const QRect& r) {
 // Every element inside the usable area, and no two of them overlapping.
 void check_apart(const QList<placed>& elements, const QRect& usable, const QString& what) {
     for (const placed& e : elements)
-        QVERIFY2(usable.contains(e.box), qPrintable(QString("%1: %2 %3 leaves the usable area %4")
-                                                        .arg(what, e.name, describe(e.box),
-                                                             describe(usable))));
+        QVERIFY2(usable.contains(e.box),
+                 qPrintable(QString("%1: %2 %3 leaves the usable area %4")
+                                .arg(what, e.name, describe(e.box), describe(usable))));
     for (qsizetype i = 0; i < elements.size(); ++i)
         for (qsizetype j = i + 1; j < elements.size(); ++j)
             QVERIFY2(!elements[i].box.intersects(elements[j].box),
@@ -146,8 +148,9 @@ class tst_layout_tables : public QObject {
     }
 
     // Every field title fits between its field and whatever stands left of it on the same
-    // line, in every language, at the font sizes the forms use.
-    void titles_fit_data() {
+    // line, and every list entry shows whole in its list, in every language, at the font
+    // sizes the forms use.
+    void titles_and_entries_fit_data() {
         QTest::addColumn<int>("screen");
         QTest::addColumn<QSize>("size");
         for (int screen = 1; screen <= 3; ++screen) {
@@ -155,7 +158,7 @@ class tst_layout_tables : public QObject {
             QTest::addRow("screen %d landscape", screen) << screen << QSize(640, 410);
         }
     }
-    void titles_fit() {
+    void titles_and_entries_fit() {
         QFETCH(int, screen);
         QFETCH(QSize, size);
         load_app_fonts();
@@ -206,7 +209,8 @@ class tst_layout_tables : public QObject {
                 int px = slots[13].font;
                 if (portrait && QList<int>{3, 5, 6, 11}.contains(language)) px -= font_units(4);
                 if (portrait && QList<int>{4, 8}.contains(language)) px -= font_units(2);
-                const bool narrow_gap = portrait && QList<int>{3, 4, 7, 8, 12, 13}.contains(language);
+                const bool narrow_gap =
+                    portrait && QList<int>{3, 4, 7, 8, 12, 13}.contains(language);
                 titles << title{17, box_of(slots[13]), px,
                                 narrow_gap ? doc.recalculate(5, 1, true) : gap};
             }
@@ -229,6 +233,8 @@ class tst_layout_tables : public QObject {
             f.setPixelSize(title_px);
             QVERIFY2(QFontMetrics(f).horizontalAdvance(doc.msg(29).trimmed()) <= slots[10].width,
                      qPrintable(QString("language %1: inches label").arg(language)));
+            check_entries_fit(doc, slots, lists);
+            if (QTest::currentTestFailed()) return;
         }
     }
 
@@ -266,12 +272,38 @@ class tst_layout_tables : public QObject {
             int px = tabs.font;
             if (language == 11 && o == 0) px -= doc.recalculate(2, 2, false);
             for (int message : {3, 12})
-                QVERIFY2(width_of(doc.msg(message), px) <= tabs.width / 2,
-                         qPrintable(QString("language %1: %2").arg(language).arg(doc.msg(message))));
+                QVERIFY2(
+                    width_of(doc.msg(message), px) <= tabs.width / 2,
+                    qPrintable(QString("language %1: %2").arg(language).arg(doc.msg(message))));
         }
     }
 
   private:
+    // Every entry of the screen's lists shows whole at its list's own font size: a closed
+    // list keeps 6 pixels free on the left and its marker's 14 units on the right, and an
+    // entry wider than that would be drawn smaller.
+    static void check_entries_fit(document_class& doc, const QList<layout_slot>& slots, int lists) {
+        doc.name_choice_lists();
+        const int room_right = std::max(6, doc.recalculate(14, 1, true));
+        for (int k = 0; k < lists && k < doc.mg_format_data.size(); ++k) {
+            const layout_slot& list = slots[10 + k];
+            QFont f("Helvetica");
+            f.setPixelSize(list.font);
+            const int room = list.width - 6 - room_right;
+            for (const choice_item& entry : doc.mg_format_data[k]) {
+                const QString text = entry.label.trimmed();
+                const int need = QFontMetrics(f).horizontalAdvance(text);
+                QVERIFY2(need <= room, qPrintable(QString("language %1: entry \"%2\" at %3 px "
+                                                          "needs %4, has %5")
+                                                      .arg(doc.mg_language)
+                                                      .arg(text)
+                                                      .arg(list.font)
+                                                      .arg(need)
+                                                      .arg(room)));
+            }
+        }
+    }
+
     static void check_calculator(document_class& doc, const QList<layout_slot>& slots,
                                  const QRect& usable, const QString& where) {
         const int last = int(slots.size()) - 1;
@@ -280,11 +312,15 @@ class tst_layout_tables : public QObject {
         const QRect back = box_of(slots[4]);
 
         QList<placed> toolbar = {
-            {"main window", box_of(slots[last])}, {"settings", box_of(slots[2])},
-            {"history", box_of(slots[3])},        {"back", back},
-            {"forward", back.translated(2 * back.width(), 0)}, {"undo", box_of(slots[5])},
+            {"main window", box_of(slots[last])},
+            {"settings", box_of(slots[2])},
+            {"history", box_of(slots[3])},
+            {"back", back},
+            {"forward", back.translated(2 * back.width(), 0)},
+            {"undo", box_of(slots[5])},
         };
-        QList<placed> form = {{"row 0 field", box_of(slots[8])}, {"weight", box_of(slots[9])},
+        QList<placed> form = {{"row 0 field", box_of(slots[8])},
+                              {"weight", box_of(slots[9])},
                               {"weight unit", box_of(slots[10])}};
         if (lists > 2) form << placed{"gender", box_of(slots[12])};
         if (lists > 3) form << placed{"activity", box_of(slots[13])};
@@ -298,8 +334,7 @@ class tst_layout_tables : public QObject {
         const QRect feet = box_of(slots[0]);
         const QRect list(feet.right() + 1 + across(5), feet.y(), slots[11].width, feet.height());
         const QRect inches(list.right() + 1 + across(5), feet.y(), feet.width(), feet.height());
-        const QRect label(inches.right() + 1 + across(5), feet.y(), slots[10].width,
-                          feet.height());
+        const QRect label(inches.right() + 1 + across(5), feet.y(), slots[10].width, feet.height());
         QList<placed> ft = toolbar + form;
         ft << placed{"feet field", feet} << placed{"height unit", list}
            << placed{"inches field", inches} << placed{"in label", label};

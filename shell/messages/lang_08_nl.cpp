@@ -41,7 +41,7 @@ QStringList messages_nl() {
         /* 27 Heavy (6-7x week)              */ u"Zwaar (6-7x per week) "_s,
         /* 28 Very heavy (2x day)            */ u"Zeer zwaar (2x per dag) "_s,
         /* 29 in                             */ u"in "_s,
-        /* 30 Calculate                      */ u"Berekenen "_s,
+        /* 30 Calculate                      */ u"Bereken "_s,
         /* 31 Total daily energy expenditure */ u"Totaal dagelijks energieverbruik "_s,
         /* 32 TDEE name in the result line   */ u""_s,
         /* 33 energy unit                    */ u"kcal "_s,

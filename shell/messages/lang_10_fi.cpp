@@ -35,7 +35,7 @@ QStringList messages_fi() {
         /* 21 cm                             */ u"cm "_s,
         /* 22 Male                           */ u"Mies "_s,
         /* 23 Female                         */ u"Nainen "_s,
-        /* 24 Little to no exercise          */ u"Vähän tai ei lainkaan liikuntaa "_s,
+        /* 24 Little to no exercise          */ u"Vähän tai ei liikuntaa "_s,
         /* 25 Light (1-3x week)              */ u"Kevyt (1-3 krt/vko) "_s,
         /* 26 Moderate (3-5x week)           */ u"Kohtalainen (3-5 krt/vko) "_s,
         /* 27 Heavy (6-7x week)              */ u"Raskas (6-7 krt/vko) "_s,

@@ -47,7 +47,7 @@ QStringList messages_ko() {
         /* 33 energy unit                    */ u"kcal "_s,
         /* 34 per day                        */ u"일 "_s,
         /* 35 Basal metabolic rate           */ u"기초대사량 "_s,
-        /* 36 Body mass index                */ u"체질량 지수 "_s,
+        /* 36 Body mass index                */ u"체질량지수 "_s,
         /* 37 Underweight                    */ u"저체중 "_s,
         /* 38 Normal/Healthy Weight          */ u"정상 체중 "_s,
         /* 39 Overweight                     */ u"과체중 "_s,

@@ -49,7 +49,7 @@ QStringList messages_no() {
         /* 35 Basal metabolic rate           */ u"Basalstoffskifte "_s,
         /* 36 Body mass index                */ u"Kroppsmasseindeks "_s,
         /* 37 Underweight                    */ u"Undervekt "_s,
-        /* 38 Normal/Healthy Weight          */ u"Normal vekt "_s,
+        /* 38 Normal/Healthy Weight          */ u"Normalvekt "_s,
         /* 39 Overweight                     */ u"Overvekt "_s,
         /* 40 Obese                          */ u"Fedme "_s,
         /* 41 short name of TDEE             */ u"TDEE "_s,
