@@ -16,6 +16,26 @@ Item {
     property string rejected_url: "" // its last rejected address, whose load reports follow
     property real zoom: 1.0          // page scale, so its text follows the app's own fonts
 
+    // Result lines do not wrap. Where the widest one is wider than the pane, the page is drawn
+    // smaller until it fits, and fitted again whenever the pane changes size; a page that fits
+    // keeps its scale. Below half its size text is too small to read, so a page that would
+    // need less stays at half and scrolls sideways. The held HTML text itself is not changed.
+    readonly property string fit_width_script: "(function () {
+        function fit() {
+            var page = document.documentElement, body = document.body;
+            if (!body) return;
+            body.style.zoom = '';
+            var scale = 1;
+            for (var i = 0; i < 5 && scale > 0.5 && page.clientWidth > 0
+                                   && page.scrollWidth > page.clientWidth; ++i) {
+                scale = Math.max(0.5, scale * page.clientWidth / page.scrollWidth);
+                body.style.zoom = scale;
+            }
+        }
+        window.addEventListener('resize', fit);
+        fit();
+    })()"
+
     signal page_loaded(bool ok)
     signal navigation_refused(string url)
     signal script_done(int ticket, var result)
@@ -93,7 +113,7 @@ Item {
                 root.expecting = false
             } else if (request.status === WebView.LoadSucceededStatus) {
                 root.apply_zoom()
-                root.page_loaded(true)
+                view.runJavaScript(root.fit_width_script, function () { root.page_loaded(true) })
             } else if (request.status === WebView.LoadFailedStatus) {
                 root.page_loaded(false)
             }

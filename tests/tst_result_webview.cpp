@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 
 namespace {
 
@@ -40,11 +41,60 @@ const char* stacked_unit_probe = R"(
 })()
 )";
 
+// How wide the shown page is against its pane: its scroll and client widths in page pixels,
+// the pane's width in screen pixels as the page sees it, and the scale that fitting chose.
+const char* width_probe = R"(
+(function () {
+    var page = document.documentElement;
+    return [page.scrollWidth, page.clientWidth, Math.round(window.innerWidth * window.devicePixelRatio),
+            document.body.style.zoom || '1'].join(' ');
+})()
+)";
+
+struct screen_shape {
+    const char* name;
+    QSize size;
+    const char* os;
+};
+
+// The five screen shapes of the calculator screen's layout tests.
+constexpr screen_shape shapes[] = {
+    {"portrait", {410, 640}, "Linux"},
+    {"landscape", {640, 410}, "Linux"},
+    {"odd portrait", {433, 701}, "Linux"},
+    {"notched landscape", {2436, 1125}, "iPhone OS 13.3 iPhone10,3"},
+    {"notched portrait", {1125, 2436}, "iPhone OS 13.3 iPhone10,3"},
+};
+
+// Values every calculator accepts, with the widest choices: 160 lb, 5 ft 10 in, female,
+// the highest activity level; the BMI screen computes the BMI.
+const char* wide_values = "mg_DP_max_1;mg_format0_0;mg_format1_0;mg_format2_1;mg_format3_4;"
+                          "mg_age_30;mg_weight_160;mg_height1_5;mg_height2_10;mg_bmi_0;"
+                          "mg_selectable0_1;mg_selectable1_1;mg_selectable2_1;";
+
 } // namespace
 
 class tst_result_webview : public QObject {
     Q_OBJECT
+
+    // The app on one screen shape, started with wide_values; kept while rows use that shape,
+    // so they share its web view.
+    std::unique_ptr<app_fixture> shaped_app;
+    int shaped_as = -1;
+
+    document_class& app_in_shape(int shape) {
+        if (shape != shaped_as) {
+            shaped_app.reset();
+            shaped_app = std::make_unique<app_fixture>("en", shapes[shape].size, shapes[shape].os);
+            shaped_app->write_settings(wide_values);
+            shaped_app->start();
+            shaped_as = shape;
+        }
+        return *shaped_app->doc;
+    }
+
   private Q_SLOTS:
+    void cleanupTestCase() { shaped_app.reset(); }
     void result_page_stacks_the_unit() {
         app_fixture app;
         document_class& doc = app.make();
@@ -52,7 +102,8 @@ class tst_result_webview : public QObject {
         doc.result_webview = &view;
         QSignalSpy loaded(&view, &result_web_view::page_loaded);
         const auto& f = doc.ma_mg_resFormat;
-        const QString unit = "Cal" + f[4][2] + "kcal" + f[5][2] + f[6][2] + f[7][2] + "day" + f[8][2];
+        const QString unit =
+            "Cal" + f[4][2] + "kcal" + f[5][2] + f[6][2] + f[7][2] + "day" + f[8][2];
         doc.show_results("TDEE = 2000 " + unit + "<br>BMI < 18.5 - Underweight <br>", 0);
         QVERIFY(wait_loaded(loaded));
         QCOMPARE(view.html(), doc.ml_page);
@@ -95,8 +146,9 @@ class tst_result_webview : public QObject {
         QTest::qWait(1000); // time for a request that slipped through to arrive
         QCOMPARE(refused.count(), 1);
         QCOMPARE(requests, 0);
-        QCOMPARE(evaluate(view, "location.protocol + ' ' + document.getElementById('mark').textContent"),
-                 QString("data: held page"));
+        QCOMPARE(
+            evaluate(view, "location.protocol + ' ' + document.getElementById('mark').textContent"),
+            QString("data: held page"));
     }
 
     void attaches_above_other_controls_and_detaches() {
@@ -134,9 +186,14 @@ class tst_result_webview : public QObject {
         view.attach(&display);
         QSignalSpy loaded(&view, &result_web_view::page_loaded);
         QString lines;
-        for (int i = 0; i < 40; ++i) lines += QString("line %1 of a long result that runs past the pane<br>").arg(i);
+        // Lines more than twice the pane's width: drawn at half size, they still run past it.
+        for (int i = 0; i < 40; ++i)
+            lines += QString("line %1 of a long result that runs far past the pane, more than "
+                             "twice its width<br>")
+                         .arg(i);
         view.load_html("<body style='white-space: nowrap'>" + lines + "</body>");
         QVERIFY(wait_loaded(loaded));
+        QCOMPARE(evaluate(view, "document.body.style.zoom"), QString("0.5"));
         QCOMPARE(evaluate(view, "window.scrollTo(60, 150); window.scrollX + ' ' + window.scrollY"),
                  QString("60 150"));
     }
@@ -162,6 +219,49 @@ class tst_result_webview : public QObject {
         QVERIFY(wait_loaded(loaded));
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, "String(document.documentElement.clientWidth)"),
                                   css_width, 10000);
+    }
+
+    // Every result page of every calculator and language fits its pane across: the page is
+    // drawn smaller only where its widest line would not fit.
+    void widest_line_fits_the_pane_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<int>("language");
+        const char* calculators[] = {"TDEE", "BMR", "BMI"};
+        for (int shape = 0; shape < int(std::size(shapes)); ++shape)
+            for (int scene = 1; scene <= 3; ++scene)
+                for (int language = 0; language < 19; ++language)
+                    QTest::addRow("%s %s language %d", shapes[shape].name, calculators[scene - 1],
+                                  language)
+                        << shape << scene << language;
+    }
+    void widest_line_fits_the_pane() {
+        QFETCH(int, shape);
+        QFETCH(int, scene);
+        QFETCH(int, language);
+        document_class& doc = app_in_shape(shape);
+        if (doc.mg_scene != 0) QVERIFY(press(doc, "btn_main_window")); // after a failed row
+        doc.mg_language = language;
+        doc.btn_ProductClick(QStringLiteral("btn_Product_%1").arg(scene));
+        settle();
+        QSignalSpy loaded(doc.result_webview, &result_web_view::page_loaded);
+        QVERIFY(press(doc, "="));
+        QVERIFY2(!doc.mg_keyboard, qPrintable(doc.mg_result));
+        QVERIFY(wait_loaded(loaded));
+        result_web_view& view = *doc.result_webview;
+        QCOMPARE(view.html(), doc.ml_page);
+        const int pane = view.rect().width();
+        QStringList widths;
+        // The pane may still be taking its size and scale when the page arrives.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (widths = evaluate(view, width_probe).split(' ')).size() == 4 &&
+                widths[0].toInt() <= widths[1].toInt() && std::abs(widths[2].toInt() - pane) <= 1,
+            qPrintable(QString("scroll width, client width, pane, scale: %1; pane %2 px")
+                           .arg(widths.join(' '))
+                           .arg(pane)),
+            5000);
+        QVERIFY(press(doc, "btn_main_window"));
+        settle();
     }
 
     void survives_the_display_going_first() {
