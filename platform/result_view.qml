@@ -17,18 +17,22 @@ Item {
     property real zoom: 1.0          // page scale, so its text follows the app's own fonts
 
     // Result lines do not wrap. Where the widest one is wider than the pane, the page is drawn
-    // smaller until it fits, and fitted again whenever the pane changes size; a page that fits
-    // keeps its scale. Below half its size text is too small to read, so a page that would
-    // need less stays at half and scrolls sideways. The held HTML text itself is not changed.
+    // smaller until it fits, a pixel to spare, and fitted again whenever the pane changes
+    // size; a page that fits keeps its scale. Widths are whole pixels, so a line less than a
+    // pixel too wide shows only as a sideways scroll bar. Below half its size text is too
+    // small to read, so a page that would need less stays at half and scrolls sideways. The
+    // held HTML text itself is not changed.
     readonly property string fit_width_script: "(function () {
+        function too_wide(page) {
+            return page.scrollWidth > page.clientWidth || window.innerHeight > page.clientHeight;
+        }
         function fit() {
             var page = document.documentElement, body = document.body;
             if (!body) return;
             body.style.zoom = '';
             var scale = 1;
-            for (var i = 0; i < 5 && scale > 0.5 && page.clientWidth > 0
-                                   && page.scrollWidth > page.clientWidth; ++i) {
-                scale = Math.max(0.5, scale * page.clientWidth / page.scrollWidth);
+            for (var i = 0; i < 5 && scale > 0.5 && page.clientWidth > 1 && too_wide(page); ++i) {
+                scale = Math.max(0.5, scale * (page.clientWidth - 1) / page.scrollWidth);
                 body.style.zoom = scale;
             }
         }

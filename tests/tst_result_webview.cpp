@@ -42,12 +42,13 @@ const char* stacked_unit_probe = R"(
 )";
 
 // How wide the shown page is against its pane: its scroll and client widths in page pixels,
-// the pane's width in screen pixels as the page sees it, and the scale that fitting chose.
+// the pane's width in screen pixels as the page sees it, the height of a sideways scroll bar
+// (none where the platform draws no bars), and the scale that fitting chose.
 const char* width_probe = R"(
 (function () {
     var page = document.documentElement;
     return [page.scrollWidth, page.clientWidth, Math.round(window.innerWidth * window.devicePixelRatio),
-            document.body.style.zoom || '1'].join(' ');
+            window.innerHeight - page.clientHeight, document.body.style.zoom || '1'].join(' ');
 })()
 )";
 
@@ -254,11 +255,13 @@ class tst_result_webview : public QObject {
         QStringList widths;
         // The pane may still be taking its size and scale when the page arrives.
         QTRY_VERIFY2_WITH_TIMEOUT(
-            (widths = evaluate(view, width_probe).split(' ')).size() == 4 &&
-                widths[0].toInt() <= widths[1].toInt() && std::abs(widths[2].toInt() - pane) <= 1,
-            qPrintable(QString("scroll width, client width, pane, scale: %1; pane %2 px")
-                           .arg(widths.join(' '))
-                           .arg(pane)),
+            (widths = evaluate(view, width_probe).split(' ')).size() == 5 &&
+                widths[0].toInt() <= widths[1].toInt() && std::abs(widths[2].toInt() - pane) <= 1 &&
+                widths[3] == "0",
+            qPrintable(
+                QString("scroll width, client width, pane, sideways bar, scale: %1; pane %2 px")
+                    .arg(widths.join(' '))
+                    .arg(pane)),
             5000);
         QVERIFY(press(doc, "btn_main_window"));
         settle();
