@@ -72,7 +72,7 @@ void rebuild(benchmark::State& state, QSize screen) {
     document_class& doc = *b.doc;
     for (auto _ : state) {
         doc.update_data_in();
-        doc.clear_screen_m(true);
+        doc.clear_screen_m();
         doc.resize_elements();
         doc.init_app_m();
         calculator_bench::settle(); // the deferred deletes of the old controls belong to it

@@ -4,7 +4,9 @@
 
 namespace {
 
-bool on_calculator(int scene) { return scene >= 1 && scene <= 3; }
+bool on_calculator(int scene) {
+    return scene >= 1 && scene <= 3;
+}
 
 // The inputs on screen as the slots and the keypad hold them.
 history snapshot_of(const document_class& d) {
@@ -62,10 +64,9 @@ void document_class::show_instance() {
     if (mg_h_postion < 0 || mg_h_postion >= list.size()) return;
     const history h = list[mg_h_postion];
 
-    clear_fields(true);
+    clear_fields();
     mg_result.clear();
     mg_selected_index1 = 0;
-    mg_selected_index2 = 0;
     mg_LastKey = h.mg_LastKey;
     mg_period = h.mg_period;
     for (int k = 0; k < 4; ++k) {

@@ -1,12 +1,11 @@
 #include "platform/flat_button.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextDocument>
 
 flat_button::flat_button(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);
+    // A finger is taken as plain touch points: Qt synthesises the mouse events from them.
     setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
@@ -17,17 +16,6 @@ void flat_button::set_faces(const faces& f) {
 
 void flat_button::set_alignment(Qt::Alignment a) {
     alignment_ = a;
-    update();
-}
-
-void flat_button::set_text_offset(int dx, int dy) {
-    dx_ = dx;
-    dy_ = dy;
-    update();
-}
-
-void flat_button::set_rich_text(bool rich) {
-    rich_ = rich;
     update();
 }
 
@@ -46,24 +34,21 @@ void flat_button::mouseReleaseEvent(QMouseEvent* event) {
     Q_EMIT touch_end();
 }
 
-bool flat_button::event(QEvent* event) {
-    // A finger is taken as plain touch points: Qt synthesises the mouse events from them.
-    return QAbstractButton::event(event);
-}
-
 void flat_button::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const bool pressed = isDown() && isEnabled();
     QColor face = faces_.normal;
     if (!isEnabled() && faces_.disabled.isValid()) face = faces_.disabled;
     if (pressed) {
-        if (faces_.pressed.isValid()) face = faces_.pressed;
-        else p.setOpacity(faces_.pressed_opacity);
+        if (faces_.pressed.isValid())
+            face = faces_.pressed;
+        else
+            p.setOpacity(faces_.pressed_opacity);
     }
     p.fillRect(rect(), face);
     p.setOpacity(1.0);
     int bw = pressed && faces_.border_width_pressed >= 0 ? faces_.border_width_pressed
-                                                          : faces_.border_width;
+                                                         : faces_.border_width;
     QColor bc = pressed && faces_.border_pressed.isValid() ? faces_.border_pressed : faces_.border;
     if (bw > 0 && bc.isValid()) {
         p.setPen(Qt::NoPen);
@@ -77,23 +62,7 @@ void flat_button::paintEvent(QPaintEvent*) {
     if (text().isEmpty()) return;
     QColor tc = faces_.text;
     if (!isEnabled() && faces_.text_disabled.isValid()) tc = faces_.text_disabled;
-    if (pressed && faces_.text_pressed.isValid()) tc = faces_.text_pressed;
-    const QRect area = rect().adjusted(bw, bw, -bw, -bw).translated(dx_, dy_);
-    if (rich_) {
-        QTextDocument doc;
-        doc.setDefaultFont(font());
-        doc.setDocumentMargin(0);
-        doc.setHtml(QString("<div style=\"color:%1\">%2</div>").arg(tc.name(), text()));
-        const QSizeF size = doc.size();
-        qreal x = area.left(), y = area.top();
-        if (alignment_ & Qt::AlignHCenter) x += (area.width() - size.width()) / 2;
-        else if (alignment_ & Qt::AlignRight) x += area.width() - size.width();
-        if (alignment_ & Qt::AlignVCenter) y += (area.height() - size.height()) / 2;
-        else if (alignment_ & Qt::AlignBottom) y += area.height() - size.height();
-        p.translate(x, y);
-        doc.drawContents(&p);
-        return;
-    }
+    const QRect area = rect().adjusted(bw, bw, -bw, -bw);
     p.setPen(tc);
     p.setFont(font());
     p.drawText(area, int(alignment_) | Qt::TextSingleLine, text());

@@ -5,7 +5,7 @@
 #include <QFont>
 
 // A push button drawn flat by the app, the same on every platform: a face colour for the
-// normal, pressed and disabled looks, an optional border, and a one-line (or rich) label.
+// normal, pressed and disabled looks, an optional border, and a one-line label.
 class flat_button : public QAbstractButton {
     Q_OBJECT
   public:
@@ -13,7 +13,7 @@ class flat_button : public QAbstractButton {
 
     struct faces {
         QColor normal{0xfb, 0xfb, 0xfb};
-        QColor pressed; // invalid: the normal face at pressed_opacity
+        QColor pressed;  // invalid: the normal face at pressed_opacity
         QColor disabled; // invalid: the normal face
         QColor border;   // invalid: no border
         QColor border_pressed;
@@ -21,15 +21,12 @@ class flat_button : public QAbstractButton {
         int border_width_pressed = -1; // -1: as border_width
         double pressed_opacity = 1.0;
         QColor text{0x5a, 0x5b, 0x5b};
-        QColor text_disabled;  // invalid: the text colour
-        QColor text_pressed;   // invalid: the text colour
+        QColor text_disabled; // invalid: the text colour
     };
     void set_faces(const faces& f);
     const faces& current_faces() const { return faces_; }
 
     void set_alignment(Qt::Alignment a);
-    void set_text_offset(int dx, int dy); // label offset from the aligned position
-    void set_rich_text(bool rich);
 
     // Drops the pressed look, as a pointer leaving the control does.
     void reset_pressed_look();
@@ -42,12 +39,8 @@ class flat_button : public QAbstractButton {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool event(QEvent* event) override;
 
   private:
     faces faces_;
     Qt::Alignment alignment_ = Qt::AlignCenter;
-    int dx_ = 0;
-    int dy_ = 0;
-    bool rich_ = false;
 };

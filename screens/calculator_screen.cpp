@@ -98,14 +98,12 @@ QRect document_class::result_pane_rect() const {
     return QRect(band.left(), top, band.width(), std::max(0, bottom - top));
 }
 
-void document_class::clear_screen_m(bool leaving) {
+void document_class::clear_screen_m() {
     const bool resize_was_attached = m_resize_attached;
     if (resize_was_attached) detach_resize_handler();
-    clear_fields(true);
+    clear_fields();
     retire_calculator_controls();
-    // Every caller leaves the screen (a rebuild leaves it too); mg_keyboard stays, so a
-    // rebuild after a resize opens in the same view.
-    (void)leaving;
+    // mg_keyboard stays, so a rebuild after a resize opens in the same view.
     if (result_webview && (!mg_keyboard || result_webview->is_attached())) result_webview->detach();
     if (resize_was_attached) attach_resize_handler();
 }

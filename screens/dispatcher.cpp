@@ -55,7 +55,6 @@ void document_class::process_button(const QString& name, const QString& label) {
     // 1. The focus stays on a shown row.
     const int count = field_count();
     if (mg_selected_index1 < 0 || mg_selected_index1 >= count) mg_selected_index1 = 0;
-    mg_selected_index2 = 0;
     const int row = mg_selected_index1;
 
     // 2. The focused field and its text (none on the start screen).

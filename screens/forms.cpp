@@ -41,19 +41,9 @@ QString spoken(const QString& text, const QString& fallback) {
 
 } // namespace
 
-void document_class::update_fields1(bool refresh) {
-    build_form(refresh);
-}
-void document_class::update_fields2(bool refresh) {
-    build_form(refresh);
-}
-void document_class::update_fields3(bool refresh) {
-    build_form(refresh);
-}
-
 void document_class::build_form(bool refresh) {
     if (!on_calculator(mg_scene) || !m_display) return;
-    if (!form_ui.ma_textFields.isEmpty() || !form_ui.ma_btnFormats.isEmpty()) clear_fields(true);
+    if (!form_ui.ma_textFields.isEmpty() || !form_ui.ma_btnFormats.isEmpty()) clear_fields();
 
     const int scene = mg_scene;
     const int o = std::clamp(mg_orientation, 0, 1);
@@ -225,7 +215,7 @@ void document_class::build_form(bool refresh) {
     update_period_lock();
 }
 
-void document_class::clear_fields(bool) {
+void document_class::clear_fields() {
     // A list that is still open is closed without running its handlers: the form is going.
     for (drop_list*& list : form_ui.ma_btnFormats) {
         if (!list) continue;

@@ -71,11 +71,11 @@ void document_class::field_select(const QString& name) {
     const QStringList parts = name.split('_');
     if (parts.size() != 3) return;
     bool row_ok = false, column_ok = false;
-    const int row = parts[1].toInt(&row_ok), column = parts[2].toInt(&column_ok);
+    const int row = parts[1].toInt(&row_ok);
+    parts[2].toInt(&column_ok); // one column: only its form is checked
     const display_field* f = field_at(form_ui, row_ok ? row : -1);
     if (!f || !column_ok || !f->selectable()) return;
     mg_selected_index1 = row;
-    mg_selected_index2 = column;
     select_frame();
 }
 
@@ -161,7 +161,7 @@ void document_class::btn_formatChange(int list, int index) {
     empty_undo();
     if (list == 1) {
         update_data_in(); // with the old unit's rows
-        clear_fields(true);
+        clear_fields();
     }
     mga_format[size_t(list)] = valid_choice(index, list);
     empty_undo();

@@ -5,8 +5,8 @@
 // One keypad key as the key table describes it.
 struct key_record {
     QString label; // caption and, for every key but Calculate, the command it sends
-    QString data;  // running number; nothing reads it
-    int type = 0;  // 1 digit, 4 period, 11 backspace, 96 clear entry, 99 clear all, 100 calculate, 0 placeholder
+    int type = 0; // 1 digit, 4 period, 11 backspace, 96 clear entry, 99 clear all, 100 calculate, 0
+                  // placeholder
     int enable = 1;
     int width = 0; // design units
     int height = 0;

@@ -44,7 +44,6 @@ void document_class::fill_key_tables() {
             const row& k = keys[i];
             key_record r;
             r.label = QString::fromUtf8(k.label);
-            r.data = QString::number(i);
             r.type = k.type;
             r.enable = k.enable;
             r.width = o == 0 ? k.portrait_width : k.landscape_width;

@@ -51,7 +51,7 @@ static layout_slot entry_slot(const document_class& doc) {
     return layout_slot{doc.mg_LEFT, doc.mg_TOP + 100, -1, 69, 18};
 }
 
-void document_class::init_app(bool) {
+void document_class::init_app() {
     name_products();
     init_logo_resource();
     load_app_fonts();
@@ -60,7 +60,7 @@ void document_class::init_app(bool) {
     // and request go, so that only this build's outcome lays the band and the entries.
     if (start_ui.btn_bg || start_ui.m_loader) {
         drop_request(this, start_ui.m_loader);
-        clear_screen(true);
+        clear_screen();
     }
     if (!mg_done) {
         m_bitmap = QImage();
@@ -138,7 +138,7 @@ void document_class::update_screen() {
         start_ui.m_bitmap_view->raise();
         start_ui.m_bitmap_view->show();
     }
-    update_fields(false);
+    update_fields();
 }
 
 void document_class::configureListeners(image_loader* loader) {
@@ -170,7 +170,7 @@ void document_class::onFileLoad(const QImage& image) {
     add_black_line();
     start_ui.m_bitmap_view->raise();
     start_ui.m_bitmap_view->show();
-    update_fields(true);
+    update_fields();
 }
 
 void document_class::ioErrorHandler(const QString& description) {
@@ -178,7 +178,7 @@ void document_class::ioErrorHandler(const QString& description) {
     qWarning().noquote() << "ioErrorHandler: " + description;
     mg_top_height = 109;
     add_black_line();
-    update_fields(true);
+    update_fields();
 }
 
 void document_class::securityErrorHandler(const QString& description) {
@@ -186,7 +186,7 @@ void document_class::securityErrorHandler(const QString& description) {
     qWarning().noquote() << "securityErrorHandler: " + description;
     mg_top_height = 109;
     add_black_line();
-    update_fields(true);
+    update_fields();
 }
 
 void document_class::add_black_line() {
@@ -198,7 +198,7 @@ void document_class::add_black_line() {
     start_ui.r_black->show();
 }
 
-void document_class::update_fields(bool) {
+void document_class::update_fields() {
     const theme& t = current_theme();
     const layout_slot slot = entry_slot(*this);
     const int H = slot.height;
@@ -289,7 +289,7 @@ void document_class::update_fields(bool) {
     Q_EMIT screen_built(0);
 }
 
-void document_class::clear_screen(bool) {
+void document_class::clear_screen() {
     if (m_resize_attached) detach_resize_handler();
     drop_request(this, start_ui.m_loader);
     for (flat_button* entry : std::as_const(start_ui.ma_btnProducts)) {

@@ -52,7 +52,6 @@ class document_class : public QObject {
     bool mg_settings = false;
     bool mg_done = false;
     int mg_selected_index1 = 0;
-    int mg_selected_index2 = 0;
 
     void show_screen(int n);
     void enter_start_screen();
@@ -79,14 +78,10 @@ class document_class : public QObject {
 
     // ---- Geometry and layout (shell/geometry.cpp, shell/layout_tables.cpp) ----------------
     int mg_orientation = 0;
-    int mg_initial_width = 640;
-    int mg_initial_height = 410;
     int mg_screen_width = 640;
     int mg_screen_height = 410;
     int mg_LEFT = 0;
     int mg_TOP = 0;
-    int mg_x = 0;
-    int mg_y = 0;
     int mg_marginTop = 0;
     int mg_marginBottom = 0;
     bool mg_resizing = false;
@@ -97,7 +92,6 @@ class document_class : public QObject {
     int mgl_style0_size = 26;
     int mgl_style1_size = 32;
     int mgl_btns_e_size = 24;
-    int mg_btn0_height = 0;
     int m_row = 4;
     int m_col = 4;
     int mg_top_height = 109;
@@ -205,11 +199,9 @@ class document_class : public QObject {
     int mg_resFormat = 0;
     QString mg_delimiter = "<br>--------------------------";
     QList<QStringList> ma_mg_resFormat; // 24 rows by 3 result formats
-    QString m_header, m_header1, m_header2, m_header21, m_header22;
-    QString m_footter, m_footter1, m_footter2;
-    QString ml_font1, ml_font2, ml_font1e, ml_font2e, ml_show_res;
-    QString ml_page; // the last page show_results composed, also without a web view
-    QString m_minus = "-";
+    QString m_header, m_header1; // the page head and the frame show_results put around a text
+    QString m_footter1;          // the page foot
+    QString ml_page;             // the last page show_results composed, also without a web view
 
     void calculate1();
     void calculate2();
@@ -244,7 +236,6 @@ class document_class : public QObject {
     std::array<theme, theme_count> mga_color;
     QList<choice_item> mg_dp_data;
     QString mg_bg_color = "0x000000";
-    QString mg_enable_color = "0xffffff";
     QString mg_disabledrectangle = "0xcccccc";
 
     const theme& current_theme() const; // never indexes outside the table
@@ -265,22 +256,22 @@ class document_class : public QObject {
 
     // Start screen (screens/start_screen.cpp)
     QImage m_bitmap;
-    void init_app(bool first);
+    void init_app();
     void update_screen();
     void configureListeners(image_loader* loader);
     void onFileLoad(const QImage& image);
     void ioErrorHandler(const QString& description);
     void securityErrorHandler(const QString& description);
     void add_black_line();
-    void update_fields(bool first);
-    void clear_screen(bool flag);
+    void update_fields();
+    void clear_screen();
     void remove_event_listeners();
     void btn_RollOut(QObject* control);
 
     // Calculator screen (screens/calculator_screen.cpp)
     void init_app_m();
     void update_screen_m();
-    void clear_screen_m(bool leaving);
+    void clear_screen_m();
     void button_show();
     void button_hide();
     void btn_ClickShowHide();
@@ -295,10 +286,7 @@ class document_class : public QObject {
     bool press_key_of(const QString& label); // the physical keyboard's road to the dispatcher
 
     // Forms (screens/forms.cpp)
-    void update_fields1(bool refresh);
-    void update_fields2(bool refresh);
-    void update_fields3(bool refresh);
-    void clear_fields(bool flag);
+    void clear_fields();
     void clear_fields_text(int first_row);
     void select_frame();
     void update_frames();

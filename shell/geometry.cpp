@@ -18,8 +18,8 @@ int scaled(const document_class& doc, int value, const fraction& factor) {
 
 // (W / dw + H / dh) / 2.
 fraction mean_of(const document_class& doc, int width, int dw, int height, int dh) {
-    const fraction sum = doc.summa(fraction{double(width), double(dw)},
-                                   fraction{double(height), double(dh)}, true);
+    const fraction sum =
+        doc.summa(fraction{double(width), double(dw)}, fraction{double(height), double(dh)}, true);
     return doc.multiplication(sum, fraction{1, 2}, true);
 }
 
@@ -69,10 +69,14 @@ int document_class::recalculate(int value, int mode, bool swap) const {
     const int da = follow_axes ? 410 : 640;
     const int db = follow_axes ? 640 : 410;
     switch (mode) {
-    case 0: return scaled(*this, value, fraction{double(H), double(db)});
-    case 1: return scaled(*this, value, fraction{double(W), double(da)});
-    case 2: return scaled(*this, value, mean_of(*this, W, da, H, db));
-    default: return value;
+    case 0:
+        return scaled(*this, value, fraction{double(H), double(db)});
+    case 1:
+        return scaled(*this, value, fraction{double(W), double(da)});
+    case 2:
+        return scaled(*this, value, mean_of(*this, W, da, H, db));
+    default:
+        return value;
     }
 }
 
@@ -83,13 +87,20 @@ bool document_class::is_safe_area(int width, int height) {
     const int a = std::max(width, height), b = std::min(width, height);
     int top = 0;
     // First match decides; model 11.8 has the smaller notch although its number is above 11.
-    if (mg_number == 11.8 || mgDevice == "11.8") top = 88;
-    else if (mg_number > 11 || mgDevice == "10.3" || mgDevice == "10.6") top = 132;
-    else if (a == 2436 && b == 1125) top = 132;
-    else if (a == 2688 && b == 1242) top = 132;
-    else if (a == 1792 && b == 828) top = 88;
-    else if (a > 1920 && b > 1080) top = 132;
-    else return false;
+    if (mg_number == 11.8 || mgDevice == "11.8")
+        top = 88;
+    else if (mg_number > 11 || mgDevice == "10.3" || mgDevice == "10.6")
+        top = 132;
+    else if (a == 2436 && b == 1125)
+        top = 132;
+    else if (a == 2688 && b == 1242)
+        top = 132;
+    else if (a == 1792 && b == 828)
+        top = 88;
+    else if (a > 1920 && b > 1080)
+        top = 132;
+    else
+        return false;
     mg_marginTop = top;
     mg_marginBottom = 68;
     return true;
@@ -135,14 +146,14 @@ int document_class::processResize(double token) {
         if (mg_scene == 0) {
             if (built) {
                 update_data_in();
-                clear_screen(true);
+                clear_screen();
             }
             store();
-            init_app(true);
+            init_app();
         } else if (mg_scene >= 1 && mg_scene <= 3) {
             if (built) {
                 update_data_in();
-                clear_screen_m(true);
+                clear_screen_m();
             }
             store();
             init_app_m();

@@ -10,12 +10,23 @@
 
 void document_class::show_screen(int n) {
     switch (n) {
-    case 0: enter_start_screen(); break;
-    case 1: enter_calculator_screen(4); break;
-    case 2: enter_calculator_screen(3); break;
-    case 3: enter_calculator_screen(2); break;
-    case 4: enter_settings_screen(); break;
-    default: break;
+    case 0:
+        enter_start_screen();
+        break;
+    case 1:
+        enter_calculator_screen(4);
+        break;
+    case 2:
+        enter_calculator_screen(3);
+        break;
+    case 3:
+        enter_calculator_screen(2);
+        break;
+    case 4:
+        enter_settings_screen();
+        break;
+    default:
+        break;
     }
 }
 
@@ -27,20 +38,9 @@ void document_class::enter_start_screen() {
     mg_orientation = mg_screen_width > mg_screen_height ? 1 : 0;
 
     m_DP_max = mg_DP_max;
-    m_minus = "-";
-    ml_show_res.clear();
     m_header.clear();
     m_header1.clear();
-    m_header2.clear();
-    m_header21.clear();
-    m_header22.clear();
-    m_footter.clear();
     m_footter1.clear();
-    m_footter2.clear();
-    ml_font1.clear();
-    ml_font2.clear();
-    ml_font1e.clear();
-    ml_font2e.clear();
     m_row = mga_buttons_number[size_t(mg_orientation)].r_n;
     m_col = mga_buttons_number[size_t(mg_orientation)].c_n;
     mg_done = false;
@@ -77,25 +77,28 @@ void document_class::btn_ProductClick(const QString& name) {
     if (mg_scene != 0) return;
     int n = name.mid(name.lastIndexOf('_') + 1).toInt();
     if (n < 1 || n > 3) n = 1;
-    clear_screen(true);
+    clear_screen();
     mg_scene = n;
     resize_elements();
     mg_selected_index1 = n == 3 ? 2 : 0;
-    mg_selected_index2 = 0;
     show_screen(mg_scene);
 }
 
-void document_class::btn_mainClick() { leave_for(0); }
+void document_class::btn_mainClick() {
+    leave_for(0);
+}
 
-void document_class::btn_infoClick() { leave_for(4); }
+void document_class::btn_infoClick() {
+    leave_for(4);
+}
 
 void document_class::leave_for(int target) {
     if (mg_scene < 0 || mg_scene > 3) return;
     if (mg_scene == 0) {
-        clear_screen(true);
+        clear_screen();
     } else {
         update_data_in(); // a calculator's typed values go into the model first
-        clear_screen_m(true);
+        clear_screen_m();
     }
     mg_main_scene = mg_scene;
     mg_scene = target;
