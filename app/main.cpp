@@ -5,14 +5,15 @@
 #include "platform/fonts.h"
 #include "platform/result_webview.h"
 #include "shell/document.h"
+#include "shell/scene.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 
 #include <csignal>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
     QElapsedTimer since_start;
     since_start.start();
     QStringList args;
-    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     if (is_calc_command(args)) return run_calc_cli(argc, argv);
     const app_options options = parse_options(args);
     if (!options.error.isEmpty()) {
@@ -83,15 +85,16 @@ int main(int argc, char** argv) {
     if (options.print_interactive) {
         // Once: the first start screen with its entries built.
         auto printed = std::make_shared<bool>(false);
-        QObject::connect(&doc, &document_class::screen_built, &app, [printed, since_start](int scene) {
-            if (scene != 0 || *printed) return;
-            *printed = true;
-            std::printf("interactive %lld\n", static_cast<long long>(since_start.elapsed()));
-            std::fflush(stdout);
-        });
+        QObject::connect(
+            &doc, &document_class::screen_built, &app, [printed, since_start](int shown) {
+                if (shown != scene::start || *printed) return;
+                *printed = true;
+                std::printf("interactive %lld\n", static_cast<long long>(since_start.elapsed()));
+                std::fflush(stdout);
+            });
     }
     if (wants_script(options)) start_script(doc, options);
     doc.m_display->show();
-    doc.show_screen(0);
+    doc.show_screen(scene::start);
     return app.exec();
 }

@@ -1,11 +1,13 @@
 #include "app/options.h"
 
 #include <QRegularExpression>
+#include <optional>
 
 QString usage_text() {
     return QStringLiteral(
         "Usage: caldrano [options]\n"
-        "  --os TEXT            operating-system text to report (e.g. \"iPhone OS 13.3 iPhone10,3\")\n"
+        "  --os TEXT            operating-system text to report (e.g. \"iPhone OS 13.3 "
+        "iPhone10,3\")\n"
         "  --manufacturer TEXT  manufacturer text to report\n"
         "  --language CODE      user-interface language code (e.g. de, pt-BR)\n"
         "  --screen WxH         window size, reported as the screen's\n"
@@ -19,87 +21,128 @@ QString usage_text() {
         "  --version            show the version\n");
 }
 
+namespace {
+
+// Each option that takes a value stores it, or answers with a one-line usage error.
+using value_rule = QString (*)(const QString& value, app_options& o);
+
+QString take_os(const QString& value, app_options& o) {
+    o.os = value;
+    o.has_os = true;
+    return {};
+}
+
+QString take_manufacturer(const QString& value, app_options& o) {
+    o.manufacturer = value;
+    o.has_manufacturer = true;
+    return {};
+}
+
+QString take_language(const QString& value, app_options& o) {
+    o.language = value;
+    o.has_language = true;
+    return {};
+}
+
+QString take_storage(const QString& value, app_options& o) {
+    o.storage = value;
+    o.has_storage = true;
+    return {};
+}
+
+QString take_screen(const QString& value, app_options& o) {
+    static const QRegularExpression re("^(\\d{1,5})x(\\d{1,5})$");
+    const auto m = re.match(value);
+    if (!m.hasMatch() || m.captured(1).toInt() <= 0 || m.captured(2).toInt() <= 0)
+        return QString("--screen wants WxH in pixels, not \"%1\"").arg(value);
+    o.screen = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    return {};
+}
+
+QString take_visible_height(const QString& value, app_options& o) {
+    static const QRegularExpression re("^\\d{1,5}$");
+    if (!re.match(value).hasMatch() || value.toInt() <= 0)
+        return QString("--visible-height wants a height in pixels, not \"%1\"").arg(value);
+    o.visible_height = value.toInt();
+    return {};
+}
+
+QString take_open(const QString& value, app_options& o) {
+    static const QStringList calculators{"tdee", "bmr", "bmi"};
+    o.open_scene = int(calculators.indexOf(value.toLower())) + 1;
+    if (o.open_scene == 0) return QString("--open wants tdee, bmr or bmi, not \"%1\"").arg(value);
+    return {};
+}
+
+QString take_press(const QString& value, app_options& o) {
+    o.presses << value;
+    return {};
+}
+
+QString take_screenshot(const QString& value, app_options& o) {
+    o.screenshot = value;
+    return value.isEmpty() ? QStringLiteral("--screenshot wants a file name") : QString();
+}
+
+struct value_option {
+    const char* name;
+    value_rule take;
+};
+
+// clang-format off
+constexpr value_option value_options[] = {
+    {"--os",             take_os},
+    {"--manufacturer",   take_manufacturer},
+    {"--language",       take_language},
+    {"--storage",        take_storage},
+    {"--screen",         take_screen},
+    {"--visible-height", take_visible_height},
+    {"--open",           take_open},
+    {"--press",          take_press},
+    {"--screenshot",     take_screenshot},
+};
+// clang-format on
+
+const value_option* value_option_named(const QString& name) {
+    for (const value_option& option : value_options)
+        if (name == QLatin1String(option.name)) return &option;
+    return nullptr;
+}
+
+// An option without a value; a value given with "=" is ignored.
+bool set_flag(const QString& name, app_options& o) {
+    if (name == "--help" || name == "-h")
+        o.help = true;
+    else if (name == "--version")
+        o.version = true;
+    else if (name == "--print-interactive")
+        o.print_interactive = true;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
 app_options parse_options(const QStringList& args) {
     app_options o;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        QString a = args[i];
-        QString value;
-        bool inline_value = false;
-        if (a.startsWith("--") && a.contains('=')) {
-            value = a.mid(a.indexOf('=') + 1);
-            a = a.left(a.indexOf('='));
-            inline_value = true;
+    for (qsizetype i = 1; i < args.size() && o.error.isEmpty(); ++i) {
+        QString name = args[i];
+        std::optional<QString> value; // "--name=value" carries its value inline
+        if (name.startsWith("--") && name.contains('=')) {
+            value = name.mid(name.indexOf('=') + 1);
+            name = name.left(name.indexOf('='));
         }
-        auto take = [&](QString& into, bool& has) {
-            if (!inline_value) {
-                if (i + 1 >= args.size()) {
-                    o.error = QString("option %1 needs a value").arg(a);
-                    return;
-                }
-                value = args[++i];
-            }
-            into = value;
-            has = true;
-        };
-        if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--version") o.version = true;
-        else if (a == "--print-interactive") o.print_interactive = true;
-        else if (a == "--os") take(o.os, o.has_os);
-        else if (a == "--manufacturer") take(o.manufacturer, o.has_manufacturer);
-        else if (a == "--language") take(o.language, o.has_language);
-        else if (a == "--storage") take(o.storage, o.has_storage);
-        else if (a == "--screen") {
-            QString s;
-            bool has = false;
-            take(s, has);
-            if (!o.error.isEmpty()) return o;
-            static const QRegularExpression re("^(\\d{1,5})x(\\d{1,5})$");
-            const auto m = re.match(s);
-            if (!m.hasMatch() || m.captured(1).toInt() <= 0 || m.captured(2).toInt() <= 0) {
-                o.error = QString("--screen wants WxH in pixels, not \"%1\"").arg(s);
-                return o;
-            }
-            o.screen = QSize(m.captured(1).toInt(), m.captured(2).toInt());
-        } else if (a == "--visible-height") {
-            QString s;
-            bool has = false;
-            take(s, has);
-            if (!o.error.isEmpty()) return o;
-            static const QRegularExpression re("^\\d{1,5}$");
-            if (!re.match(s).hasMatch() || s.toInt() <= 0) {
-                o.error = QString("--visible-height wants a height in pixels, not \"%1\"").arg(s);
-                return o;
-            }
-            o.visible_height = s.toInt();
-        } else if (a == "--open") {
-            QString s;
-            bool has = false;
-            take(s, has);
-            if (!o.error.isEmpty()) return o;
-            static const QStringList calculators{"tdee", "bmr", "bmi"};
-            o.open_scene = int(calculators.indexOf(s.toLower())) + 1;
-            if (o.open_scene == 0) {
-                o.error = QString("--open wants tdee, bmr or bmi, not \"%1\"").arg(s);
-                return o;
-            }
-        } else if (a == "--press") {
-            QString s;
-            bool has = false;
-            take(s, has);
-            if (!o.error.isEmpty()) return o;
-            o.presses << s;
-        } else if (a == "--screenshot") {
-            bool has = false;
-            take(o.screenshot, has);
-            if (!o.error.isEmpty()) return o;
-            if (o.screenshot.isEmpty()) {
-                o.error = "--screenshot wants a file name";
-                return o;
-            }
-        } else {
+        if (set_flag(name, o)) continue;
+        const value_option* option = value_option_named(name);
+        if (!option) {
             o.error = QString("unknown option \"%1\" (see --help)").arg(args[i]);
+        } else if (!value && i + 1 >= args.size()) {
+            o.error = QString("option %1 needs a value").arg(name);
+        } else {
+            if (!value) value = args[++i];
+            o.error = option->take(*value, o);
         }
-        if (!o.error.isEmpty()) return o;
     }
     return o;
 }

@@ -2,6 +2,7 @@
 #include "platform/display_surface.h"
 #include "platform/result_webview.h"
 #include "shell/document.h"
+#include "shell/scene.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -90,8 +91,8 @@ void start_script(document_class& doc, const app_options& o) {
         *started = true;
         QTimer::singleShot(0, &doc, [&doc, o] { run(doc, o); });
     };
-    QObject::connect(&doc, &document_class::screen_built, &doc, [go](int scene) {
-        if (scene == 0) go();
+    QObject::connect(&doc, &document_class::screen_built, &doc, [go](int shown) {
+        if (shown == scene::start) go();
     });
     QTimer::singleShot(3000, &doc, go); // a start screen that never reports still gets its script
 }

@@ -5,6 +5,7 @@
 #include "screens/key_grid.h"
 #include "screens/toolbar_texts.h"
 #include "shell/document.h"
+#include "shell/scene.h"
 
 // The calculator screen's buttons: toolbar, result-view buttons and the keypad keys.
 
@@ -38,106 +39,127 @@ void describe(flat_button* b, const QString& text) {
     b->setToolTip(text);
 }
 
-} // namespace
+flat_button* new_button(QWidget* parent, const QString& name) {
+    auto* b = new flat_button(parent);
+    b->setObjectName(name);
+    b->hide();
+    return b;
+}
 
-void document_class::create_calculator_buttons() {
-    load_app_fonts();
-    const theme& t = current_theme();
-    const QString icons = icon_font_family();
+// The start screen leaves hidden stand-ins of the toolbar buttons; this screen uses its own.
+void drop_stand_in(flat_button* b) {
+    if (!b) return;
+    b->hide();
+    b->setObjectName(QString());
+    b->deleteLater();
+}
 
+void route_to_click(document_class& doc, flat_button* b) {
+    QObject::connect(b, &QAbstractButton::clicked, &doc, [&doc, b] { doc.btn_Click(b); });
+}
+
+flat_button::faces toolbar_faces(const theme& t) {
     flat_button::faces toolbar;
     toolbar.normal = to_qcolor(t.screencolor);
     toolbar.text = to_qcolor(t.textcolor);
     toolbar.text_disabled = to_qcolor(t.disabledtextcolor);
     toolbar.pressed_opacity = 0.9;
+    return toolbar;
+}
 
-    auto make = [this](const QString& name) {
-        auto* b = new flat_button(m_display);
-        b->setObjectName(name);
-        b->hide();
-        return b;
-    };
-    auto command = [this, &toolbar, &icons, &make](flat_button*& slot, const QString& name,
-                                                   icon_role role, toolbar_text caption) {
-        // The start screen leaves hidden stand-ins of these; this screen uses its own.
-        if (slot) {
-            slot->hide();
-            slot->setObjectName(QString());
-            slot->deleteLater();
-        }
-        slot = make(name);
-        slot->set_faces(toolbar);
-        slot->setText(icon_text(role));
-        slot->setFont(pixel_font(icons, 16));
-        describe(slot, toolbar_caption(caption, mg_language));
-        slot->setEnabled(false);
-        connect(slot, &QAbstractButton::clicked, this, [this, b = slot] { btn_Click(b); });
-    };
-
-    // The main-window button is the start screen's; make one when it left none.
-    if (!calc_ui.btn_main_window) calc_ui.btn_main_window = make("btn_main_window");
-    flat_button* main = calc_ui.btn_main_window;
-    main->setParent(m_display);
+// The main-window button is the start screen's; one is made when it left none.
+void configure_main_button(document_class& doc, const flat_button::faces& toolbar) {
+    flat_button*& main = doc.calc_ui.btn_main_window;
+    if (!main) main = new_button(doc.m_display, "btn_main_window");
+    main->setParent(doc.m_display);
     main->setObjectName("btn_main_window");
-    main->disconnect(this);
+    main->disconnect(&doc);
     main->set_faces(toolbar);
     main->set_alignment(Qt::AlignCenter);
     main->setText(icon_text(icon_role::main_menu));
-    describe(main, toolbar_caption(toolbar_text::main_menu, mg_language));
+    describe(main, toolbar_caption(toolbar_text::main_menu, doc.mg_language));
     main->setEnabled(true);
-    connect(main, &QAbstractButton::clicked, this, [this, main] { btn_Click(main); });
+    route_to_click(doc, main);
+}
 
-    command(calc_ui.btn_history, "btn_history", icon_role::history, toolbar_text::history);
-    calc_ui.btn_history->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
-    command(calc_ui.btn_back, "btn_back", icon_role::back, toolbar_text::back);
-    command(calc_ui.btn_forward, "btn_forward", icon_role::forward, toolbar_text::forward);
-    command(calc_ui.btn_undo, "btn_undo", icon_role::undo, toolbar_text::undo);
+void add_command_button(document_class& doc, flat_button*& slot, const QString& name,
+                        icon_role role, toolbar_text caption, const flat_button::faces& toolbar) {
+    drop_stand_in(slot);
+    slot = new_button(doc.m_display, name);
+    slot->set_faces(toolbar);
+    slot->setText(icon_text(role));
+    slot->setFont(pixel_font(icon_font_family(), 16));
+    describe(slot, toolbar_caption(caption, doc.mg_language));
+    slot->setEnabled(false);
+    route_to_click(doc, slot);
+}
 
-    // Settings: a caption in the text font instead of a glyph.
-    if (calc_ui.btn_info) {
-        calc_ui.btn_info->hide();
-        calc_ui.btn_info->setObjectName(QString());
-        calc_ui.btn_info->deleteLater();
-    }
-    calc_ui.btn_info = make("btn_info");
-    calc_ui.btn_info->set_faces(toolbar);
-    describe(calc_ui.btn_info, msg(3).trimmed());
-    connect(calc_ui.btn_info, &QAbstractButton::clicked, this,
-            [this, b = calc_ui.btn_info] { btn_Click(b); });
-    calc_ui.btn_info_text = new display_field(calc_ui.btn_info);
-    calc_ui.btn_info_text->setObjectName("btn_info_text");
-    calc_ui.btn_info_text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    calc_ui.btn_info_text->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    calc_ui.btn_info_text->set_text_color(to_qcolor(t.textcolor));
-    calc_ui.btn_info_text->setTextFormat(Qt::PlainText);
-    calc_ui.btn_info_text->setText(msg(3).trimmed());
+// Settings: a caption in the text font instead of a glyph.
+void add_settings_button(document_class& doc, const flat_button::faces& toolbar) {
+    calculator_controls& ui = doc.calc_ui;
+    drop_stand_in(ui.btn_info);
+    ui.btn_info = new_button(doc.m_display, "btn_info");
+    ui.btn_info->set_faces(toolbar);
+    describe(ui.btn_info, doc.msg(3).trimmed());
+    route_to_click(doc, ui.btn_info);
+    ui.btn_info_text = new display_field(ui.btn_info);
+    ui.btn_info_text->setObjectName("btn_info_text");
+    ui.btn_info_text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui.btn_info_text->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    ui.btn_info_text->set_text_color(toolbar.text);
+    ui.btn_info_text->setTextFormat(Qt::PlainText);
+    ui.btn_info_text->setText(doc.msg(3).trimmed());
+}
 
-    // Result-view buttons: fixed faces, hidden until the result view opens.
+// A result-view button: a fixed face, hidden and disabled until the result view opens.
+flat_button* add_result_button(document_class& doc, const QString& name, icon_role role, int px,
+                               toolbar_text caption) {
     flat_button::faces result;
     result.normal = result_button_face;
     result.text = result_button_glyph;
     result.pressed_opacity = 0.9;
-    auto result_button = [&](flat_button*& slot, const QString& name, icon_role role, int px,
-                             toolbar_text caption) {
-        slot = make(name);
-        slot->set_faces(result);
-        slot->setText(icon_text(role));
-        slot->setFont(pixel_font(icons, px));
-        slot->setEnabled(false);
-        describe(slot, toolbar_caption(caption, mg_language));
-        connect(slot, &flat_button::touch_end, this, [b = slot] { b->reset_pressed_look(); });
-    };
-    result_button(calc_ui.btn_email, "email", icon_role::email, mgl_btns_e_size,
-                  toolbar_text::email);
-    connect(calc_ui.btn_email, &QAbstractButton::clicked, this, [this] { btn_emailClick(); });
-    result_button(calc_ui.btn_show_hide, "show_hide", icon_role::show_keypad, mgl_style1_size,
-                  toolbar_text::show_keypad);
-    connect(calc_ui.btn_show_hide, &QAbstractButton::clicked, this,
-            [this] { btn_ClickShowHide(); });
-    result_button(calc_ui.btn_clearhistory, "btn_clearhistory", icon_role::clear_history,
-                  mgl_style0_size, toolbar_text::clear_history);
-    connect(calc_ui.btn_clearhistory, &QAbstractButton::clicked, this,
-            [this, b = calc_ui.btn_clearhistory] { btn_Click(b); });
+    flat_button* b = new_button(doc.m_display, name);
+    b->set_faces(result);
+    b->setText(icon_text(role));
+    b->setFont(pixel_font(icon_font_family(), px));
+    b->setEnabled(false);
+    describe(b, toolbar_caption(caption, doc.mg_language));
+    QObject::connect(b, &flat_button::touch_end, &doc, [b] { b->reset_pressed_look(); });
+    return b;
+}
+
+void add_result_buttons(document_class& doc) {
+    calculator_controls& ui = doc.calc_ui;
+    ui.btn_email =
+        add_result_button(doc, "email", icon_role::email, doc.mgl_btns_e_size, toolbar_text::email);
+    QObject::connect(ui.btn_email, &QAbstractButton::clicked, &doc,
+                     [&doc] { doc.btn_emailClick(); });
+    ui.btn_show_hide = add_result_button(doc, "show_hide", icon_role::show_keypad,
+                                         doc.mgl_style1_size, toolbar_text::show_keypad);
+    QObject::connect(ui.btn_show_hide, &QAbstractButton::clicked, &doc,
+                     [&doc] { doc.btn_ClickShowHide(); });
+    ui.btn_clearhistory = add_result_button(doc, "btn_clearhistory", icon_role::clear_history,
+                                            doc.mgl_style0_size, toolbar_text::clear_history);
+    route_to_click(doc, ui.btn_clearhistory);
+}
+
+} // namespace
+
+void document_class::create_calculator_buttons() {
+    load_app_fonts();
+    const flat_button::faces toolbar = toolbar_faces(current_theme());
+    configure_main_button(*this, toolbar);
+    add_command_button(*this, calc_ui.btn_history, "btn_history", icon_role::history,
+                       toolbar_text::history, toolbar);
+    calc_ui.btn_history->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
+    add_command_button(*this, calc_ui.btn_back, "btn_back", icon_role::back, toolbar_text::back,
+                       toolbar);
+    add_command_button(*this, calc_ui.btn_forward, "btn_forward", icon_role::forward,
+                       toolbar_text::forward, toolbar);
+    add_command_button(*this, calc_ui.btn_undo, "btn_undo", icon_role::undo, toolbar_text::undo,
+                       toolbar);
+    add_settings_button(*this, toolbar);
+    add_result_buttons(*this);
 }
 
 namespace {
@@ -147,7 +169,8 @@ layout_slot slot_at(const QList<layout_slot>& slots, int i) {
 } // namespace
 
 void document_class::place_toolbar() {
-    const auto& slots = mgla_scene[size_t(std::clamp(mg_scene, 0, 4))][size_t(mg_orientation)];
+    const auto& slots =
+        mgla_scene[size_t(std::clamp(mg_scene, 0, scene::count - 1))][size_t(mg_orientation)];
     const QString icons = icon_font_family();
     auto put = [&](flat_button* b, const layout_slot& s, int font_px, int dx = 0) {
         if (!b) return;
@@ -166,8 +189,8 @@ void document_class::place_toolbar() {
         calc_ui.btn_info->raise();
         // The caption keeps clear of the screen edge and shrinks until a long translation
         // ("Ρυθμίσεις", "Einstellungen") fits its slot.
-        const int top = recalculate(10, 0, true);
-        const int inset = recalculate(6, 1, true);
+        const int top = scale_y(10);
+        const int inset = scale_x(6);
         const int width = std::max(0, info.width - inset);
         display_field* caption = calc_ui.btn_info_text;
         caption->setGeometry(0, top, width, std::max(0, info.height - top));
@@ -190,8 +213,8 @@ void document_class::add_keys() {
     const QList<key_record>& keys = mg_buttons_data[size_t(o)];
     const key_size standard = mg_buttons_standard[size_t(o)];
     key_grid grid;
-    grid.pitch_width = recalculate(standard.width, 1, true);
-    grid.pitch_height = recalculate(standard.height, 0, true);
+    grid.pitch_width = scale_x(standard.width);
+    grid.pitch_height = scale_y(standard.height);
     grid.columns = std::max(1, mga_buttons_number[size_t(o)].c_n);
     grid.left = mg_LEFT;
     grid.usable_width = mg_screen_width;
@@ -222,8 +245,7 @@ void document_class::add_keys() {
         b->setAccessibleName(name);
         b->setToolTip(name);
         const int i = index % grid.columns, j = index / grid.columns;
-        const QRect r =
-            grid.key_rect(i, j, recalculate(k.width, 1, true), recalculate(k.height, 0, true));
+        const QRect r = grid.key_rect(i, j, scale_x(k.width), scale_y(k.height));
         b->setGeometry(r);
         const bool usable = !k.label.isEmpty() && !r.isEmpty();
         b->setEnabled(usable && k.enable != 0);
@@ -235,7 +257,7 @@ void document_class::add_keys() {
 }
 
 bool document_class::press_key_of(const QString& label) {
-    if (mg_scene < 1 || mg_scene > 3) return false;
+    if (!scene::is_calculator(mg_scene)) return false;
     const QList<key_record>& keys = mg_buttons_data[size_t(std::clamp(mg_orientation, 0, 1))];
     for (int index = 0; index < keys.size() && index < calc_ui.ma_btns.size(); ++index) {
         const key_record& k = keys[index];

@@ -1,5 +1,6 @@
 #include "screens/calculator_keyboard.h"
 #include "shell/document.h"
+#include "shell/scene.h"
 
 #include <QKeyEvent>
 
@@ -38,7 +39,7 @@ QString label_of(const QKeyEvent& e) {
 bool calculator_keyboard::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const auto* e = static_cast<QKeyEvent*>(event);
-    if (doc_.mg_scene < 1 || doc_.mg_scene > 3) return false;
+    if (!scene::is_calculator(doc_.mg_scene)) return false;
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const QString label = label_of(*e);
     if (label.isEmpty()) return false;

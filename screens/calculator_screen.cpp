@@ -5,14 +5,11 @@
 #include "platform/shapes.h"
 #include "screens/calculator_keyboard.h"
 #include "shell/document.h"
+#include "shell/scene.h"
 
 // The calculator screen: build, teardown and the switch between the keypad and result views.
 
 namespace {
-
-bool on_calculator(int scene) {
-    return scene >= 1 && scene <= 3;
-}
 
 // A control of a screen being taken down may be the one whose press is still being handled
 // (main window, Settings): it is hidden and unnamed at once and deleted by the event loop.
@@ -42,8 +39,8 @@ void document_class::init_app_m() {
 
 void document_class::update_screen_m() {
     const int o = std::clamp(mg_orientation, 0, 1);
-    const int W = recalculate(mg_buttons_standard[size_t(o)].width, 1, true);
-    const int H = recalculate(mg_buttons_standard[size_t(o)].height, 0, true);
+    const int W = scale_x(mg_buttons_standard[size_t(o)].width);
+    const int H = scale_y(mg_buttons_standard[size_t(o)].height);
     (void)W;
     const int rows = std::max(1, mga_buttons_number[size_t(o)].r_n);
     const int band_height = (H + 2) * rows;
@@ -73,7 +70,7 @@ void document_class::update_screen_m() {
     for (flat_button* b : {calc_ui.btn_show_hide, calc_ui.btn_email, calc_ui.btn_clearhistory})
         if (b) b->raise();
     add_keys();
-    if (!mg_keyboard && on_calculator(mg_scene)) attach_result_pane();
+    if (!mg_keyboard && scene::is_calculator(mg_scene)) attach_result_pane();
     update_show_hide_button();
     update_toolbar();
 }
@@ -83,15 +80,15 @@ void document_class::attach_result_pane() {
     if (!result_webview) return;
     result_webview->set_rect(result_pane_rect());
     // The page's text scales with the screen like the app's fonts (1 at 640 by 410).
-    result_webview->set_zoom(recalculate(1000, 2, false) / 1000.0);
+    result_webview->set_zoom(scale_font(1000) / 1000.0);
     result_webview->attach(m_display);
 }
 
 QRect document_class::result_pane_rect() const {
     // From just below the band's top edge down to the bottom strip, across the usable width.
     const QRect band = calc_ui.band;
-    const auto& slots =
-        mgla_scene[size_t(std::clamp(mg_scene, 0, 4))][size_t(std::clamp(mg_orientation, 0, 1))];
+    const auto& slots = mgla_scene[size_t(std::clamp(mg_scene, 0, scene::count - 1))]
+                                  [size_t(std::clamp(mg_orientation, 0, 1))];
     const int strip = slots.size() > 6 ? slots[6].height : 0;
     const int top = band.top() + 2;
     const int bottom = band.top() + band.height() - strip; // exclusive
@@ -123,13 +120,13 @@ void document_class::retire_calculator_controls() {
 }
 
 void document_class::button_show() {
-    if (!on_calculator(mg_scene) || mg_keyboard) return;
+    if (!scene::is_calculator(mg_scene) || mg_keyboard) return;
     mg_keyboard = true;
     show_hide();
 }
 
 void document_class::button_hide() {
-    if (!on_calculator(mg_scene) || !mg_keyboard) return;
+    if (!scene::is_calculator(mg_scene) || !mg_keyboard) return;
     mg_keyboard = false;
     show_hide();
 }
@@ -158,7 +155,7 @@ void document_class::show_hide() {
 }
 
 void document_class::update_show_hide_button() {
-    if (!on_calculator(mg_scene)) return;
+    if (!scene::is_calculator(mg_scene)) return;
     flat_button* email = calc_ui.btn_email;
     flat_button* bar = calc_ui.btn_show_hide;
     flat_button* clear = calc_ui.btn_clearhistory;

@@ -1,6 +1,7 @@
 #include "platform/display_field.h"
 #include "platform/flat_button.h"
 #include "shell/document.h"
+#include "shell/scene.h"
 
 #include <QAbstractButton>
 
@@ -8,10 +9,6 @@
 // and About entries of the start screen, end here.
 
 namespace {
-
-bool on_calculator(int scene) {
-    return scene >= 1 && scene <= 3;
-}
 
 // Command buttons are routed by name: their labels are icon characters, some of them digits.
 bool is_named_command(const QString& name) {
@@ -48,7 +45,7 @@ void document_class::end_edit(int row, bool digit) {
     if (row < form_ui.ma_textFields.size() && !form_ui.ma_textFields[row].isEmpty())
         if (display_field* f = form_ui.ma_textFields[row][0]) f->announce_change();
     if (digit) update_data_in();
-    if (mg_scene == 3) update_selectable();
+    if (mg_scene == scene::bmi) update_selectable();
 }
 
 void document_class::process_button(const QString& name, const QString& label) {
@@ -59,7 +56,7 @@ void document_class::process_button(const QString& name, const QString& label) {
 
     // 2. The focused field and its text (none on the start screen).
     display_field* field = nullptr;
-    if (on_calculator(mg_scene) && row < form_ui.ma_textFields.size() &&
+    if (scene::is_calculator(mg_scene) && row < form_ui.ma_textFields.size() &&
         !form_ui.ma_textFields[row].isEmpty())
         field = form_ui.ma_textFields[row][0];
     const QString text = field ? field->text() : QString();

@@ -4,16 +4,13 @@
 #include "platform/shapes.h"
 #include "screens/retire.h"
 #include "shell/document.h"
+#include "shell/scene.h"
 
 #include <QFontMetrics>
 
 // Building and tearing down the three calculator forms.
 
 namespace {
-
-bool on_calculator(int scene) {
-    return scene >= 1 && scene <= 3;
-}
 
 QRect rect_of(const layout_slot& s) {
     return {s.x, s.y, s.width, s.height};
@@ -42,19 +39,19 @@ QString spoken(const QString& text, const QString& fallback) {
 } // namespace
 
 void document_class::build_form(bool refresh) {
-    if (!on_calculator(mg_scene) || !m_display) return;
+    if (!scene::is_calculator(mg_scene) || !m_display) return;
     if (!form_ui.ma_textFields.isEmpty() || !form_ui.ma_btnFormats.isEmpty()) clear_fields();
 
     const int scene = mg_scene;
     const int o = std::clamp(mg_orientation, 0, 1);
     const bool portrait = o == 0;
-    const bool bmi = scene == 3;
+    const bool bmi = scene == scene::bmi;
     const bool ft = mga_format[1] == 0;
     const auto& slots = mgla_scene[size_t(scene)][size_t(o)];
     auto slot = [&slots](int i) { return i >= 0 && i < slots.size() ? slots[i] : layout_slot{}; };
-    auto across = [this](int units) { return recalculate(units, 1, true); };
-    auto down = [this](int units) { return recalculate(units, 0, true); };
-    auto font_units = [this](int units) { return recalculate(units, 2, false); };
+    auto across = [this](int units) { return scale_x(units); };
+    auto down = [this](int units) { return scale_y(units); };
+    auto font_units = [this](int units) { return scale_font(units); };
     const theme& t = current_theme();
     const QColor face = to_qcolor(t.bgcolor), light = to_qcolor(t.btncolor),
                  strong = to_qcolor(t.btnovercolor), value = to_qcolor(t.textcolor3);
@@ -257,9 +254,9 @@ void document_class::clear_fields_text(int first_row) {
 }
 
 int document_class::update_field0_font(int length) const {
-    const auto& slots =
-        mgla_scene[size_t(std::clamp(mg_scene, 0, 4))][size_t(std::clamp(mg_orientation, 0, 1))];
+    const auto& slots = mgla_scene[size_t(std::clamp(mg_scene, 0, scene::count - 1))]
+                                  [size_t(std::clamp(mg_orientation, 0, 1))];
     const int base = slots.size() > 9 ? slots[9].font : 0;
     // Short values get a larger face; a long computed value would not fit at that size.
-    return length <= 7 ? base + recalculate(6, 2, false) : base;
+    return length <= 7 ? base + scale_font(6) : base;
 }

@@ -2,6 +2,7 @@
 #include "platform/drop_list.h"
 #include "platform/shapes.h"
 #include "shell/document.h"
+#include "shell/scene.h"
 
 // The form's handlers: focus and frames, edits, the BMI lock and the drop-down lists.
 
@@ -30,7 +31,7 @@ void document_class::update_frames() {
     const theme& t = current_theme();
     const QColor fill = to_qcolor(t.btncolor), outline = to_qcolor(t.btnovercolor),
                  locked = to_qcolor(mg_disabledrectangle);
-    const int thick = recalculate(4, 1, true), thin = recalculate(2, 1, true);
+    const int thick = scale_x(4), thin = scale_x(2);
     for (int row = 0; row < form_ui.ma_Rect.size(); ++row) {
         filled_rect* frame = form_ui.ma_Rect[row];
         if (!frame) continue;
@@ -83,7 +84,7 @@ void document_class::field_changed(int row) {
     mg_result.clear();
     mg_is_solved = false;
     // The computed value of the BMI screen lasts only until the next edit.
-    if (mg_scene == 3)
+    if (mg_scene == scene::bmi)
         for (int r = 0; r < form_ui.ma_textFields.size(); ++r)
             if (display_field* f = field_at(form_ui, r); f && !f->selectable()) {
                 f->setText(QString());
@@ -99,7 +100,7 @@ void document_class::field_changed(int row) {
 }
 
 void document_class::update_selectable() {
-    if (mg_scene != 3) return;
+    if (mg_scene != scene::bmi) return;
     auto set = [this](int row, bool selectable) {
         if (display_field* f = field_at(form_ui, row)) f->set_selectable(selectable);
         ma_mg_Coefficients[slot_of_row(row)][0].selectable = selectable;
@@ -149,7 +150,7 @@ void document_class::btn_formatDeactivate(int list) {
         markers[0]->show();
         markers[0]->raise();
     }
-    if (mg_scene == 3 && (list == 0 || list == 1)) {
+    if (mg_scene == scene::bmi && (list == 0 || list == 1)) {
         mg_selected_index1 = list == 0 ? 1 : 2;
         select_frame();
     }

@@ -4,6 +4,7 @@
 #include "platform/shapes.h"
 #include "platform/url_opener.h"
 #include "shell/document.h"
+#include "shell/scene.h"
 
 // What the Settings/About screen does with its tabs, lists, swatches, links and OK. The lists
 // write the preferences at once; the settings file is written only by OK on the Settings face
@@ -126,8 +127,8 @@ void document_class::btn_okClick() {
         mg_scene = mg_main_scene;
     } else {
         clear_screen99();
-        mg_main_scene = 0;
-        mg_scene = 0;
+        mg_main_scene = scene::start;
+        mg_scene = scene::start;
     }
     resize_elements();
     show_screen(mg_scene);

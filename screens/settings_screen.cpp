@@ -85,8 +85,7 @@ void document_class::init_app99() {
     lay(ui.r_toolbar, "r_toolbar", true);
 
     // 3. Face tabs: About on the left half, Settings on the right.
-    const int tab_font =
-        s6.font - (mg_language == greek && portrait ? recalculate(2, 2, false) : 0);
+    const int tab_font = s6.font - (mg_language == greek && portrait ? scale_font(2) : 0);
     const int half = s6.width / 2;
     const auto tab = [&](const QString& name, const QString& text, bool shown, int x) {
         auto* b = new flat_button(m_display);
@@ -116,9 +115,8 @@ void document_class::init_app99() {
     // 4. Notice band and rights notice (About).
     const layout_slot s0 = slot(0);
     ui.r_orange = new filled_rect(m_display, to_qcolor(t.bgcolor));
-    ui.r_orange->setGeometry(
-        0, mg_TOP + mg_screen_height - s0.height - recalculate(portrait ? 10 : 3, 0, true),
-        full.width(), mg_TOP + s0.height + recalculate(50, 0, true));
+    ui.r_orange->setGeometry(0, mg_TOP + mg_screen_height - s0.height - scale_y(portrait ? 10 : 3),
+                             full.width(), mg_TOP + s0.height + scale_y(50));
     lay(ui.r_orange, "r_orange", !settings);
     ui.m_CopyrightTxt = new display_field(m_display);
     ui.m_CopyrightTxt->set_pixel_size(s0.font);
@@ -164,7 +162,7 @@ void document_class::init_app99() {
         d->set_row_height(s.height);
         d->setMaxVisibleItems(rows);
         d->setCurrentIndex(selected >= 0 && selected < items.size() ? selected : 0);
-        d->setGeometry(s.x, s.y + recalculate(25, 0, true), s.width, s.height);
+        d->setGeometry(s.x, s.y + scale_y(25), s.width, s.height);
         d->setAccessibleName(name);
         d->setEnabled(settings);
         lay(d, name, settings);
@@ -172,7 +170,7 @@ void document_class::init_app99() {
     };
     const auto markers = [&](const QString& name, const layout_slot& s, triangle_shape*& down,
                              triangle_shape*& up) {
-        const QRect box(s.x, s.y, recalculate(8, 1, true), recalculate(6, 0, true));
+        const QRect box(s.x, s.y, scale_x(8), scale_y(6));
         down = new triangle_shape(m_display, triangle_shape::direction::down, to_qcolor(t.bgcolor));
         down->setGeometry(box);
         down->setEnabled(settings);
@@ -184,7 +182,7 @@ void document_class::init_app99() {
 
     // The list is lowered by 25 units into the slot: its label takes the strip above it.
     layout_slot language_strip = s4;
-    language_strip.height = recalculate(25, 0, true);
+    language_strip.height = scale_y(25);
     ui.m_LanguageTxt = label("m_LanguageTxt", msg(4), language_strip);
     ui.btn_language = list("btn_language", s4, mg_lang_data, mg_language, portrait ? 16 : 9);
     markers("m_Triangle2", slot(12), ui.m_Triangle21, ui.m_Triangle22);
@@ -239,7 +237,7 @@ void document_class::init_app99() {
     const layout_slot s3 = slot(3);
     ui.btn_ok = framed("btn_ok", "OK", s3.font, true);
     ui.btn_ok->setAccessibleName("OK");
-    const int lift = settings ? recalculate(10, 1, true) : recalculate(portrait ? 70 : 60, 0, true);
+    const int lift = settings ? scale_x(10) : scale_y(portrait ? 70 : 60);
     ui.btn_ok->setGeometry(mg_LEFT + (mg_screen_width - s3.width) / 2,
                            mg_TOP + mg_screen_height - lift - s3.height, s3.width, s3.height);
     connect(ui.btn_ok, &flat_button::clicked, this, [this] { btn_okClick(); });

@@ -6,7 +6,9 @@
 #include "platform/result_webview.h"
 #include "platform/shapes.h"
 #include "screens/retire.h"
+#include "screens/toolbar_texts.h"
 #include "shell/document.h"
+#include "shell/scene.h"
 
 #include <QDebug>
 #include <QMetaMethod>
@@ -82,7 +84,8 @@ void document_class::init_app() {
     retire_field(calc_ui.btn_main_window);
     calc_ui.btn_main_window = new flat_button(m_display);
     calc_ui.btn_main_window->setObjectName("btn_main_window");
-    calc_ui.btn_main_window->setAccessibleName("Main menu");
+    calc_ui.btn_main_window->setAccessibleName(
+        toolbar_caption(toolbar_text::main_menu, mg_language));
     calc_ui.btn_main_window->hide();
 
     update_screen();
@@ -198,95 +201,118 @@ void document_class::add_black_line() {
     start_ui.r_black->show();
 }
 
+namespace {
+
+// Where the five entries stand and how large their texts are: slot 0 below the logo band,
+// pressed closer together, texts and all, when five do not fit the usable height.
+struct entry_metrics {
+    int x = 0, top = 0, pitch = 0, height = 0, font = 0;
+    int left_inset = 0, top_inset = 0, glyph_size = 0, glyph_width = 0;
+};
+
+entry_metrics entry_metrics_of(const document_class& doc) {
+    const layout_slot slot = entry_slot(doc);
+    const int gap = std::max(1, doc.scale_y(2));
+    int pitch = slot.height + doc.scale_y(2);
+    int height = slot.height;
+    double shrink = 1;
+    if (doc.mg_top_height + gap + 5 * pitch > doc.mg_screen_height) {
+        pitch = nearest(double(doc.mg_screen_height - doc.mg_top_height - gap) / 5) - 1;
+        height = pitch - gap;
+        shrink = slot.height > 0 ? double(height) / slot.height : 1;
+    }
+    entry_metrics m;
+    m.x = slot.x;
+    m.top = doc.mg_TOP + doc.mg_top_height + gap;
+    m.pitch = pitch;
+    m.height = height;
+    m.font = slot.font;
+    m.left_inset = doc.scale_x(15);
+    m.top_inset = nearest(doc.scale_y(24) * shrink) - 1;
+    m.glyph_size = nearest((slot.font + doc.scale_font(6)) * shrink);
+    m.glyph_width = doc.scale_x(30);
+    return m;
+}
+
+QString entry_name(int i) {
+    return i < 3 ? "btn_Product_" + QString::number(i + 1) : i == 3 ? "btn_info" : "btn_about";
+}
+
+display_field* add_entry_label(flat_button* entry, const QString& label, const entry_metrics& m,
+                               const QColor& colour) {
+    auto* text = new display_field(entry);
+    text->setObjectName(entry->objectName() + "_label");
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    text->set_pixel_size(m.font);
+    text->set_text_color(colour);
+    text->setTextFormat(Qt::RichText);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setGeometry(m.left_inset, m.top_inset, entry->width() - m.left_inset,
+                      m.height - m.top_inset + 3);
+    text->setText(label);
+    return text;
+}
+
+// The entry's "›" marker, from the icon font when it is there.
+display_field* add_entry_glyph(flat_button* entry, const entry_metrics& m, const QColor& colour) {
+    auto* glyph = new display_field(entry);
+    glyph->setObjectName(entry->objectName() + "_glyph");
+    glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
+    glyph->setTextFormat(Qt::PlainText);
+    if (!icon_font_family().isEmpty()) {
+        QFont gf(icon_font_family());
+        gf.setPixelSize(m.glyph_size > 0 ? m.glyph_size : 1);
+        glyph->setFont(gf);
+        glyph->setText(icon_text(icon_role::indicator));
+    } else {
+        glyph->set_pixel_size(m.glyph_size);
+        glyph->setText(QString::fromUtf8("\u203a"));
+    }
+    glyph->set_text_color(colour);
+    glyph->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    glyph->setGeometry(entry->width() - m.glyph_width, m.top_inset, m.glyph_width,
+                       m.height - m.top_inset + 3);
+    return glyph;
+}
+
+} // namespace
+
 void document_class::update_fields() {
     const theme& t = current_theme();
-    const layout_slot slot = entry_slot(*this);
-    const int H = slot.height;
-    const int F = slot.font;
-    const int X = slot.x;
-
-    int g = recalculate(2, 0, true);
-    if (g <= 0) g = 1;
-    int p = H + recalculate(2, 0, true);
-    const int y0 = mg_TOP + mg_top_height + g;
-    int h = H;
-    double f = 1;
-    if (mg_top_height + g + 5 * p > mg_screen_height) {
-        p = nearest(double(mg_screen_height - mg_top_height - g) / 5) - 1;
-        h = p - g;
-        f = H > 0 ? double(h) / H : 1;
-    }
-
-    const int left_inset = recalculate(15, 1, true);
-    const int top_inset = nearest(recalculate(24, 0, true) * f) - 1;
-    const int glyph_size = nearest((F + recalculate(6, 2, false)) * f);
-    const int glyph_width = recalculate(30, 1, true);
-    const bool icon_font = !icon_font_family().isEmpty();
-
+    const entry_metrics m = entry_metrics_of(*this);
     flat_button::faces looks;
     looks.normal = looks.disabled = to_qcolor(t.bgcolor);
     looks.pressed = to_qcolor(t.btnovercolor);
 
     for (int i = 0; i < 5; ++i) {
-        const QString name = i < 3    ? "btn_Product_" + QString::number(i + 1)
-                             : i == 3 ? "btn_info"
-                                      : "btn_about";
+        const QString name = entry_name(i);
         const QString label = i < mga_products.size() ? mga_products[i].label : QString();
         auto* entry = new flat_button(m_display);
         entry->setObjectName(name);
         entry->setAccessibleName(plain_text(label).isEmpty() ? name : plain_text(label));
         entry->set_faces(looks);
-        entry->setGeometry(X, y0 + p * i, mg_screen_width, h);
-
-        auto* text = new display_field(entry);
-        text->setObjectName(name + "_label");
-        text->setAttribute(Qt::WA_TransparentForMouseEvents);
-        text->set_pixel_size(F);
-        text->set_text_color(to_qcolor(t.btncolor));
-        text->setTextFormat(Qt::RichText);
-        text->setWordWrap(true);
-        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        text->setGeometry(left_inset, top_inset, entry->width() - left_inset, h - top_inset + 3);
-        text->setText(label);
-
-        auto* glyph = new display_field(entry);
-        glyph->setObjectName(name + "_glyph");
-        glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
-        glyph->setTextFormat(Qt::PlainText);
-        if (icon_font) {
-            QFont gf(icon_font_family());
-            gf.setPixelSize(glyph_size > 0 ? glyph_size : 1);
-            glyph->setFont(gf);
-            glyph->setText(icon_text(icon_role::indicator));
-        } else {
-            glyph->set_pixel_size(glyph_size);
-            glyph->setText(QString::fromUtf8("\u203a"));
-        }
-        glyph->set_text_color(to_qcolor(t.btncolor));
-        glyph->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        glyph->setGeometry(entry->width() - glyph_width, top_inset, glyph_width, h - top_inset + 3);
-
+        entry->setGeometry(m.x, m.top + m.pitch * i, mg_screen_width, m.height);
+        start_ui.ma_btnPText << add_entry_label(entry, label, m, to_qcolor(t.btncolor));
+        start_ui.ma_btnPText2 << add_entry_glyph(entry, m, to_qcolor(t.btncolor));
         if (i < 3)
             connect(entry, &flat_button::clicked, this,
                     [this, entry] { btn_ProductClick(entry->objectName()); });
         else
             connect(entry, &flat_button::clicked, this, [this, entry] { btn_Click(entry); });
-
         entry->raise();
         entry->show();
         start_ui.ma_btnProducts << entry;
-        start_ui.ma_btnPText << text;
-        start_ui.ma_btnPText2 << glyph;
     }
 
     start_ui.r_bottom = new filled_rect(m_display, to_qcolor(t.bgcolor));
     start_ui.r_bottom->setObjectName("r_bottom");
-    start_ui.r_bottom->setGeometry(X, y0 + 5 * p, mg_screen_width, mg_screen_height);
+    start_ui.r_bottom->setGeometry(m.x, m.top + 5 * m.pitch, mg_screen_width, mg_screen_height);
     start_ui.r_bottom->raise();
     start_ui.r_bottom->show();
 
     mg_done = true;
-    Q_EMIT screen_built(0);
+    Q_EMIT screen_built(scene::start);
 }
 
 void document_class::clear_screen() {

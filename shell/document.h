@@ -29,6 +29,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -103,9 +104,17 @@ class document_class : public QObject {
     void fill_layout_tables();
     void handleResize();
     int processResize(double token);
+    QSize window_area() const;               // the display's size, Android's visible height
+    QSize inside_safe_area(QSize area);      // sets mg_LEFT and mg_TOP clear of the notch
+    void rebuild_shown_screen(QSize usable); // takes the usable size and builds anew
     bool is_safe_area(int width, int height);
     void resize_elements();
+    // Design units in pixels: mode 0 down, 1 across, 2 by the mean of both factors; swap
+    // follows the orientation. Callers use the named forms below.
     int recalculate(int value, int mode, bool swap) const;
+    int scale_x(int units) const;    // across, in the shown orientation
+    int scale_y(int units) const;    // down, in the shown orientation
+    int scale_font(int units) const; // by the landscape factors, whatever the orientation
     void attach_resize_handler();
     void detach_resize_handler();
     bool m_resize_attached = false;

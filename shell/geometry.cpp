@@ -1,5 +1,6 @@
 #include "platform/display_surface.h"
 #include "shell/document.h"
+#include "shell/scene.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -46,7 +47,7 @@ void document_class::resize_elements() {
     mgl_style1_size = scaled(*this, mg_style1_size, font);
     mgl_btns_e_size = scaled(*this, mg_btns_e_size, font);
 
-    if (mg_scene < 0 || mg_scene >= 5) return;
+    if (mg_scene < 0 || mg_scene >= scene::count) return;
     const int full_width = m_display ? m_display->width() : W;
     const auto& design = mga_scene[size_t(mg_scene)][size_t(o)];
     QList<layout_slot>& out = mgla_scene[size_t(mg_scene)][size_t(o)];
@@ -78,6 +79,18 @@ int document_class::recalculate(int value, int mode, bool swap) const {
     default:
         return value;
     }
+}
+
+int document_class::scale_x(int units) const {
+    return recalculate(units, 1, true);
+}
+
+int document_class::scale_y(int units) const {
+    return recalculate(units, 0, true);
+}
+
+int document_class::scale_font(int units) const {
+    return recalculate(units, 2, false);
 }
 
 bool document_class::is_safe_area(int width, int height) {
@@ -112,63 +125,73 @@ int document_class::processResize(double token) {
     mg_resizing = true;
     if (m_resize_attached) detach_resize_handler();
 
-    int w = m_display->width();
-    int h = m_display->height();
-    if (is_android(*this) && m_display->visible_height() > 0) h = m_display->visible_height();
-    if (w <= 50 || h <= 50) {
+    QSize usable = window_area();
+    if (usable.width() <= 50 || usable.height() <= 50) {
         // Still being set up: leave the geometry alone and ask again later.
         if (!m_resize_attached) attach_resize_handler();
         mg_resizing = false;
         return -2;
     }
-    mg_orientation = w > h ? 1 : 0;
-
-    if (mg_device == 0 && is_safe_area(w, h)) {
-        if (mg_orientation == 0) {
-            mg_LEFT = 0;
-            mg_TOP = mg_marginTop;
-            h -= mg_marginTop + mg_marginBottom;
-        } else {
-            mg_LEFT = mg_marginTop;
-            mg_TOP = 0;
-            w -= 2 * mg_marginTop;
-            h -= 42;
-        }
-    }
-
-    if (!mg_done || w != mg_screen_width || h != mg_screen_height) {
-        const bool built = mg_done;
-        auto store = [&] {
-            mg_screen_width = w;
-            mg_screen_height = h;
-            resize_elements();
-        };
-        if (mg_scene == 0) {
-            if (built) {
-                update_data_in();
-                clear_screen();
-            }
-            store();
-            init_app();
-        } else if (mg_scene >= 1 && mg_scene <= 3) {
-            if (built) {
-                update_data_in();
-                clear_screen_m();
-            }
-            store();
-            init_app_m();
-        } else if (mg_scene == 4) {
-            // The Settings/About screen is built by its entry routine before any pass can
-            // reach it, so it is always torn down here.
-            update_settings_in();
-            clear_screen99();
-            store();
-            init_app99();
-        }
-    }
+    mg_orientation = usable.width() > usable.height() ? 1 : 0;
+    if (mg_device == 0 && is_safe_area(usable.width(), usable.height()))
+        usable = inside_safe_area(usable);
+    if (!mg_done || usable != QSize(mg_screen_width, mg_screen_height))
+        rebuild_shown_screen(usable);
 
     if (!m_resize_attached) attach_resize_handler();
     return 1; // mg_resizing stays set: the request that asked ends the pass
+}
+
+QSize document_class::window_area() const {
+    QSize area = m_display->size();
+    if (is_android(*this) && m_display->visible_height() > 0)
+        area.setHeight(m_display->visible_height());
+    return area;
+}
+
+QSize document_class::inside_safe_area(QSize area) {
+    if (mg_orientation == 0) {
+        mg_LEFT = 0;
+        mg_TOP = mg_marginTop;
+        area.rheight() -= mg_marginTop + mg_marginBottom;
+    } else {
+        mg_LEFT = mg_marginTop;
+        mg_TOP = 0;
+        area.rwidth() -= 2 * mg_marginTop;
+        area.rheight() -= 42;
+    }
+    return area;
+}
+
+void document_class::rebuild_shown_screen(QSize usable) {
+    const bool built = mg_done;
+    auto take_size = [&] {
+        mg_screen_width = usable.width();
+        mg_screen_height = usable.height();
+        resize_elements();
+    };
+    if (mg_scene == scene::start) {
+        if (built) {
+            update_data_in();
+            clear_screen();
+        }
+        take_size();
+        init_app();
+    } else if (scene::is_calculator(mg_scene)) {
+        if (built) {
+            update_data_in();
+            clear_screen_m();
+        }
+        take_size();
+        init_app_m();
+    } else if (mg_scene == scene::settings) {
+        // The Settings/About screen is built by its entry routine before any pass can
+        // reach it, so it is always torn down here.
+        update_settings_in();
+        clear_screen99();
+        take_size();
+        init_app99();
+    }
 }
 
 void document_class::run_layout_request(double token, bool pause) {

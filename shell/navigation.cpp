@@ -2,6 +2,7 @@
 #include "platform/display_surface.h"
 #include "platform/lifecycle.h"
 #include "shell/document.h"
+#include "shell/scene.h"
 
 #include <QDateTime>
 #include <QThread>
@@ -9,25 +10,17 @@
 #include <cmath>
 
 void document_class::show_screen(int n) {
-    switch (n) {
-    case 0:
+    // A calculator shows the first 4, 3 or 2 of the choice lists.
+    if (n == scene::start)
         enter_start_screen();
-        break;
-    case 1:
+    else if (n == scene::tdee)
         enter_calculator_screen(4);
-        break;
-    case 2:
+    else if (n == scene::bmr)
         enter_calculator_screen(3);
-        break;
-    case 3:
+    else if (n == scene::bmi)
         enter_calculator_screen(2);
-        break;
-    case 4:
+    else if (n == scene::settings)
         enter_settings_screen();
-        break;
-    default:
-        break;
-    }
 }
 
 void document_class::enter_start_screen() {
@@ -74,27 +67,27 @@ void document_class::enter_settings_screen() {
 }
 
 void document_class::btn_ProductClick(const QString& name) {
-    if (mg_scene != 0) return;
+    if (mg_scene != scene::start) return;
     int n = name.mid(name.lastIndexOf('_') + 1).toInt();
-    if (n < 1 || n > 3) n = 1;
+    if (!scene::is_calculator(n)) n = scene::tdee;
     clear_screen();
     mg_scene = n;
     resize_elements();
-    mg_selected_index1 = n == 3 ? 2 : 0;
+    mg_selected_index1 = n == scene::bmi ? 2 : 0;
     show_screen(mg_scene);
 }
 
 void document_class::btn_mainClick() {
-    leave_for(0);
+    leave_for(scene::start);
 }
 
 void document_class::btn_infoClick() {
-    leave_for(4);
+    leave_for(scene::settings);
 }
 
 void document_class::leave_for(int target) {
-    if (mg_scene < 0 || mg_scene > 3) return;
-    if (mg_scene == 0) {
+    if (mg_scene != scene::start && !scene::is_calculator(mg_scene)) return;
+    if (mg_scene == scene::start) {
         clear_screen();
     } else {
         update_data_in(); // a calculator's typed values go into the model first

@@ -140,7 +140,7 @@ void tst_forms::focus_and_frames() {
     document_class& doc = c.doc();
     RUN(doc, "f1");
     QCOMPARE(doc.mg_selected_index1, 1);
-    const int thick = doc.recalculate(4, 1, true), thin = doc.recalculate(2, 1, true);
+    const int thick = doc.scale_x(4), thin = doc.scale_x(2);
     QCOMPARE(doc.form_ui.ma_Rect[1]->outline_width(), thick);
     QCOMPARE(doc.form_ui.ma_Rect[0]->outline_width(), thin);
     QCOMPARE(doc.form_ui.ma_Rect[1]->outline(), to_qcolor(doc.current_theme().btnovercolor));
@@ -179,7 +179,7 @@ void tst_forms::font_rule() {
     doc.mg_weight = weight;
     doc.btn_ProductClick("btn_Product_2");
     const int base = doc.mgla_scene[2][0][9].font;
-    const int larger = base + doc.recalculate(6, 2, false);
+    const int larger = base + doc.scale_font(6);
     QCOMPARE(field(doc, 1)->font().pixelSize(), large ? larger : base);
     // Every edit refits: one character less brings an eight-character value to the larger size.
     RUN(doc, "f1 \u2190");

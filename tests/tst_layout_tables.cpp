@@ -173,7 +173,7 @@ class tst_layout_tables : public QObject {
         const bool portrait = doc.mg_orientation == 0;
         const QList<layout_slot>& slots = doc.mgla_scene[screen][doc.mg_orientation];
         const int lists = int(slots.size()) - 11;
-        auto font_units = [&](int units) { return doc.recalculate(units, 2, false); };
+        auto font_units = [&](int units) { return doc.scale_font(units); };
 
         // The form's elements, to find what stands left of a title.
         QList<QRect> form = {box_of(slots[8]), box_of(slots[9]), box_of(slots[10]),
@@ -192,7 +192,7 @@ class tst_layout_tables : public QObject {
             doc.mg_language = language;
             const bool dutch = language == 8;
             const int gap_units = screen == 3 || portrait ? 10 : 5;
-            const int gap = doc.recalculate(gap_units, 1, true);
+            const int gap = doc.scale_x(gap_units);
             int title_px = slots[10].font;
             if (dutch) title_px = portrait ? slots[screen == 3 ? 7 : 12].font : slots[2].font;
             struct title {
@@ -211,8 +211,7 @@ class tst_layout_tables : public QObject {
                 if (portrait && QList<int>{4, 8}.contains(language)) px -= font_units(2);
                 const bool narrow_gap =
                     portrait && QList<int>{3, 4, 7, 8, 12, 13}.contains(language);
-                titles << title{17, box_of(slots[13]), px,
-                                narrow_gap ? doc.recalculate(5, 1, true) : gap};
+                titles << title{17, box_of(slots[13]), px, narrow_gap ? doc.scale_x(5) : gap};
             }
             for (const title& t : titles) {
                 QFont f("Helvetica");
@@ -270,7 +269,7 @@ class tst_layout_tables : public QObject {
             doc.resize_elements();
             const layout_slot tabs = doc.mgla_scene[4][o][6];
             int px = tabs.font;
-            if (language == 11 && o == 0) px -= doc.recalculate(2, 2, false);
+            if (language == 11 && o == 0) px -= doc.scale_font(2);
             for (int message : {3, 12})
                 QVERIFY2(
                     width_of(doc.msg(message), px) <= tabs.width / 2,
@@ -308,7 +307,7 @@ class tst_layout_tables : public QObject {
                                  const QRect& usable, const QString& where) {
         const int last = int(slots.size()) - 1;
         const int lists = int(slots.size()) - 11; // 10 up to the main-window button
-        auto across = [&](int units) { return doc.recalculate(units, 1, true); };
+        auto across = [&](int units) { return doc.scale_x(units); };
         const QRect back = box_of(slots[4]);
 
         QList<placed> toolbar = {
@@ -342,7 +341,7 @@ class tst_layout_tables : public QObject {
 
         // The keypad band fills the bottom; the bottom strip (slot 6) lies inside it.
         const int o = doc.mg_orientation;
-        const int key = doc.recalculate(doc.mg_buttons_standard[size_t(o)].height, 0, true);
+        const int key = doc.scale_y(doc.mg_buttons_standard[size_t(o)].height);
         QVERIFY2(key > 0, "keypad key height");
         const int band_top = usable.y() + usable.height() - (key + 2) * 4;
         for (const placed& e : cm + ft)
@@ -358,8 +357,8 @@ class tst_layout_tables : public QObject {
 
     static void check_settings(document_class& doc, const QList<layout_slot>& slots,
                                const QRect& usable) {
-        auto down = [&](int units) { return doc.recalculate(units, 0, true); };
-        auto across = [&](int units) { return doc.recalculate(units, 1, true); };
+        auto down = [&](int units) { return doc.scale_y(units); };
+        auto across = [&](int units) { return doc.scale_x(units); };
         const bool portrait = doc.mg_orientation == 0;
         const int bottom = usable.y() + usable.height();
         const layout_slot& ok = slots[3];

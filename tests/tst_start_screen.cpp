@@ -103,7 +103,7 @@ class tst_start_screen : public QObject {
         QCOMPARE(doc.mg_top_height, 109);
         QCOMPARE(shown_count(doc, "m_bitmap"), 0);
         QCOMPARE(find_control(doc, "r_black")->height(), doc.mg_TOP + 109);
-        int g = doc.recalculate(2, 0, true);
+        int g = doc.scale_y(2);
         if (g <= 0) g = 1;
         QCOMPARE(entries(doc)[0]->y(), doc.mg_TOP + 109 + g);
         QVERIFY(press(doc, "btn_Product_1"));
@@ -194,7 +194,7 @@ class tst_start_screen : public QObject {
         auto* label = list[0]->findChild<display_field*>("btn_Product_1_label");
         QCOMPARE(label->font().pixelSize(), slot.font);
         auto* glyph = list[0]->findChild<display_field*>("btn_Product_1_glyph");
-        QVERIFY(glyph->font().pixelSize() < slot.font + doc.recalculate(6, 2, false));
+        QVERIFY(glyph->font().pixelSize() < slot.font + doc.scale_font(6));
     }
 
     void tall_screen_keeps_design_height() {
