@@ -26,27 +26,11 @@ namespace {
 // Each option that takes a value stores it, or answers with a one-line usage error.
 using value_rule = QString (*)(const QString& value, app_options& o);
 
-QString take_os(const QString& value, app_options& o) {
-    o.os = value;
-    o.has_os = true;
-    return {};
-}
-
-QString take_manufacturer(const QString& value, app_options& o) {
-    o.manufacturer = value;
-    o.has_manufacturer = true;
-    return {};
-}
-
-QString take_language(const QString& value, app_options& o) {
-    o.language = value;
-    o.has_language = true;
-    return {};
-}
-
-QString take_storage(const QString& value, app_options& o) {
-    o.storage = value;
-    o.has_storage = true;
+// A text option, remembered together with the fact that it was given.
+template <QString app_options::*text, bool app_options::*given>
+QString take_text(const QString& value, app_options& o) {
+    o.*text = value;
+    o.*given = true;
     return {};
 }
 
@@ -91,10 +75,10 @@ struct value_option {
 
 // clang-format off
 constexpr value_option value_options[] = {
-    {"--os",             take_os},
-    {"--manufacturer",   take_manufacturer},
-    {"--language",       take_language},
-    {"--storage",        take_storage},
+    {"--os",             take_text<&app_options::os, &app_options::has_os>},
+    {"--manufacturer",   take_text<&app_options::manufacturer, &app_options::has_manufacturer>},
+    {"--language",       take_text<&app_options::language, &app_options::has_language>},
+    {"--storage",        take_text<&app_options::storage, &app_options::has_storage>},
     {"--screen",         take_screen},
     {"--visible-height", take_visible_height},
     {"--open",           take_open},

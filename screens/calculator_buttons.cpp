@@ -180,9 +180,9 @@ void document_class::place_toolbar() {
         b->raise();
     };
     // Main window, Settings, History, Back, Forward, Undo.
-    const layout_slot main = slot_at(slots, 15 - mg_scene); // 14 TDEE, 13 BMR, 12 BMI
+    const layout_slot main = slot_at(slots, calc_slot::main_button(mg_scene));
     put(calc_ui.btn_main_window, main, main.font);
-    const layout_slot info = slot_at(slots, 2);
+    const layout_slot info = slot_at(slots, calc_slot::settings_button);
     if (calc_ui.btn_info) {
         calc_ui.btn_info->setGeometry(info.x, info.y, info.width, info.height);
         calc_ui.btn_info->show();
@@ -200,12 +200,12 @@ void document_class::place_toolbar() {
             caption->set_pixel_size(--px);
         caption->show();
     }
-    const layout_slot history = slot_at(slots, 3);
+    const layout_slot history = slot_at(slots, calc_slot::history_button);
     put(calc_ui.btn_history, history, history.font);
-    const layout_slot back = slot_at(slots, 4);
+    const layout_slot back = slot_at(slots, calc_slot::back_button);
     put(calc_ui.btn_back, back, back.font);
     put(calc_ui.btn_forward, back, back.font, 2 * back.width);
-    put(calc_ui.btn_undo, slot_at(slots, 5), back.font);
+    put(calc_ui.btn_undo, slot_at(slots, calc_slot::undo_button), back.font);
 }
 
 void document_class::add_keys() {

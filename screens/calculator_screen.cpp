@@ -4,25 +4,11 @@
 #include "platform/result_webview.h"
 #include "platform/shapes.h"
 #include "screens/calculator_keyboard.h"
+#include "screens/retire.h"
 #include "shell/document.h"
 #include "shell/scene.h"
 
 // The calculator screen: build, teardown and the switch between the keypad and result views.
-
-namespace {
-
-// A control of a screen being taken down may be the one whose press is still being handled
-// (main window, Settings): it is hidden and unnamed at once and deleted by the event loop.
-template <typename T> void retire(T*& w) {
-    if (!w) return;
-    w->hide();
-    w->setObjectName(QString());
-    w->disconnect();
-    w->deleteLater();
-    w = nullptr;
-}
-
-} // namespace
 
 void document_class::init_app_m() {
     name_choice_lists();
@@ -39,9 +25,7 @@ void document_class::init_app_m() {
 
 void document_class::update_screen_m() {
     const int o = std::clamp(mg_orientation, 0, 1);
-    const int W = scale_x(mg_buttons_standard[size_t(o)].width);
     const int H = scale_y(mg_buttons_standard[size_t(o)].height);
-    (void)W;
     const int rows = std::max(1, mga_buttons_number[size_t(o)].r_n);
     const int band_height = (H + 2) * rows;
     const int band_top = mg_TOP + mg_screen_height - band_height;
@@ -89,7 +73,8 @@ QRect document_class::result_pane_rect() const {
     const QRect band = calc_ui.band;
     const auto& slots = mgla_scene[size_t(std::clamp(mg_scene, 0, scene::count - 1))]
                                   [size_t(std::clamp(mg_orientation, 0, 1))];
-    const int strip = slots.size() > 6 ? slots[6].height : 0;
+    const int strip =
+        slots.size() > calc_slot::band_strip ? slots[calc_slot::band_strip].height : 0;
     const int top = band.top() + 2;
     const int bottom = band.top() + band.height() - strip; // exclusive
     return QRect(band.left(), top, band.width(), std::max(0, bottom - top));
@@ -107,16 +92,16 @@ void document_class::clear_screen_m() {
 
 void document_class::retire_calculator_controls() {
     for (flat_button*& b : calc_ui.ma_btns)
-        retire(b);
+        retire_silenced(b);
     calc_ui.ma_btns.clear();
     calc_ui.btn_info_text = nullptr; // a child of btn_info, deleted with it
     for (flat_button** b : {&calc_ui.btn_main_window, &calc_ui.btn_info, &calc_ui.btn_history,
                             &calc_ui.btn_back, &calc_ui.btn_forward, &calc_ui.btn_undo,
                             &calc_ui.btn_email, &calc_ui.btn_show_hide, &calc_ui.btn_clearhistory})
-        retire(*b);
+        retire_silenced(*b);
     for (filled_rect** r :
          {&calc_ui.r_background, &calc_ui.r_band, &calc_ui.r_panel, &calc_ui.r_line})
-        retire(*r);
+        retire_silenced(*r);
 }
 
 void document_class::button_show() {
@@ -168,7 +153,8 @@ void document_class::update_show_hide_button() {
         return;
     }
     const auto& slots = mgla_scene[size_t(mg_scene)][size_t(std::clamp(mg_orientation, 0, 1))];
-    const layout_slot strip = slots.size() > 6 ? slots[6] : layout_slot{};
+    const layout_slot strip =
+        slots.size() > calc_slot::band_strip ? slots[calc_slot::band_strip] : layout_slot{};
     const QRect band = calc_ui.band;
     const int y = band.top() + band.height() - strip.height;
     const int right = mg_LEFT + mg_screen_width; // exclusive

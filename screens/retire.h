@@ -15,3 +15,10 @@ template <typename T> void retire_field(T*& w) {
     retire_control(w);
     w = nullptr;
 }
+
+// The same for a control whose signals could still reach a handler meanwhile (main window,
+// Settings): it is silenced first.
+template <typename T> void retire_silenced(T*& w) {
+    if (w) w->disconnect();
+    retire_field(w);
+}

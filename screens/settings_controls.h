@@ -30,7 +30,7 @@ struct settings_controls {
     flat_button* btn_terms = nullptr;
     flat_button* m_HelpBtn = nullptr;
     flat_button* m_OtherBtn = nullptr;
-    filled_rect* r_orange = nullptr;
+    filled_rect* r_notice_band = nullptr; // "r_orange": a band in the theme's bgcolor
     display_field* m_CopyrightTxt = nullptr;
     flat_button* btn_ok = nullptr;
 

@@ -5,6 +5,8 @@
 #include "platform/shapes.h"
 #include "screens/retire.h"
 #include "shell/document.h"
+#include "shell/languages.h"
+#include "shell/scene.h"
 
 #include <QTextDocumentFragment>
 
@@ -13,7 +15,6 @@
 
 namespace {
 
-constexpr int greek = 11;
 const QColor page_white(0xff, 0xff, 0xff);
 const QColor swatch_marked(0xff, 0x6f, 0xcd);
 const QColor swatch_plain(0xb7, 0xb7, 0xb7);
@@ -42,235 +43,338 @@ flat_button::faces framed_faces(const theme& t) {
 
 } // namespace
 
-// Slot s of this screen as scaled; an empty slot when the table lacks it.
-static layout_slot settings_slot(const document_class& doc, int s) {
-    const auto& slots = doc.mgla_scene[4][size_t(doc.mg_orientation == 1 ? 1 : 0)];
-    return s < slots.size() ? slots[s] : layout_slot{};
+namespace {
+
+// Builds one face of the screen, step by step, into ui; every control goes into ui.m_created
+// in the order laid, and the face that is not shown keeps its controls hidden.
+class settings_builder {
+  public:
+    settings_builder(document_class& doc, settings_controls& ui)
+        : doc_(doc), ui_(ui), t_(doc.current_theme()), settings_(doc.mg_settings),
+          portrait_(doc.mg_orientation != 1), full_(doc.m_display->size()) {}
+
+    void add_backdrop();
+    void add_tabs();
+    void add_notice();
+    void add_lists();
+    void add_appearance_heading();
+    void add_version();
+    void add_terms();
+    void add_ok();
+    void add_help_and_other_apps();
+    void add_swatches();
+
+  private:
+    // Slot s of this screen as scaled; an empty slot when the table lacks it.
+    layout_slot slot(int s) const {
+        const auto& slots = doc_.mgla_scene[scene::settings][size_t(portrait_ ? 0 : 1)];
+        return s < slots.size() ? slots[s] : layout_slot{};
+    }
+    QColor colour(const QString& text) const { return to_qcolor(text); }
+    void lay(QWidget* w, const QString& name, bool visible);
+    flat_button* framed(const QString& name, const QString& text, int font, bool visible);
+    flat_button* tab(const QString& name, const QString& text, bool shown, int x);
+    display_field* title(const QString& name, const QString& text, const layout_slot& s);
+    drop_list* list(const QString& name, const layout_slot& s, const QList<choice_item>& items,
+                    int selected, int rows);
+    void markers(const QString& name, const layout_slot& s, triangle_shape*& down,
+                 triangle_shape*& up);
+
+    document_class& doc_;
+    settings_controls& ui_;
+    const theme& t_;
+    const bool settings_;
+    const bool portrait_;
+    const QSize full_;
+};
+
+void settings_builder::lay(QWidget* w, const QString& name, bool visible) {
+    w->setObjectName(name);
+    ui_.m_created << w;
+    w->raise();
+    w->setVisible(visible);
 }
 
-void document_class::init_app99() {
-    settings_controls& ui = settings_ui;
-    const theme& t = current_theme();
-    const bool settings = mg_settings;
-    const bool portrait = mg_orientation != 1;
-    const QSize full = m_display->size();
-    const auto slot = [this](int s) { return settings_slot(*this, s); };
-    const auto lay = [&ui](QWidget* w, const QString& name, bool visible) {
-        w->setObjectName(name);
-        ui.m_created << w;
-        w->raise();
-        w->setVisible(visible);
-    };
-    const auto framed = [&](const QString& name, const QString& text, int font, bool visible) {
-        auto* b = new flat_button(m_display);
-        b->set_faces(framed_faces(t));
-        b->setFont(helvetica(font));
-        b->setText(text.trimmed());
-        b->setAccessibleName(plain_text(text));
-        b->setEnabled(visible);
-        lay(b, name, visible);
-        return b;
-    };
+flat_button* settings_builder::framed(const QString& name, const QString& text, int font,
+                                      bool visible) {
+    auto* b = new flat_button(doc_.m_display);
+    b->set_faces(framed_faces(t_));
+    b->setFont(helvetica(font));
+    b->setText(text.trimmed());
+    b->setAccessibleName(plain_text(text));
+    b->setEnabled(visible);
+    lay(b, name, visible);
+    return b;
+}
 
-    // 1-2. Backdrop, white page, top strip.
-    ui.r_backdrop = new filled_rect(m_display, to_qcolor(t.bgcolor));
-    ui.r_backdrop->setGeometry(0, 0, full.width(), full.height());
-    lay(ui.r_backdrop, "r_backdrop", true);
-    ui.r_page = new filled_rect(m_display, page_white);
-    ui.r_page->setGeometry(0, 0, full.width(), full.height());
-    lay(ui.r_page, "r_page", true);
-    const layout_slot s6 = slot(6);
-    ui.r_toolbar = new filled_rect(m_display, to_qcolor(t.bgcolor));
-    ui.r_toolbar->setGeometry(0, 0, full.width(), mg_TOP + s6.height);
-    lay(ui.r_toolbar, "r_toolbar", true);
+// Backdrop, white page, top strip.
+void settings_builder::add_backdrop() {
+    ui_.r_backdrop = new filled_rect(doc_.m_display, colour(t_.bgcolor));
+    ui_.r_backdrop->setGeometry(0, 0, full_.width(), full_.height());
+    lay(ui_.r_backdrop, "r_backdrop", true);
+    ui_.r_page = new filled_rect(doc_.m_display, page_white);
+    ui_.r_page->setGeometry(0, 0, full_.width(), full_.height());
+    lay(ui_.r_page, "r_page", true);
+    ui_.r_toolbar = new filled_rect(doc_.m_display, colour(t_.bgcolor));
+    ui_.r_toolbar->setGeometry(0, 0, full_.width(),
+                               doc_.mg_TOP + slot(settings_slot::tab_bar).height);
+    lay(ui_.r_toolbar, "r_toolbar", true);
+}
 
-    // 3. Face tabs: About on the left half, Settings on the right.
-    const int tab_font = s6.font - (mg_language == greek && portrait ? scale_font(2) : 0);
-    const int half = s6.width / 2;
-    const auto tab = [&](const QString& name, const QString& text, bool shown, int x) {
-        auto* b = new flat_button(m_display);
-        flat_button::faces f;
-        if (shown) {
-            f.normal = f.pressed = to_qcolor(t.bgcolor);
-            f.text = to_qcolor(t.btncolor);
-        } else {
-            f.normal = f.pressed = to_qcolor(t.btncolor);
-            f.border = f.border_pressed = to_qcolor(t.bgcolor);
-            f.border_width = 2;
-            f.text = to_qcolor(t.bgcolor);
-        }
-        b->set_faces(f);
-        b->setFont(helvetica(tab_font));
-        b->setText(text.trimmed());
-        b->setAccessibleName(plain_text(text));
-        b->setGeometry(x, s6.y, half, s6.height);
-        lay(b, name, true);
-        return b;
-    };
-    ui.btn_about = tab("btn_about", msg(12), !settings, s6.x);
-    ui.btn_settings = tab("btn_settings", msg(3), settings, s6.x + half);
-    connect(ui.btn_about, &flat_button::clicked, this, [this] { btn_aboutClick(); });
-    connect(ui.btn_settings, &flat_button::clicked, this, [this] { btn_settingsClick(); });
+flat_button* settings_builder::tab(const QString& name, const QString& text, bool shown, int x) {
+    const layout_slot bar = slot(settings_slot::tab_bar);
+    const bool greek_portrait = doc_.mg_language == language::greek && portrait_;
+    auto* b = new flat_button(doc_.m_display);
+    flat_button::faces f;
+    if (shown) {
+        f.normal = f.pressed = colour(t_.bgcolor);
+        f.text = colour(t_.btncolor);
+    } else {
+        f.normal = f.pressed = colour(t_.btncolor);
+        f.border = f.border_pressed = colour(t_.bgcolor);
+        f.border_width = 2;
+        f.text = colour(t_.bgcolor);
+    }
+    b->set_faces(f);
+    b->setFont(helvetica(bar.font - (greek_portrait ? doc_.scale_font(2) : 0)));
+    b->setText(text.trimmed());
+    b->setAccessibleName(plain_text(text));
+    b->setGeometry(x, bar.y, bar.width / 2, bar.height);
+    lay(b, name, true);
+    return b;
+}
 
-    // 4. Notice band and rights notice (About).
-    const layout_slot s0 = slot(0);
-    ui.r_orange = new filled_rect(m_display, to_qcolor(t.bgcolor));
-    ui.r_orange->setGeometry(0, mg_TOP + mg_screen_height - s0.height - scale_y(portrait ? 10 : 3),
-                             full.width(), mg_TOP + s0.height + scale_y(50));
-    lay(ui.r_orange, "r_orange", !settings);
-    ui.m_CopyrightTxt = new display_field(m_display);
-    ui.m_CopyrightTxt->set_pixel_size(s0.font);
-    ui.m_CopyrightTxt->set_text_color(to_qcolor(t.btncolor));
-    ui.m_CopyrightTxt->setTextFormat(Qt::RichText);
-    ui.m_CopyrightTxt->setWordWrap(true);
-    ui.m_CopyrightTxt->setAlignment(Qt::AlignCenter);
-    ui.m_CopyrightTxt->setGeometry(s0.x, s0.y, s0.width, s0.height);
-    ui.m_CopyrightTxt->setText(msg(6));
-    lay(ui.m_CopyrightTxt, "m_CopyrightTxt", !settings);
+// Face tabs: About on the left half, Settings on the right.
+void settings_builder::add_tabs() {
+    const layout_slot bar = slot(settings_slot::tab_bar);
+    ui_.btn_about = tab("btn_about", doc_.msg(12), !settings_, bar.x);
+    ui_.btn_settings = tab("btn_settings", doc_.msg(3), settings_, bar.x + bar.width / 2);
+    document_class* doc = &doc_;
+    QObject::connect(ui_.btn_about, &flat_button::clicked, doc, [doc] { doc->btn_aboutClick(); });
+    QObject::connect(ui_.btn_settings, &flat_button::clicked, doc,
+                     [doc] { doc->btn_settingsClick(); });
+}
 
-    // 5-8. The two lists with their labels and markers (Settings).
-    const layout_slot s4 = slot(4);
-    const auto label = [&](const QString& name, const QString& text, const layout_slot& s) {
-        auto* l = new display_field(m_display);
-        l->set_pixel_size(s4.font);
-        l->set_text_color(to_qcolor(t.textcolor2));
-        l->setTextFormat(Qt::PlainText);
-        l->setAlignment(Qt::AlignCenter);
-        if (portrait)
-            l->setGeometry(mg_LEFT, s.y, mg_screen_width, s.height);
-        else
-            l->setGeometry(s.x, s.y, s.width, s.height);
-        l->setText(text.trimmed());
-        lay(l, name, settings);
-        return l;
-    };
-    const auto list = [&](const QString& name, const layout_slot& s,
-                          const QList<choice_item>& items, int selected, int rows) {
-        auto* d = new drop_list(m_display);
-        drop_list::looks looks;
-        looks.face = to_qcolor(t.btncolor);
-        looks.text = looks.popup_text = to_qcolor(t.textcolor2);
-        looks.popup_face = looks.popup_current_text = to_qcolor(t.btncolor);
-        looks.border = looks.popup_current_face = looks.popup_frame = to_qcolor(t.bgcolor);
-        looks.border_width = looks.popup_frame_width = 2;
-        looks.pixel_size = s4.font;
-        looks.centred = true;
-        for (const choice_item& item : items)
-            d->addItem(item.label, item.data);
-        d->set_looks(looks);
-        d->set_popup_width(s.width);
-        d->set_row_height(s.height);
-        d->setMaxVisibleItems(rows);
-        d->setCurrentIndex(selected >= 0 && selected < items.size() ? selected : 0);
-        d->setGeometry(s.x, s.y + scale_y(25), s.width, s.height);
-        d->setAccessibleName(name);
-        d->setEnabled(settings);
-        lay(d, name, settings);
-        return d;
-    };
-    const auto markers = [&](const QString& name, const layout_slot& s, triangle_shape*& down,
-                             triangle_shape*& up) {
-        const QRect box(s.x, s.y, scale_x(8), scale_y(6));
-        down = new triangle_shape(m_display, triangle_shape::direction::down, to_qcolor(t.bgcolor));
-        down->setGeometry(box);
-        down->setEnabled(settings);
-        lay(down, name + "1", settings);
-        up = new triangle_shape(m_display, triangle_shape::direction::up, to_qcolor(t.bgcolor));
-        up->setGeometry(box);
-        lay(up, name + "2", false);
-    };
+// Notice band and rights notice (About).
+void settings_builder::add_notice() {
+    const layout_slot s = slot(settings_slot::rights_notice);
+    ui_.r_notice_band = new filled_rect(doc_.m_display, colour(t_.bgcolor));
+    ui_.r_notice_band->setGeometry(
+        0, doc_.mg_TOP + doc_.mg_screen_height - s.height - doc_.scale_y(portrait_ ? 10 : 3),
+        full_.width(), doc_.mg_TOP + s.height + doc_.scale_y(50));
+    lay(ui_.r_notice_band, "r_orange", !settings_);
+    ui_.m_CopyrightTxt = new display_field(doc_.m_display);
+    ui_.m_CopyrightTxt->set_pixel_size(s.font);
+    ui_.m_CopyrightTxt->set_text_color(colour(t_.btncolor));
+    ui_.m_CopyrightTxt->setTextFormat(Qt::RichText);
+    ui_.m_CopyrightTxt->setWordWrap(true);
+    ui_.m_CopyrightTxt->setAlignment(Qt::AlignCenter);
+    ui_.m_CopyrightTxt->setGeometry(s.x, s.y, s.width, s.height);
+    ui_.m_CopyrightTxt->setText(doc_.msg(6));
+    lay(ui_.m_CopyrightTxt, "m_CopyrightTxt", !settings_);
+}
 
-    // The list is lowered by 25 units into the slot: its label takes the strip above it.
-    layout_slot language_strip = s4;
-    language_strip.height = scale_y(25);
-    ui.m_LanguageTxt = label("m_LanguageTxt", msg(4), language_strip);
-    ui.btn_language = list("btn_language", s4, mg_lang_data, mg_language, portrait ? 16 : 9);
-    markers("m_Triangle2", slot(12), ui.m_Triangle21, ui.m_Triangle22);
-    ui.m_DecimalPlaces = label("m_DecimalPlaces", msg(46), slot(10));
-    ui.btn_DecimalPlaces = list("btn_DecimalPlaces", slot(8), mg_dp_data, mg_DP_max, 9);
-    markers("m_Triangle3", slot(13), ui.m_Triangle31, ui.m_Triangle32);
+display_field* settings_builder::title(const QString& name, const QString& text,
+                                       const layout_slot& s) {
+    auto* l = new display_field(doc_.m_display);
+    l->set_pixel_size(slot(settings_slot::language_list).font);
+    l->set_text_color(colour(t_.textcolor2));
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignCenter);
+    if (portrait_)
+        l->setGeometry(doc_.mg_LEFT, s.y, doc_.mg_screen_width, s.height);
+    else
+        l->setGeometry(s.x, s.y, s.width, s.height);
+    l->setText(text.trimmed());
+    lay(l, name, settings_);
+    return l;
+}
 
-    connect(ui.btn_language, &drop_list::opened, this, [this] { btn_languageActivate(); });
-    connect(ui.btn_language, &drop_list::closed, this, [this] { btn_languageDeactivate(); });
-    connect(ui.btn_language, &drop_list::currentIndexChanged, this,
-            [this] { btn_languageClick(); });
-    connect(ui.btn_DecimalPlaces, &drop_list::opened, this, [this] { btn_DPActivate(); });
-    connect(ui.btn_DecimalPlaces, &drop_list::closed, this, [this] { btn_DPDeactivate(); });
-    connect(ui.btn_DecimalPlaces, &drop_list::currentIndexChanged, this, [this] { btn_DPClick(); });
-    connect(ui.m_Triangle21, &triangle_shape::tapped, this, [this] { btn_triangle21Click(); });
-    connect(ui.m_Triangle31, &triangle_shape::tapped, this, [this] { btn_triangle31Click(); });
+drop_list* settings_builder::list(const QString& name, const layout_slot& s,
+                                  const QList<choice_item>& items, int selected, int rows) {
+    auto* d = new drop_list(doc_.m_display);
+    drop_list::looks looks;
+    looks.face = colour(t_.btncolor);
+    looks.text = looks.popup_text = colour(t_.textcolor2);
+    looks.popup_face = looks.popup_current_text = colour(t_.btncolor);
+    looks.border = looks.popup_current_face = looks.popup_frame = colour(t_.bgcolor);
+    looks.border_width = looks.popup_frame_width = 2;
+    looks.pixel_size = slot(settings_slot::language_list).font;
+    looks.centred = true;
+    for (const choice_item& item : items)
+        d->addItem(item.label, item.data);
+    d->set_looks(looks);
+    d->set_popup_width(s.width);
+    d->set_row_height(s.height);
+    d->setMaxVisibleItems(rows);
+    d->setCurrentIndex(selected >= 0 && selected < items.size() ? selected : 0);
+    d->setGeometry(s.x, s.y + doc_.scale_y(25), s.width, s.height);
+    d->setAccessibleName(name);
+    d->setEnabled(settings_);
+    lay(d, name, settings_);
+    return d;
+}
 
-    // 9. Appearance heading, ending where the swatches begin (Settings).
-    const layout_slot s5 = slot(5);
-    ui.m_colors = new display_field(m_display);
-    ui.m_colors->set_pixel_size(s4.font);
-    ui.m_colors->set_text_color(to_qcolor(t.bgcolor));
-    ui.m_colors->setTextFormat(Qt::PlainText);
-    ui.m_colors->setAlignment(Qt::AlignCenter);
-    ui.m_colors->setGeometry(mg_LEFT, s5.y - s4.height, mg_screen_width, s4.height);
-    ui.m_colors->setText(msg(11).trimmed());
-    lay(ui.m_colors, "m_colors", settings);
+void settings_builder::markers(const QString& name, const layout_slot& s, triangle_shape*& down,
+                               triangle_shape*& up) {
+    const QRect box(s.x, s.y, doc_.scale_x(8), doc_.scale_y(6));
+    down = new triangle_shape(doc_.m_display, triangle_shape::direction::down, colour(t_.bgcolor));
+    down->setGeometry(box);
+    down->setEnabled(settings_);
+    lay(down, name + "1", settings_);
+    up = new triangle_shape(doc_.m_display, triangle_shape::direction::up, colour(t_.bgcolor));
+    up->setGeometry(box);
+    lay(up, name + "2", false);
+}
 
-    // 10. Name and version; the whole box opens the maker's home page (About).
-    const layout_slot s11 = slot(11);
-    ui.mb_app_version = new display_field(m_display);
-    ui.mb_app_version->set_pixel_size(s11.font);
-    ui.mb_app_version->set_text_color(to_qcolor(t.bgcolor));
-    ui.mb_app_version->setTextFormat(Qt::RichText);
-    ui.mb_app_version->setAlignment(Qt::AlignCenter);
-    ui.mb_app_version->setGeometry(s11.x, s11.y, s11.width, s11.height);
-    ui.mb_app_version->setText(QStringLiteral("Caldrano<br>Version " CALDRANO_VERSION));
-    ui.mb_app_version->setAccessibleName(QStringLiteral("Caldrano Version " CALDRANO_VERSION));
-    ui.mb_app_version->setEnabled(!settings);
-    lay(ui.mb_app_version, "mb_app_version", !settings);
-    connect(ui.mb_app_version, &display_field::tapped, this, [this] { mb_app_versionClick(); });
+// The two lists with their titles and markers (Settings).
+void settings_builder::add_lists() {
+    // The list is lowered by 25 units into the slot: its title takes the strip above it.
+    const layout_slot language_slot = slot(settings_slot::language_list);
+    layout_slot language_strip = language_slot;
+    language_strip.height = doc_.scale_y(25);
+    ui_.m_LanguageTxt = title("m_LanguageTxt", doc_.msg(4), language_strip);
+    ui_.btn_language = list("btn_language", language_slot, doc_.mg_lang_data, doc_.mg_language,
+                            portrait_ ? 16 : 9);
+    markers("m_Triangle2", slot(settings_slot::language_marker), ui_.m_Triangle21,
+            ui_.m_Triangle22);
+    ui_.m_DecimalPlaces =
+        title("m_DecimalPlaces", doc_.msg(46), slot(settings_slot::decimals_title));
+    ui_.btn_DecimalPlaces = list("btn_DecimalPlaces", slot(settings_slot::decimals_list),
+                                 doc_.mg_dp_data, doc_.mg_DP_max, 9);
+    markers("m_Triangle3", slot(settings_slot::decimals_marker), ui_.m_Triangle31,
+            ui_.m_Triangle32);
 
-    // 11. Terms of Use (About), with the pressed-look reset.
-    const layout_slot s1 = slot(1);
-    ui.btn_terms = framed("btn_terms", msg(5), s1.font, !settings);
-    ui.btn_terms->setGeometry(s1.x, s1.y, s1.width, s1.height);
-    connect(ui.btn_terms, &flat_button::clicked, this, [this] { btn_termsClick(); });
-    flat_button* terms = ui.btn_terms;
-    connect(terms, &flat_button::touch_end, this, [this, terms] { btn_RollOut(terms); });
+    document_class* doc = &doc_;
+    QObject::connect(ui_.btn_language, &drop_list::opened, doc,
+                     [doc] { doc->btn_languageActivate(); });
+    QObject::connect(ui_.btn_language, &drop_list::closed, doc,
+                     [doc] { doc->btn_languageDeactivate(); });
+    QObject::connect(ui_.btn_language, &drop_list::currentIndexChanged, doc,
+                     [doc] { doc->btn_languageClick(); });
+    QObject::connect(ui_.btn_DecimalPlaces, &drop_list::opened, doc,
+                     [doc] { doc->btn_DPActivate(); });
+    QObject::connect(ui_.btn_DecimalPlaces, &drop_list::closed, doc,
+                     [doc] { doc->btn_DPDeactivate(); });
+    QObject::connect(ui_.btn_DecimalPlaces, &drop_list::currentIndexChanged, doc,
+                     [doc] { doc->btn_DPClick(); });
+    QObject::connect(ui_.m_Triangle21, &triangle_shape::tapped, doc,
+                     [doc] { doc->btn_triangle21Click(); });
+    QObject::connect(ui_.m_Triangle31, &triangle_shape::tapped, doc,
+                     [doc] { doc->btn_triangle31Click(); });
+}
 
-    // 12. OK, centred; kept clear of the notice band on the About face.
-    const layout_slot s3 = slot(3);
-    ui.btn_ok = framed("btn_ok", "OK", s3.font, true);
-    ui.btn_ok->setAccessibleName("OK");
-    const int lift = settings ? scale_x(10) : scale_y(portrait ? 70 : 60);
-    ui.btn_ok->setGeometry(mg_LEFT + (mg_screen_width - s3.width) / 2,
-                           mg_TOP + mg_screen_height - lift - s3.height, s3.width, s3.height);
-    connect(ui.btn_ok, &flat_button::clicked, this, [this] { btn_okClick(); });
+// Appearance heading, ending where the swatches begin (Settings).
+void settings_builder::add_appearance_heading() {
+    const layout_slot swatch = slot(settings_slot::colour_swatch);
+    const layout_slot titles = slot(settings_slot::language_list);
+    ui_.m_colors = new display_field(doc_.m_display);
+    ui_.m_colors->set_pixel_size(titles.font);
+    ui_.m_colors->set_text_color(colour(t_.bgcolor));
+    ui_.m_colors->setTextFormat(Qt::PlainText);
+    ui_.m_colors->setAlignment(Qt::AlignCenter);
+    ui_.m_colors->setGeometry(doc_.mg_LEFT, swatch.y - titles.height, doc_.mg_screen_width,
+                              titles.height);
+    ui_.m_colors->setText(doc_.msg(11).trimmed());
+    lay(ui_.m_colors, "m_colors", settings_);
+}
 
-    // 13. Help and Our Apps (About).
-    const layout_slot s2 = slot(2), s7 = slot(7);
-    ui.m_HelpBtn = framed("m_HelpBtn", msg(9), s2.font, !settings);
-    ui.m_HelpBtn->setGeometry(s2.x, s2.y, s2.width, s2.height);
-    connect(ui.m_HelpBtn, &flat_button::clicked, this, [this] { m_HelpBtnClick(); });
-    ui.m_OtherBtn = framed("m_OtherBtn", msg(10), s7.font, !settings);
-    ui.m_OtherBtn->setGeometry(s7.x, s7.y, s7.width, s7.height);
-    connect(ui.m_OtherBtn, &flat_button::clicked, this, [this] { m_OtherBtnClick(); });
+// Name and version; the whole box opens the maker's home page (About).
+void settings_builder::add_version() {
+    const layout_slot s = slot(settings_slot::version_text);
+    ui_.mb_app_version = new display_field(doc_.m_display);
+    ui_.mb_app_version->set_pixel_size(s.font);
+    ui_.mb_app_version->set_text_color(colour(t_.bgcolor));
+    ui_.mb_app_version->setTextFormat(Qt::RichText);
+    ui_.mb_app_version->setAlignment(Qt::AlignCenter);
+    ui_.mb_app_version->setGeometry(s.x, s.y, s.width, s.height);
+    ui_.mb_app_version->setText(QStringLiteral("Caldrano<br>Version " CALDRANO_VERSION));
+    ui_.mb_app_version->setAccessibleName(QStringLiteral("Caldrano Version " CALDRANO_VERSION));
+    ui_.mb_app_version->setEnabled(!settings_);
+    lay(ui_.mb_app_version, "mb_app_version", !settings_);
+    document_class* doc = &doc_;
+    QObject::connect(ui_.mb_app_version, &display_field::tapped, doc,
+                     [doc] { doc->mb_app_versionClick(); });
+}
 
-    // 14. The seven swatches spread evenly across the usable width (Settings).
-    const int w = s5.width;
-    const int gap = int(double(mg_screen_width - 7 * w) / 8 - 4);
+// Terms of Use (About), with the pressed-look reset.
+void settings_builder::add_terms() {
+    const layout_slot s = slot(settings_slot::terms_button);
+    flat_button* terms = ui_.btn_terms = framed("btn_terms", doc_.msg(5), s.font, !settings_);
+    terms->setGeometry(s.x, s.y, s.width, s.height);
+    document_class* doc = &doc_;
+    QObject::connect(terms, &flat_button::clicked, doc, [doc] { doc->btn_termsClick(); });
+    QObject::connect(terms, &flat_button::touch_end, doc,
+                     [doc, terms] { doc->btn_RollOut(terms); });
+}
+
+// OK, centred; kept clear of the notice band on the About face.
+void settings_builder::add_ok() {
+    const layout_slot s = slot(settings_slot::ok_button);
+    ui_.btn_ok = framed("btn_ok", "OK", s.font, true);
+    ui_.btn_ok->setAccessibleName("OK");
+    const int lift = settings_ ? doc_.scale_x(10) : doc_.scale_y(portrait_ ? 70 : 60);
+    ui_.btn_ok->setGeometry(doc_.mg_LEFT + (doc_.mg_screen_width - s.width) / 2,
+                            doc_.mg_TOP + doc_.mg_screen_height - lift - s.height, s.width,
+                            s.height);
+    document_class* doc = &doc_;
+    QObject::connect(ui_.btn_ok, &flat_button::clicked, doc, [doc] { doc->btn_okClick(); });
+}
+
+// Help and Our Apps (About).
+void settings_builder::add_help_and_other_apps() {
+    const layout_slot help = slot(settings_slot::help_button);
+    const layout_slot other = slot(settings_slot::other_apps_button);
+    ui_.m_HelpBtn = framed("m_HelpBtn", doc_.msg(9), help.font, !settings_);
+    ui_.m_HelpBtn->setGeometry(help.x, help.y, help.width, help.height);
+    ui_.m_OtherBtn = framed("m_OtherBtn", doc_.msg(10), other.font, !settings_);
+    ui_.m_OtherBtn->setGeometry(other.x, other.y, other.width, other.height);
+    document_class* doc = &doc_;
+    QObject::connect(ui_.m_HelpBtn, &flat_button::clicked, doc, [doc] { doc->m_HelpBtnClick(); });
+    QObject::connect(ui_.m_OtherBtn, &flat_button::clicked, doc, [doc] { doc->m_OtherBtnClick(); });
+}
+
+// The seven swatches spread evenly across the usable width (Settings).
+void settings_builder::add_swatches() {
+    const layout_slot s = slot(settings_slot::colour_swatch);
+    const int gap = int(double(doc_.mg_screen_width - 7 * s.width) / 8 - 4);
+    const QString appearance = doc_.msg(11).trimmed();
+    document_class* doc = &doc_;
     for (int i = 0; i < theme_count; ++i) {
-        auto* swatch = new flat_button(m_display);
+        auto* swatch = new flat_button(doc_.m_display);
         flat_button::faces f;
-        f.normal = f.disabled = to_qcolor(mga_color[size_t(i)].bgcolor);
+        f.normal = f.disabled = colour(doc_.mga_color[size_t(i)].bgcolor);
         f.pressed_opacity = 0.95;
-        f.border = i == mg_bgcolor ? swatch_marked : swatch_plain;
+        f.border = i == doc_.mg_bgcolor ? swatch_marked : swatch_plain;
         f.border_width = 2;
         f.border_pressed = swatch_marked;
         f.border_width_pressed = 3;
         swatch->set_faces(f);
-        swatch->setAccessibleName(QString("Colour theme %1").arg(i + 1));
-        swatch->setGeometry(mg_LEFT + gap + 4 + (w + 4 + gap) * i, s5.y, w, s5.height);
-        swatch->setEnabled(settings);
-        lay(swatch, QString("btncolor_%1_0").arg(i), settings);
-        connect(swatch, &flat_button::touch_down, this, [this, swatch] { btn_colorClick(swatch); });
-        ui.ma_btn_colors << swatch;
+        swatch->setAccessibleName(QString("%1 %2").arg(appearance).arg(i + 1));
+        swatch->setGeometry(doc_.mg_LEFT + gap + 4 + (s.width + 4 + gap) * i, s.y, s.width,
+                            s.height);
+        swatch->setEnabled(settings_);
+        lay(swatch, QString("btncolor_%1_0").arg(i), settings_);
+        QObject::connect(swatch, &flat_button::touch_down, doc,
+                         [doc, swatch] { doc->btn_colorClick(swatch); });
+        ui_.ma_btn_colors << swatch;
     }
+}
+
+} // namespace
+
+void document_class::init_app99() {
+    settings_builder build(*this, settings_ui);
+    build.add_backdrop();
+    build.add_tabs();
+    build.add_notice();
+    build.add_lists();
+    build.add_appearance_heading();
+    build.add_version();
+    build.add_terms();
+    build.add_ok();
+    build.add_help_and_other_apps();
+    build.add_swatches();
 }
 
 void document_class::clear_screen99() {

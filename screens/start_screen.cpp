@@ -48,8 +48,8 @@ QString plain_text(const QString& html) {
 
 // Slot 0 of the start screen as scaled; the design values stand in until a table exists.
 static layout_slot entry_slot(const document_class& doc) {
-    const auto& slots = doc.mgla_scene[0][size_t(doc.mg_orientation == 1 ? 1 : 0)];
-    if (!slots.isEmpty()) return slots[0];
+    const auto& slots = doc.mgla_scene[scene::start][size_t(doc.mg_orientation == 1 ? 1 : 0)];
+    if (slots.size() > start_slot::entry) return slots[start_slot::entry];
     return layout_slot{doc.mg_LEFT, doc.mg_TOP + 100, -1, 69, 18};
 }
 
@@ -177,16 +177,16 @@ void document_class::onFileLoad(const QImage& image) {
 }
 
 void document_class::ioErrorHandler(const QString& description) {
-    drop_request(this, start_ui.m_loader);
-    qWarning().noquote() << "ioErrorHandler: " + description;
-    mg_top_height = 109;
-    add_black_line();
-    update_fields();
+    build_without_logo("ioErrorHandler: " + description);
 }
 
 void document_class::securityErrorHandler(const QString& description) {
+    build_without_logo("securityErrorHandler: " + description);
+}
+
+void document_class::build_without_logo(const QString& diagnostic) {
     drop_request(this, start_ui.m_loader);
-    qWarning().noquote() << "securityErrorHandler: " + description;
+    qWarning().noquote() << diagnostic;
     mg_top_height = 109;
     add_black_line();
     update_fields();

@@ -1,6 +1,7 @@
 #include "shell/device.h"
 #include "numbers/number_text.h"
 #include "shell/document.h"
+#include "shell/languages.h"
 
 #include <cmath>
 
@@ -22,10 +23,10 @@ QString iphone_model_from_os(const QString& os_text) {
 
 int language_from_code(const QString& code) {
     static const char* const codes[][2] = {
-        {"cs", "0"}, {"cz", "0"}, {"en", "1"},  {"ru", "2"},  {"de", "3"},  {"fr", "4"},
-        {"es", "5"}, {"pt", "6"}, {"da", "7"},  {"nl", "8"},  {"it", "9"},  {"fi", "10"},
-        {"el", "11"}, {"tr", "12"}, {"ja", "13"}, {"ko", "14"}, {"no", "15"}, {"sv", "16"},
-        {"zh", "17"}, {"pl", "18"},
+        {"cs", "0"},  {"cz", "0"},  {"en", "1"},  {"ru", "2"},  {"de", "3"},
+        {"fr", "4"},  {"es", "5"},  {"pt", "6"},  {"da", "7"},  {"nl", "8"},
+        {"it", "9"},  {"fi", "10"}, {"el", "11"}, {"tr", "12"}, {"ja", "13"},
+        {"ko", "14"}, {"no", "15"}, {"sv", "16"}, {"zh", "17"}, {"pl", "18"},
     };
     const QString two = code.left(2);
     for (const auto& row : codes)
@@ -43,11 +44,13 @@ void document_class::detect_device() {
     mg_number = std::isfinite(n) ? n : 0;
 }
 
-void document_class::detect_language() { mg_language = language_from_code(m_facts.language_code); }
+void document_class::detect_language() {
+    mg_language = language_from_code(m_facts.language_code);
+}
 
 void document_class::choose_default_units() {
     // English and Spanish start in lb and ft with in; every other language in kg and cm.
-    const int unit = (mg_language == 1 || mg_language == 5) ? 0 : 1;
+    const int unit = (mg_language == language::english || mg_language == language::spanish) ? 0 : 1;
     mga_format[0] = unit;
     mga_format[1] = unit;
 }

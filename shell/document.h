@@ -271,6 +271,7 @@ class document_class : public QObject {
     void onFileLoad(const QImage& image);
     void ioErrorHandler(const QString& description);
     void securityErrorHandler(const QString& description);
+    void build_without_logo(const QString& diagnostic); // the one log line, then the entries
     void add_black_line();
     void update_fields();
     void clear_screen();
