@@ -4,9 +4,12 @@
 #include "platform/shapes.h"
 #include "screens/retire.h"
 #include "shell/document.h"
+#include "shell/languages.h"
 #include "shell/scene.h"
 
 #include <QFontMetrics>
+#include <algorithm>
+#include <initializer_list>
 
 // Building and tearing down the three calculator forms.
 
@@ -38,177 +41,249 @@ QString spoken(const QString& text, const QString& fallback) {
 
 } // namespace
 
+namespace {
+
+// Builds one calculator form into ui: the lists with their markers and titles, then the field
+// rows. The places come from the screen's layout slots; some languages get smaller titles
+// or narrower gaps so that their long words fit.
+class form_builder {
+  public:
+    form_builder(document_class& doc, form_controls& ui);
+
+    void add_lists();
+    void add_list_titles();
+    void add_field_rows();
+
+  private:
+    layout_slot slot(int i) const {
+        return i >= 0 && i < slots_.size() ? slots_[i] : layout_slot{};
+    }
+    void size_titles();
+    void place_height_row();
+    display_field* make_title(const QString& text, int px) const;
+    void add_list(int k);
+    void add_list_markers(int k, const QRect& r, const QString& name);
+    QRect row_rect(int row) const;
+    void add_field_row(int row);
+
+    document_class& doc_;
+    form_controls& ui_;
+    const QList<layout_slot>& slots_;
+    const bool portrait_;
+    const bool bmi_;
+    const bool ft_;
+    const QColor face_, light_, strong_, value_;
+    const int gap_;
+    int title_px_ = 0, activity_px_ = 0, activity_gap_ = 0;
+    QRect feet_, height_list_, inches_, inches_label_;
+};
+
+form_builder::form_builder(document_class& doc, form_controls& ui)
+    : doc_(doc), ui_(ui),
+      slots_(doc.mgla_scene[size_t(doc.mg_scene)][size_t(std::clamp(doc.mg_orientation, 0, 1))]),
+      portrait_(std::clamp(doc.mg_orientation, 0, 1) == 0), bmi_(doc.mg_scene == scene::bmi),
+      ft_(doc.mga_format[1] == 0), face_(to_qcolor(doc.current_theme().bgcolor)),
+      light_(to_qcolor(doc.current_theme().btncolor)),
+      strong_(to_qcolor(doc.current_theme().btnovercolor)),
+      value_(to_qcolor(doc.current_theme().textcolor3)),
+      gap_(doc.scale_x(bmi_ || portrait_ ? 10 : 5)) {
+    size_titles();
+    place_height_row();
+}
+
+void form_builder::size_titles() {
+    using namespace language;
+    const int lang = doc_.mg_language;
+    const auto is = [lang](std::initializer_list<int> languages) {
+        return std::find(languages.begin(), languages.end(), lang) != languages.end();
+    };
+    title_px_ = slot(calc_slot::weight_unit_list).font;
+    if (lang == dutch)
+        title_px_ = portrait_ ? slot(bmi_ ? calc_slot::font_only : calc_slot::gender_list).font
+                              : slot(calc_slot::settings_button).font;
+    activity_px_ = slot(calc_slot::activity_list).font;
+    if (portrait_ && is({german, spanish, portuguese, greek})) activity_px_ -= doc_.scale_font(4);
+    if (portrait_ && is({french, dutch})) activity_px_ -= doc_.scale_font(2);
+    activity_gap_ = portrait_ && is({german, french, danish, dutch, turkish, japanese})
+                        ? doc_.scale_x(5)
+                        : gap_;
+}
+
+// The height row: feet field, unit list, inches field and "in" label in ft mode; the cm field
+// and its list otherwise.
+void form_builder::place_height_row() {
+    feet_ = rect_of(slot(calc_slot::feet_field));
+    const layout_slot height_unit = slot(calc_slot::height_unit_list);
+    height_list_ = ft_ ? QRect(feet_.x() + feet_.width() + doc_.scale_x(5), feet_.y(),
+                               height_unit.width, height_unit.height)
+                       : rect_of(height_unit);
+    inches_ = QRect(height_list_.x() + height_list_.width() + doc_.scale_x(5), feet_.y(),
+                    feet_.width(), feet_.height());
+    inches_label_ = QRect(inches_.x() + inches_.width() + doc_.scale_x(5), inches_.y(),
+                          slot(calc_slot::weight_unit_list).width, inches_.height());
+}
+
+display_field* form_builder::make_title(const QString& text, int px) const {
+    auto* title = new display_field(doc_.m_display);
+    title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    title->setTextFormat(Qt::PlainText);
+    title->set_text_color(strong_);
+    title->set_pixel_size(px);
+    title->setText(text.trimmed());
+    return title;
+}
+
+void form_builder::add_lists() {
+    const int lists = std::clamp(doc_.mg_combo_num, 0, int(choice_list_lengths.size()));
+    for (int k = 0; k < lists; ++k)
+        add_list(k);
+}
+
+// List k (weight unit, height unit, gender, activity level) and its markers.
+void form_builder::add_list(int k) {
+    const QRect r = k == 1 ? height_list_ : rect_of(slot(calc_slot::weight_unit_list + k));
+    auto* list = new drop_list(doc_.m_display);
+    list->setObjectName(QStringLiteral("btn_format_%1").arg(k));
+    if (k < doc_.mg_format_data.size())
+        for (const choice_item& item : doc_.mg_format_data[k])
+            list->addItem(item.label, item.data);
+    doc_.mga_format[size_t(k)] = valid_choice(doc_.mga_format[size_t(k)], k);
+    list->setCurrentIndex(doc_.mga_format[size_t(k)]);
+    drop_list::looks looks;
+    looks.face = face_;
+    looks.text = light_;
+    looks.popup_face = looks.popup_current_text = light_;
+    looks.popup_text = looks.popup_current_face = looks.popup_frame = face_;
+    looks.pixel_size = slot(calc_slot::weight_unit_list + k).font;
+    looks.text_right_margin = doc_.scale_x(14); // the marker stands 11 units in, 8 wide
+    list->set_looks(looks);
+    list->setMaxVisibleItems(k == 3 ? 5 : 2);
+    list->set_row_height(r.height());
+    list->set_popup_width(r.width());
+    list->setGeometry(r);
+    static const int list_titles[4] = {14, 15, 16, 17};
+    list->setAccessibleName(spoken(doc_.msg(list_titles[k]), list->objectName()));
+    list->show();
+    document_class* doc = &doc_;
+    QObject::connect(list, &drop_list::opened, doc, [doc, k] { doc->btn_formatActivate(k); });
+    QObject::connect(list, &drop_list::closed, doc, [doc, k] { doc->btn_formatDeactivate(k); });
+    QObject::connect(list, &QComboBox::currentIndexChanged, doc,
+                     [doc, k](int i) { doc->btn_formatChange(k, i); });
+    ui_.ma_btnFormats << list;
+    add_list_markers(k, r, list->accessibleName());
+}
+
+void form_builder::add_list_markers(int k, const QRect& r, const QString& name) {
+    const QRect marker(r.x() + r.width() - doc_.scale_x(11), r.y() + doc_.scale_y(4),
+                       doc_.scale_x(8), doc_.scale_y(6));
+    auto* open_marker = new triangle_shape(doc_.m_display, triangle_shape::direction::down, light_);
+    open_marker->setObjectName(QStringLiteral("btn_triangle_%1").arg(k));
+    open_marker->setAccessibleName(name);
+    open_marker->setGeometry(marker);
+    open_marker->show();
+    open_marker->raise();
+    document_class* doc = &doc_;
+    QObject::connect(open_marker, &triangle_shape::tapped, doc,
+                     [doc, k] { doc->btn_triangleClick(k); });
+    auto* close_marker = new triangle_shape(doc_.m_display, triangle_shape::direction::up, light_);
+    close_marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    close_marker->setGeometry(marker);
+    close_marker->hide();
+    ui_.ma_Triangles << QList<triangle_shape*>{open_marker, close_marker};
+}
+
+// Titles of the gender and activity lists, right-aligned before them.
+void form_builder::add_list_titles() {
+    const int lists = int(ui_.ma_btnFormats.size());
+    if (lists > 2) {
+        const QRect r = ui_.ma_btnFormats[2]->geometry();
+        ui_.m_Gender = make_title(doc_.msg(16), title_px_);
+        place_title_before(ui_.m_Gender, r.x() - gap_, r, doc_.mg_LEFT);
+        ui_.m_Gender->show();
+    }
+    if (lists > 3) {
+        const QRect r = ui_.ma_btnFormats[3]->geometry();
+        ui_.m_Activity = make_title(doc_.msg(17), activity_px_);
+        place_title_before(ui_.m_Activity, r.x() - activity_gap_, r, doc_.mg_LEFT);
+        ui_.m_Activity->show();
+    }
+}
+
+QRect form_builder::row_rect(int row) const {
+    if (row == 0) return rect_of(slot(calc_slot::row0_field));
+    if (row == 1) return rect_of(slot(calc_slot::weight_field));
+    if (row == 2) return ft_ ? feet_ : rect_of(slot(calc_slot::cm_field));
+    return inches_;
+}
+
+void form_builder::add_field_rows() {
+    const int rows = doc_.field_count();
+    for (int row = 0; row < rows; ++row)
+        add_field_row(row);
+}
+
+// One field row: frame, title, value field.
+void form_builder::add_field_row(int row) {
+    const QRect r = row_rect(row);
+    const bool focused = row == doc_.mg_selected_index1;
+    auto* frame = new filled_rect(doc_.m_display, light_);
+    frame->set_outline(strong_, bmi_ ? doc_.scale_x(focused ? 4 : 2) : (focused ? 3 : 1));
+    frame->setGeometry(r.adjusted(-1, -1, 1, 1));
+    frame->show();
+    ui_.ma_Rect << frame;
+
+    const int title_message = row == 0 ? (bmi_ ? 43 : 13) : row == 1 ? 14 : row == 2 ? 15 : 29;
+    display_field* title = make_title(doc_.msg(title_message), title_px_);
+    if (row == 3) {
+        title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        title->setGeometry(inches_label_);
+    } else {
+        place_title_before(title, r.x() - gap_, r, doc_.mg_LEFT);
+    }
+    title->show();
+    ui_.ma_Titles << title;
+
+    const input_slot& s = doc_.ma_mg_Coefficients[doc_.slot_of_row(row)][0];
+    auto* field = new display_field(doc_.m_display);
+    const QString name = QStringLiteral("field_%1_0").arg(row);
+    field->setObjectName(name);
+    field->setTextFormat(Qt::PlainText);
+    field->setAlignment(Qt::AlignCenter);
+    field->set_text_color(value_);
+    field->setText(s.value);
+    field->set_pixel_size(doc_.update_field0_font(int(s.value.size())));
+    field->set_selectable(bmi_ ? s.selectable : true);
+    field->setAccessibleName(spoken(doc_.msg(title_message), name));
+    field->setGeometry(r);
+    field->show();
+    document_class* doc = &doc_;
+    QObject::connect(field, &display_field::tapped, doc, [doc, name] { doc->field_select(name); });
+    QObject::connect(field, &display_field::changed, doc, [doc, row] { doc->field_changed(row); });
+    ui_.ma_textFields << QList<display_field*>{field};
+}
+
+} // namespace
+
 void document_class::build_form(bool refresh) {
     if (!scene::is_calculator(mg_scene) || !m_display) return;
     if (!form_ui.ma_textFields.isEmpty() || !form_ui.ma_btnFormats.isEmpty()) clear_fields();
 
-    const int scene = mg_scene;
-    const int o = std::clamp(mg_orientation, 0, 1);
-    const bool portrait = o == 0;
-    const bool bmi = scene == scene::bmi;
-    const bool ft = mga_format[1] == 0;
-    const auto& slots = mgla_scene[size_t(scene)][size_t(o)];
-    auto slot = [&slots](int i) { return i >= 0 && i < slots.size() ? slots[i] : layout_slot{}; };
-    auto across = [this](int units) { return scale_x(units); };
-    auto down = [this](int units) { return scale_y(units); };
-    auto font_units = [this](int units) { return scale_font(units); };
-    const theme& t = current_theme();
-    const QColor face = to_qcolor(t.bgcolor), light = to_qcolor(t.btncolor),
-                 strong = to_qcolor(t.btnovercolor), value = to_qcolor(t.textcolor3);
+    form_builder build(*this, form_ui);
+    build.add_lists();
+    build.add_list_titles();
+    build.add_field_rows();
 
-    const int gap = across(bmi || portrait ? 10 : 5);
-    const int lang = mg_language;
-    int title_px = slot(10).font;
-    if (lang == 8)
-        title_px = portrait ? slot(bmi ? 7 : 12).font : slot(2).font; // Dutch titles are long
-    int activity_px = slot(13).font;
-    if (portrait && (lang == 3 || lang == 5 || lang == 6 || lang == 11))
-        activity_px -= font_units(4);
-    if (portrait && (lang == 4 || lang == 8)) activity_px -= font_units(2);
-    const int activity_gap =
-        portrait && (lang == 3 || lang == 4 || lang == 7 || lang == 8 || lang == 12 || lang == 13)
-            ? across(5)
-            : gap;
-
-    // The height row: feet field, unit list, inches field and "in" label in ft mode; the cm
-    // field and its list otherwise.
-    const QRect feet = rect_of(slot(0));
-    const layout_slot height_unit = slot(11);
-    const QRect height_list = ft ? QRect(feet.x() + feet.width() + across(5), feet.y(),
-                                         height_unit.width, height_unit.height)
-                                 : rect_of(height_unit);
-    const QRect inches(height_list.x() + height_list.width() + across(5), feet.y(), feet.width(),
-                       feet.height());
-    const QRect inches_label(inches.x() + inches.width() + across(5), inches.y(), slot(10).width,
-                             inches.height());
-
-    auto make_title = [&](const QString& text, int px) {
-        auto* title = new display_field(m_display);
-        title->setAttribute(Qt::WA_TransparentForMouseEvents);
-        title->setTextFormat(Qt::PlainText);
-        title->set_text_color(strong);
-        title->set_pixel_size(px);
-        title->setText(text.trimmed());
-        return title;
-    };
-
-    // 1. Lists with their markers.
-    const int lists = std::clamp(mg_combo_num, 0, int(choice_list_lengths.size()));
-    for (int k = 0; k < lists; ++k) {
-        const QRect r = k == 1 ? height_list : rect_of(slot(10 + k));
-        auto* list = new drop_list(m_display);
-        list->setObjectName(QStringLiteral("btn_format_%1").arg(k));
-        if (k < mg_format_data.size())
-            for (const choice_item& item : mg_format_data[k])
-                list->addItem(item.label, item.data);
-        mga_format[size_t(k)] = valid_choice(mga_format[size_t(k)], k);
-        list->setCurrentIndex(mga_format[size_t(k)]);
-        drop_list::looks looks;
-        looks.face = face;
-        looks.text = light;
-        looks.popup_face = looks.popup_current_text = light;
-        looks.popup_text = looks.popup_current_face = looks.popup_frame = face;
-        looks.pixel_size = slot(10 + k).font;
-        looks.text_right_margin = across(14); // the marker stands 11 units in, 8 wide
-        list->set_looks(looks);
-        list->setMaxVisibleItems(k == 3 ? 5 : 2);
-        list->set_row_height(r.height());
-        list->set_popup_width(r.width());
-        list->setGeometry(r);
-        static const int list_titles[4] = {14, 15, 16, 17};
-        list->setAccessibleName(spoken(msg(list_titles[k]), list->objectName()));
-        list->show();
-        connect(list, &drop_list::opened, this, [this, k] { btn_formatActivate(k); });
-        connect(list, &drop_list::closed, this, [this, k] { btn_formatDeactivate(k); });
-        connect(list, &QComboBox::currentIndexChanged, this,
-                [this, k](int i) { btn_formatChange(k, i); });
-        form_ui.ma_btnFormats << list;
-
-        const QRect marker(r.x() + r.width() - across(11), r.y() + down(4), across(8), down(6));
-        auto* open_marker = new triangle_shape(m_display, triangle_shape::direction::down, light);
-        open_marker->setObjectName(QStringLiteral("btn_triangle_%1").arg(k));
-        open_marker->setAccessibleName(list->accessibleName());
-        open_marker->setGeometry(marker);
-        open_marker->show();
-        open_marker->raise();
-        connect(open_marker, &triangle_shape::tapped, this, [this, k] { btn_triangleClick(k); });
-        auto* close_marker = new triangle_shape(m_display, triangle_shape::direction::up, light);
-        close_marker->setAttribute(Qt::WA_TransparentForMouseEvents);
-        close_marker->setGeometry(marker);
-        close_marker->hide();
-        form_ui.ma_Triangles << QList<triangle_shape*>{open_marker, close_marker};
-    }
-
-    // 2. Titles of the gender and activity lists.
-    if (lists > 2) {
-        const QRect r = form_ui.ma_btnFormats[2]->geometry();
-        form_ui.m_Gender = make_title(msg(16), title_px);
-        place_title_before(form_ui.m_Gender, r.x() - gap, r, mg_LEFT);
-        form_ui.m_Gender->show();
-    }
-    if (lists > 3) {
-        const QRect r = form_ui.ma_btnFormats[3]->geometry();
-        form_ui.m_Activity = make_title(msg(17), activity_px);
-        place_title_before(form_ui.m_Activity, r.x() - activity_gap, r, mg_LEFT);
-        form_ui.m_Activity->show();
-    }
-
-    // 3. Field rows: frame, title, value field.
-    const int rows = field_count();
-    for (int row = 0; row < rows; ++row) {
-        const QRect r = row == 0   ? rect_of(slot(8))
-                        : row == 1 ? rect_of(slot(9))
-                        : row == 2 ? (ft ? feet : rect_of(slot(1)))
-                                   : inches;
-        const bool focused = row == mg_selected_index1;
-        auto* frame = new filled_rect(m_display, light);
-        frame->set_outline(strong, bmi ? across(focused ? 4 : 2) : (focused ? 3 : 1));
-        frame->setGeometry(r.adjusted(-1, -1, 1, 1));
-        frame->show();
-        form_ui.ma_Rect << frame;
-
-        const int title_message = row == 0 ? (bmi ? 43 : 13) : row == 1 ? 14 : row == 2 ? 15 : 29;
-        display_field* title = make_title(msg(title_message), title_px);
-        if (row == 3) {
-            title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            title->setGeometry(inches_label);
-        } else {
-            place_title_before(title, r.x() - gap, r, mg_LEFT);
-        }
-        title->show();
-        form_ui.ma_Titles << title;
-
-        const input_slot& s = ma_mg_Coefficients[slot_of_row(row)][0];
-        auto* field = new display_field(m_display);
-        const QString name = QStringLiteral("field_%1_0").arg(row);
-        field->setObjectName(name);
-        field->setTextFormat(Qt::PlainText);
-        field->setAlignment(Qt::AlignCenter);
-        field->set_text_color(value);
-        field->setText(s.value);
-        field->set_pixel_size(update_field0_font(int(s.value.size())));
-        field->set_selectable(bmi ? s.selectable : true);
-        field->setAccessibleName(spoken(msg(title_message), name));
-        field->setGeometry(r);
-        field->show();
-        connect(field, &display_field::tapped, this, [this, name] { field_select(name); });
-        connect(field, &display_field::changed, this, [this, row] { field_changed(row); });
-        form_ui.ma_textFields << QList<display_field*>{field};
-    }
-
-    // 4. A history step shows its page again without changing the view.
+    // A history step shows its page again without changing the view.
     if (refresh) {
-        show_results(mg_ishistory ? mg_history.value(scene) : mg_result, 0);
+        show_results(mg_ishistory ? mg_history.value(mg_scene) : mg_result, 0);
         update_toolbar();
     }
-
-    // 5. The BMI lock.
-    if (bmi) {
+    // The BMI lock.
+    if (mg_scene == scene::bmi) {
         if (!refresh) update_selectable();
         update_frames();
     }
-
-    // 6. The lock left by the previous screen or form belongs to another field.
+    // The lock left by the previous screen or form belongs to another field.
     update_period_lock();
 }
 
