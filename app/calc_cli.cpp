@@ -1,5 +1,4 @@
 #include "app/calc_cli.h"
-#include "platform/display_field.h"
 #include "platform/display_surface.h"
 #include "results/mail_text.h"
 #include "shell/document.h"
@@ -60,19 +59,32 @@ calc_request parse(const QStringList& args) {
                     QString("%1 takes digits with at most one \".\", not \"%2\"").arg(a, v)};
             into = v;
         };
-        if (a == "--calc") r.scene = pick(a, v, {"tdee", "bmr", "bmi"}) + 1;
-        else if (a == "--age") text(r.age);
-        else if (a == "--weight") text(r.weight);
-        else if (a == "--height") text(r.height);
-        else if (a == "--inches") text(r.inches);
-        else if (a == "--bmi") text(r.bmi);
-        else if (a == "--weight-unit") r.weight_unit = pick(a, v, {"lb", "kg"});
-        else if (a == "--height-unit") r.height_unit = pick(a, v, {"ft", "cm"});
-        else if (a == "--gender") r.gender = pick(a, v, {"male", "female"});
-        else if (a == "--activity") r.activity = pick(a, v, {"0", "1", "2", "3", "4"});
-        else if (a == "--decimals") r.decimals = pick(a, v, {"0", "1", "2", "3", "4", "5", "6", "7", "8"});
-        else if (a == "--language") r.language = v;
-        else throw usage_error{QString("unknown option \"%1\"").arg(a)};
+        if (a == "--calc")
+            r.scene = pick(a, v, {"tdee", "bmr", "bmi"}) + 1;
+        else if (a == "--age")
+            text(r.age);
+        else if (a == "--weight")
+            text(r.weight);
+        else if (a == "--height")
+            text(r.height);
+        else if (a == "--inches")
+            text(r.inches);
+        else if (a == "--bmi")
+            text(r.bmi);
+        else if (a == "--weight-unit")
+            r.weight_unit = pick(a, v, {"lb", "kg"});
+        else if (a == "--height-unit")
+            r.height_unit = pick(a, v, {"ft", "cm"});
+        else if (a == "--gender")
+            r.gender = pick(a, v, {"male", "female"});
+        else if (a == "--activity")
+            r.activity = pick(a, v, {"0", "1", "2", "3", "4"});
+        else if (a == "--decimals")
+            r.decimals = pick(a, v, {"0", "1", "2", "3", "4", "5", "6", "7", "8"});
+        else if (a == "--language")
+            r.language = v;
+        else
+            throw usage_error{QString("unknown option \"%1\"").arg(a)};
     }
     if (r.scene == 3 && r.age) throw usage_error{"--age does not apply to bmi"};
     if (r.scene != 3 && r.bmi) throw usage_error{"--bmi applies to bmi only"};
@@ -95,11 +107,9 @@ QString key_name(const document_class& doc, QChar c) {
 void type_into(document_class& doc, int row, const QString& option, const QString& text) {
     doc.field_select(QString("field_%1_0").arg(row));
     for (const QChar c : text) {
-        display_field* field = doc.form_ui.ma_textFields.value(row).value(0);
-        const QString before = field ? field->text() : QString();
+        const QString before = doc.field_text(row);
         doc.process_button(key_name(doc, c), QString(c));
-        field = doc.form_ui.ma_textFields.value(row).value(0);
-        if (!field || field->text() != before + c)
+        if (!doc.has_field(row) || doc.field_text(row) != before + c)
             throw usage_error{QString("%1: the keypad refuses \"%2\" after \"%3\"")
                                   .arg(option, QString(c), before)};
     }
@@ -156,11 +166,14 @@ int run(const calc_request& r) {
 
 } // namespace
 
-bool is_calc_command(const QStringList& args) { return args.contains("--calc"); }
+bool is_calc_command(const QStringList& args) {
+    return args.contains("--calc");
+}
 
 int run_calc_cli(int argc, char** argv) {
     QStringList args;
-    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     calc_request request;
     try {
         request = parse(args);
@@ -183,4 +196,6 @@ int run_calc_cli(int argc, char** argv) {
     }
 }
 
-QString calc_usage_text() { return calc_usage(); }
+QString calc_usage_text() {
+    return calc_usage();
+}

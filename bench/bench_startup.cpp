@@ -6,8 +6,8 @@
 // start_to_calculator_and_back: in one process, an entry press to the TDEE calculator and the
 // main-window button back, until the start screen has its entries again.
 
-#include "platform/result_webview.h"
 #include "platform/display_surface.h"
+#include "platform/result_webview.h"
 #include "shell/document.h"
 
 #include <QApplication>
@@ -107,7 +107,8 @@ BENCHMARK(cold_start)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteration
 void wait_for_entries(document_class& doc) {
     QElapsedTimer t;
     t.start();
-    while (!(doc.mg_scene == 0 && doc.mg_done && doc.start_ui.ma_btnProducts.size() == 5) &&
+    // The last of the five entries is made last: once it is there, the start screen is up.
+    while (!(doc.mg_scene == 0 && doc.mg_done && doc.m_display->findChild<QWidget*>("btn_about")) &&
            t.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }

@@ -2,7 +2,6 @@
 
 #include "numbers/fraction.h"
 #include "numbers/number_text.h"
-#include "platform/display_field.h"
 #include "shell/document.h"
 
 #include <QString>
@@ -48,16 +47,12 @@ class exact_steps {
 
 // The text of the shown field of a form row; a row without a control reads as empty.
 inline QString shown_field_text(const document_class& doc, int row) {
-    const auto& fields = doc.form_ui.ma_textFields;
-    if (row < 0 || row >= fields.size() || fields[row].isEmpty() || !fields[row][0]) return {};
-    return fields[row][0]->text();
+    return doc.field_text(row);
 }
 
 // Writes into the shown field of a form row without announcing a change.
 inline void set_shown_field_text(document_class& doc, int row, const QString& text) {
-    auto& fields = doc.form_ui.ma_textFields;
-    if (row < 0 || row >= fields.size() || fields[row].isEmpty() || !fields[row][0]) return;
-    fields[row][0]->setText(text);
+    doc.set_field_text(row, text);
 }
 
 // A value as range checks see it: the writer's text of the fraction, read back as a number.

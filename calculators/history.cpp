@@ -1,5 +1,3 @@
-#include "platform/display_field.h"
-#include "platform/flat_button.h"
 #include "shell/document.h"
 
 namespace {
@@ -122,13 +120,9 @@ void document_class::restore_undo() {
 
     // The field texts come back; the slots follow at the next copy into the model. The
     // selectable flags go to both, as nothing copies them from the fields.
-    const auto write = [this](int row, const QString& text) {
-        display_field* field = form_ui.ma_textFields.value(row).value(0);
-        if (field) field->setText(text);
-    };
+    const auto write = [this](int row, const QString& text) { set_field_text(row, text); };
     const auto lock = [this](int row, bool selectable) {
-        display_field* field = form_ui.ma_textFields.value(row).value(0);
-        if (field) field->set_selectable(selectable);
+        set_field_selectable(row, selectable);
         if (slot_of_row(row) < ma_mg_Coefficients.size())
             ma_mg_Coefficients[slot_of_row(row)][0].selectable = selectable;
     };
@@ -161,11 +155,5 @@ void document_class::update_toolbar() {
     // With one snapshot Back stays on at 0, so each press restores the same inputs again.
     const bool back = (p <= 0 && c == 1) || (has_text && p > 0 && !(p == 1 && mg_is_solved));
     const bool forward = has_text && p < c - 1;
-    const auto set = [](flat_button* b, bool on) {
-        if (b) b->setEnabled(on);
-    };
-    set(calc_ui.btn_history, has_text);
-    set(calc_ui.btn_back, back);
-    set(calc_ui.btn_forward, forward);
-    set(calc_ui.btn_undo, mg_undo_full);
+    enable_history_buttons(has_text, back, forward, mg_undo_full);
 }

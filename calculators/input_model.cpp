@@ -1,5 +1,4 @@
 #include "numbers/number_text.h"
-#include "platform/display_field.h"
 #include "shell/document.h"
 
 #include <cmath>
@@ -16,19 +15,24 @@ void document_class::create_input_model() {
         mg_format_data << items;
     }
     ma_mg_Coefficients.clear();
-    for (int slot = 0; slot < mg_num + 2; ++slot) ma_mg_Coefficients << QList<input_slot>{{}};
+    for (int slot = 0; slot < mg_num + 2; ++slot)
+        ma_mg_Coefficients << QList<input_slot>{{}};
 }
 
-int document_class::slot_of_row(int row) const { return mg_scene == 3 && row == 0 ? 4 : row; }
+int document_class::slot_of_row(int row) const {
+    return mg_scene == 3 && row == 0 ? 4 : row;
+}
 
-int document_class::field_count() const { return mga_format[1] == 0 ? mg_num + 1 : mg_num; }
+int document_class::field_count() const {
+    return mga_format[1] == 0 ? mg_num + 1 : mg_num;
+}
 
 void document_class::update_data_in() {
     if (mg_scene < 1 || mg_scene > 3) return;
     const int n = field_count();
-    for (int row = 0; row < n && row < form_ui.ma_textFields.size(); ++row) {
-        if (form_ui.ma_textFields[row].isEmpty() || !form_ui.ma_textFields[row][0]) continue;
-        const QString text = form_ui.ma_textFields[row][0]->text();
+    for (int row = 0; row < n; ++row) {
+        if (!has_field(row)) continue;
+        const QString text = field_text(row);
         // A lone "." is the only text the keypad makes that does not read as a number.
         ma_mg_Coefficients[slot_of_row(row)][0].value =
             std::isnan(read_number(text)) ? QString() : text;
@@ -48,8 +52,10 @@ QString slot_text(double copy) {
 
 void document_class::update_data_out() {
     if (mg_scene < 1 || mg_scene > 3) return;
-    if (mg_scene == 3) ma_mg_Coefficients[4][0].value = slot_text(mg_bmi);
-    else ma_mg_Coefficients[0][0].value = slot_text(mg_age);
+    if (mg_scene == 3)
+        ma_mg_Coefficients[4][0].value = slot_text(mg_bmi);
+    else
+        ma_mg_Coefficients[0][0].value = slot_text(mg_age);
     ma_mg_Coefficients[1][0].value = slot_text(mg_weight);
     ma_mg_Coefficients[2][0].value = slot_text(mg_height1);
     ma_mg_Coefficients[3][0].value = slot_text(mg_height2);

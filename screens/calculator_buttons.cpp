@@ -3,6 +3,7 @@
 #include "platform/flat_button.h"
 #include "platform/fonts.h"
 #include "screens/key_grid.h"
+#include "screens/screen_controls.h"
 #include "screens/toolbar_texts.h"
 #include "shell/document.h"
 #include "shell/scene.h"
@@ -68,8 +69,9 @@ flat_button::faces toolbar_faces(const theme& t) {
 }
 
 // The main-window button is the start screen's; one is made when it left none.
-void configure_main_button(document_class& doc, const flat_button::faces& toolbar) {
-    flat_button*& main = doc.calc_ui.btn_main_window;
+void configure_main_button(document_class& doc, calculator_controls& ui,
+                           const flat_button::faces& toolbar) {
+    flat_button*& main = ui.btn_main_window;
     if (!main) main = new_button(doc.m_display, "btn_main_window");
     main->setParent(doc.m_display);
     main->setObjectName("btn_main_window");
@@ -95,8 +97,8 @@ void add_command_button(document_class& doc, flat_button*& slot, const QString& 
 }
 
 // Settings: a caption in the text font instead of a glyph.
-void add_settings_button(document_class& doc, const flat_button::faces& toolbar) {
-    calculator_controls& ui = doc.calc_ui;
+void add_settings_button(document_class& doc, calculator_controls& ui,
+                         const flat_button::faces& toolbar) {
     drop_stand_in(ui.btn_info);
     ui.btn_info = new_button(doc.m_display, "btn_info");
     ui.btn_info->set_faces(toolbar);
@@ -128,8 +130,7 @@ flat_button* add_result_button(document_class& doc, const QString& name, icon_ro
     return b;
 }
 
-void add_result_buttons(document_class& doc) {
-    calculator_controls& ui = doc.calc_ui;
+void add_result_buttons(document_class& doc, calculator_controls& ui) {
     ui.btn_email =
         add_result_button(doc, "email", icon_role::email, doc.mgl_btns_e_size, toolbar_text::email);
     QObject::connect(ui.btn_email, &QAbstractButton::clicked, &doc,
@@ -148,18 +149,18 @@ void add_result_buttons(document_class& doc) {
 void document_class::create_calculator_buttons() {
     load_app_fonts();
     const flat_button::faces toolbar = toolbar_faces(current_theme());
-    configure_main_button(*this, toolbar);
-    add_command_button(*this, calc_ui.btn_history, "btn_history", icon_role::history,
+    configure_main_button(*this, calc_ui(), toolbar);
+    add_command_button(*this, calc_ui().btn_history, "btn_history", icon_role::history,
                        toolbar_text::history, toolbar);
-    calc_ui.btn_history->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
-    add_command_button(*this, calc_ui.btn_back, "btn_back", icon_role::back, toolbar_text::back,
+    calc_ui().btn_history->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
+    add_command_button(*this, calc_ui().btn_back, "btn_back", icon_role::back, toolbar_text::back,
                        toolbar);
-    add_command_button(*this, calc_ui.btn_forward, "btn_forward", icon_role::forward,
+    add_command_button(*this, calc_ui().btn_forward, "btn_forward", icon_role::forward,
                        toolbar_text::forward, toolbar);
-    add_command_button(*this, calc_ui.btn_undo, "btn_undo", icon_role::undo, toolbar_text::undo,
+    add_command_button(*this, calc_ui().btn_undo, "btn_undo", icon_role::undo, toolbar_text::undo,
                        toolbar);
-    add_settings_button(*this, toolbar);
-    add_result_buttons(*this);
+    add_settings_button(*this, calc_ui(), toolbar);
+    add_result_buttons(*this, calc_ui());
 }
 
 namespace {
@@ -181,18 +182,18 @@ void document_class::place_toolbar() {
     };
     // Main window, Settings, History, Back, Forward, Undo.
     const layout_slot main = slot_at(slots, calc_slot::main_button(mg_scene));
-    put(calc_ui.btn_main_window, main, main.font);
+    put(calc_ui().btn_main_window, main, main.font);
     const layout_slot info = slot_at(slots, calc_slot::settings_button);
-    if (calc_ui.btn_info) {
-        calc_ui.btn_info->setGeometry(info.x, info.y, info.width, info.height);
-        calc_ui.btn_info->show();
-        calc_ui.btn_info->raise();
+    if (calc_ui().btn_info) {
+        calc_ui().btn_info->setGeometry(info.x, info.y, info.width, info.height);
+        calc_ui().btn_info->show();
+        calc_ui().btn_info->raise();
         // The caption keeps clear of the screen edge and shrinks until a long translation
         // ("Ρυθμίσεις", "Einstellungen") fits its slot.
         const int top = scale_y(10);
         const int inset = scale_x(6);
         const int width = std::max(0, info.width - inset);
-        display_field* caption = calc_ui.btn_info_text;
+        display_field* caption = calc_ui().btn_info_text;
         caption->setGeometry(0, top, width, std::max(0, info.height - top));
         int px = std::max(1, info.font);
         caption->set_pixel_size(px);
@@ -201,11 +202,11 @@ void document_class::place_toolbar() {
         caption->show();
     }
     const layout_slot history = slot_at(slots, calc_slot::history_button);
-    put(calc_ui.btn_history, history, history.font);
+    put(calc_ui().btn_history, history, history.font);
     const layout_slot back = slot_at(slots, calc_slot::back_button);
-    put(calc_ui.btn_back, back, back.font);
-    put(calc_ui.btn_forward, back, back.font, 2 * back.width);
-    put(calc_ui.btn_undo, slot_at(slots, calc_slot::undo_button), back.font);
+    put(calc_ui().btn_back, back, back.font);
+    put(calc_ui().btn_forward, back, back.font, 2 * back.width);
+    put(calc_ui().btn_undo, slot_at(slots, calc_slot::undo_button), back.font);
 }
 
 void document_class::add_keys() {
@@ -218,7 +219,7 @@ void document_class::add_keys() {
     grid.columns = std::max(1, mga_buttons_number[size_t(o)].c_n);
     grid.left = mg_LEFT;
     grid.usable_width = mg_screen_width;
-    grid.band_top = calc_ui.band.top();
+    grid.band_top = calc_ui().band.top();
     const theme& t = current_theme();
     const QString calculate = msg(30).trimmed();
     const QFont digit_font = pixel_font("Helvetica", mgl_style1_size);
@@ -252,19 +253,19 @@ void document_class::add_keys() {
         b->setVisible(usable && mg_keyboard);
         connect(b, &QAbstractButton::clicked, this, [this, b] { btn_Click(b); });
         connect(b, &flat_button::touch_end, this, [b] { b->reset_pressed_look(); });
-        calc_ui.ma_btns << b;
+        calc_ui().ma_btns << b;
     }
 }
 
 bool document_class::press_key_of(const QString& label) {
     if (!scene::is_calculator(mg_scene)) return false;
     const QList<key_record>& keys = mg_buttons_data[size_t(std::clamp(mg_orientation, 0, 1))];
-    for (int index = 0; index < keys.size() && index < calc_ui.ma_btns.size(); ++index) {
+    for (int index = 0; index < keys.size() && index < calc_ui().ma_btns.size(); ++index) {
         const key_record& k = keys[index];
         const bool match = label == "=" ? k.type == int(key_type::calculate) : k.label == label;
         if (!match) continue;
         button_show(); // typing returns to the keypad, where the key can be seen
-        flat_button* b = calc_ui.ma_btns[index];
+        flat_button* b = calc_ui().ma_btns[index];
         if (!b->isEnabled() || b->isHidden()) return false;
         process_button(b->objectName(), k.label);
         return true;

@@ -5,6 +5,7 @@
 #include "platform/shapes.h"
 #include "screens/calculator_keyboard.h"
 #include "screens/retire.h"
+#include "screens/screen_controls.h"
 #include "shell/document.h"
 #include "shell/scene.h"
 
@@ -19,7 +20,7 @@ void document_class::init_app_m() {
     update_buttons_view();
     mg_done = true;
     attach_app_handlers();
-    if (!calc_ui.keyboard) calc_ui.keyboard = new calculator_keyboard(*this, m_display);
+    if (!calc_ui().keyboard) calc_ui().keyboard = new calculator_keyboard(*this, m_display);
     Q_EMIT screen_built(mg_scene);
 }
 
@@ -29,29 +30,32 @@ void document_class::update_screen_m() {
     const int rows = std::max(1, mga_buttons_number[size_t(o)].r_n);
     const int band_height = (H + 2) * rows;
     const int band_top = mg_TOP + mg_screen_height - band_height;
-    calc_ui.band = QRect(mg_LEFT, band_top, mg_screen_width, band_height);
+    calc_ui().band = QRect(mg_LEFT, band_top, mg_screen_width, band_height);
 
     // Background, keypad band (its black shows as the lines between keys), upper panel and the
     // line that marks a top safe-area margin. Each is lowered in turn, so the screen background
     // ends up at the bottom and every control stays above the shapes.
     const theme& t = current_theme();
     const QColor black = to_qcolor(mg_bg_color);
-    calc_ui.r_line = new filled_rect(m_display, black);
-    calc_ui.r_line->setGeometry(0, mg_TOP - 2, m_display->width(), 2);
-    calc_ui.r_panel = new filled_rect(m_display, to_qcolor(t.screencolor));
-    calc_ui.r_panel->setGeometry(mg_LEFT, mg_TOP, mg_screen_width, std::max(0, band_top - mg_TOP));
-    calc_ui.r_band = new filled_rect(m_display, black);
-    calc_ui.r_band->setGeometry(mg_LEFT - 2, band_top, mg_screen_width + 4, band_height);
-    calc_ui.r_background = new filled_rect(m_display, QColor(0xfb, 0xfb, 0xfb));
-    calc_ui.r_background->setGeometry(0, 0, m_display->width(), m_display->height());
-    for (filled_rect* r : {calc_ui.r_line, calc_ui.r_panel, calc_ui.r_band, calc_ui.r_background}) {
+    calc_ui().r_line = new filled_rect(m_display, black);
+    calc_ui().r_line->setGeometry(0, mg_TOP - 2, m_display->width(), 2);
+    calc_ui().r_panel = new filled_rect(m_display, to_qcolor(t.screencolor));
+    calc_ui().r_panel->setGeometry(mg_LEFT, mg_TOP, mg_screen_width,
+                                   std::max(0, band_top - mg_TOP));
+    calc_ui().r_band = new filled_rect(m_display, black);
+    calc_ui().r_band->setGeometry(mg_LEFT - 2, band_top, mg_screen_width + 4, band_height);
+    calc_ui().r_background = new filled_rect(m_display, QColor(0xfb, 0xfb, 0xfb));
+    calc_ui().r_background->setGeometry(0, 0, m_display->width(), m_display->height());
+    for (filled_rect* r :
+         {calc_ui().r_line, calc_ui().r_panel, calc_ui().r_band, calc_ui().r_background}) {
         r->lower();
         r->show();
     }
 
     place_toolbar();
     build_form(false); // the form of this calculator
-    for (flat_button* b : {calc_ui.btn_show_hide, calc_ui.btn_email, calc_ui.btn_clearhistory})
+    for (flat_button* b :
+         {calc_ui().btn_show_hide, calc_ui().btn_email, calc_ui().btn_clearhistory})
         if (b) b->raise();
     add_keys();
     if (!mg_keyboard && scene::is_calculator(mg_scene)) attach_result_pane();
@@ -70,7 +74,7 @@ void document_class::attach_result_pane() {
 
 QRect document_class::result_pane_rect() const {
     // From just below the band's top edge down to the bottom strip, across the usable width.
-    const QRect band = calc_ui.band;
+    const QRect band = calc_ui().band;
     const auto& slots = mgla_scene[size_t(std::clamp(mg_scene, 0, scene::count - 1))]
                                   [size_t(std::clamp(mg_orientation, 0, 1))];
     const int strip =
@@ -91,16 +95,17 @@ void document_class::clear_screen_m() {
 }
 
 void document_class::retire_calculator_controls() {
-    for (flat_button*& b : calc_ui.ma_btns)
+    for (flat_button*& b : calc_ui().ma_btns)
         retire_silenced(b);
-    calc_ui.ma_btns.clear();
-    calc_ui.btn_info_text = nullptr; // a child of btn_info, deleted with it
-    for (flat_button** b : {&calc_ui.btn_main_window, &calc_ui.btn_info, &calc_ui.btn_history,
-                            &calc_ui.btn_back, &calc_ui.btn_forward, &calc_ui.btn_undo,
-                            &calc_ui.btn_email, &calc_ui.btn_show_hide, &calc_ui.btn_clearhistory})
+    calc_ui().ma_btns.clear();
+    calc_ui().btn_info_text = nullptr; // a child of btn_info, deleted with it
+    for (flat_button** b :
+         {&calc_ui().btn_main_window, &calc_ui().btn_info, &calc_ui().btn_history,
+          &calc_ui().btn_back, &calc_ui().btn_forward, &calc_ui().btn_undo, &calc_ui().btn_email,
+          &calc_ui().btn_show_hide, &calc_ui().btn_clearhistory})
         retire_silenced(*b);
     for (filled_rect** r :
-         {&calc_ui.r_background, &calc_ui.r_band, &calc_ui.r_panel, &calc_ui.r_line})
+         {&calc_ui().r_background, &calc_ui().r_band, &calc_ui().r_panel, &calc_ui().r_line})
         retire_silenced(*r);
 }
 
@@ -117,7 +122,7 @@ void document_class::button_hide() {
 }
 
 void document_class::btn_ClickShowHide() {
-    if (calc_ui.btn_show_hide) calc_ui.btn_show_hide->reset_pressed_look();
+    if (calc_ui().btn_show_hide) calc_ui().btn_show_hide->reset_pressed_look();
     mg_keyboard = !mg_keyboard;
     show_hide();
 }
@@ -130,10 +135,10 @@ void document_class::show_hide() {
         attach_result_pane();
     }
     const QList<key_record>& keys = mg_buttons_data[size_t(std::clamp(mg_orientation, 0, 1))];
-    for (int i = 0; i < calc_ui.ma_btns.size(); ++i) {
+    for (int i = 0; i < calc_ui().ma_btns.size(); ++i) {
         const bool usable = i < keys.size() && !keys[i].label.isEmpty() &&
-                            !calc_ui.ma_btns[i]->geometry().isEmpty();
-        calc_ui.ma_btns[i]->setVisible(usable && mg_keyboard);
+                            !calc_ui().ma_btns[i]->geometry().isEmpty();
+        calc_ui().ma_btns[i]->setVisible(usable && mg_keyboard);
     }
     update_show_hide_button();
     update_buttons_view();
@@ -141,9 +146,9 @@ void document_class::show_hide() {
 
 void document_class::update_show_hide_button() {
     if (!scene::is_calculator(mg_scene)) return;
-    flat_button* email = calc_ui.btn_email;
-    flat_button* bar = calc_ui.btn_show_hide;
-    flat_button* clear = calc_ui.btn_clearhistory;
+    flat_button* email = calc_ui().btn_email;
+    flat_button* bar = calc_ui().btn_show_hide;
+    flat_button* clear = calc_ui().btn_clearhistory;
     if (!email || !bar || !clear) return;
     if (mg_keyboard) {
         for (flat_button* b : {email, bar, clear}) {
@@ -155,7 +160,7 @@ void document_class::update_show_hide_button() {
     const auto& slots = mgla_scene[size_t(mg_scene)][size_t(std::clamp(mg_orientation, 0, 1))];
     const layout_slot strip =
         slots.size() > calc_slot::band_strip ? slots[calc_slot::band_strip] : layout_slot{};
-    const QRect band = calc_ui.band;
+    const QRect band = calc_ui().band;
     const int y = band.top() + band.height() - strip.height;
     const int right = mg_LEFT + mg_screen_width; // exclusive
     email->setGeometry(mg_LEFT, y, strip.width, strip.height);

@@ -1,5 +1,6 @@
 #include "platform/display_field.h"
 #include "platform/flat_button.h"
+#include "screens/screen_controls.h"
 #include "shell/document.h"
 #include "shell/scene.h"
 
@@ -42,8 +43,8 @@ void document_class::btn_Click(QObject* sender) {
 }
 
 void document_class::end_edit(int row, bool digit) {
-    if (row < form_ui.ma_textFields.size() && !form_ui.ma_textFields[row].isEmpty())
-        if (display_field* f = form_ui.ma_textFields[row][0]) f->announce_change();
+    if (row < form_ui().ma_textFields.size() && !form_ui().ma_textFields[row].isEmpty())
+        if (display_field* f = form_ui().ma_textFields[row][0]) f->announce_change();
     if (digit) update_data_in();
     if (mg_scene == scene::bmi) update_selectable();
 }
@@ -56,9 +57,9 @@ void document_class::process_button(const QString& name, const QString& label) {
 
     // 2. The focused field and its text (none on the start screen).
     display_field* field = nullptr;
-    if (scene::is_calculator(mg_scene) && row < form_ui.ma_textFields.size() &&
-        !form_ui.ma_textFields[row].isEmpty())
-        field = form_ui.ma_textFields[row][0];
+    if (scene::is_calculator(mg_scene) && row < form_ui().ma_textFields.size() &&
+        !form_ui().ma_textFields[row].isEmpty())
+        field = form_ui().ma_textFields[row][0];
     const QString text = field ? field->text() : QString();
 
     // 3. The command.

@@ -3,6 +3,7 @@
 #include "platform/drop_list.h"
 #include "platform/shapes.h"
 #include "screens/retire.h"
+#include "screens/screen_controls.h"
 #include "shell/document.h"
 #include "shell/languages.h"
 #include "shell/scene.h"
@@ -266,9 +267,9 @@ void form_builder::add_field_row(int row) {
 
 void document_class::build_form(bool refresh) {
     if (!scene::is_calculator(mg_scene) || !m_display) return;
-    if (!form_ui.ma_textFields.isEmpty() || !form_ui.ma_btnFormats.isEmpty()) clear_fields();
+    if (!form_ui().ma_textFields.isEmpty() || !form_ui().ma_btnFormats.isEmpty()) clear_fields();
 
-    form_builder build(*this, form_ui);
+    form_builder build(*this, form_ui());
     build.add_lists();
     build.add_list_titles();
     build.add_field_rows();
@@ -289,34 +290,34 @@ void document_class::build_form(bool refresh) {
 
 void document_class::clear_fields() {
     // A list that is still open is closed without running its handlers: the form is going.
-    for (drop_list*& list : form_ui.ma_btnFormats) {
+    for (drop_list*& list : form_ui().ma_btnFormats) {
         if (!list) continue;
         disconnect(list, nullptr, this, nullptr);
         if (list->is_open()) list->close();
         retire_field(list);
     }
-    for (QList<triangle_shape*>& markers : form_ui.ma_Triangles)
+    for (QList<triangle_shape*>& markers : form_ui().ma_Triangles)
         for (triangle_shape*& m : markers) {
             if (m) disconnect(m, nullptr, this, nullptr);
             retire_field(m);
         }
-    for (QList<display_field*>& row : form_ui.ma_textFields)
+    for (QList<display_field*>& row : form_ui().ma_textFields)
         for (display_field*& f : row) {
             if (f) disconnect(f, nullptr, this, nullptr);
             retire_field(f);
         }
-    for (filled_rect*& r : form_ui.ma_Rect)
+    for (filled_rect*& r : form_ui().ma_Rect)
         retire_field(r);
-    for (display_field*& t : form_ui.ma_Titles)
+    for (display_field*& t : form_ui().ma_Titles)
         retire_field(t);
-    retire_field(form_ui.m_Gender);
-    retire_field(form_ui.m_Activity);
-    form_ui = form_controls{};
+    retire_field(form_ui().m_Gender);
+    retire_field(form_ui().m_Activity);
+    form_ui() = form_controls{};
 }
 
 void document_class::clear_fields_text(int first_row) {
-    for (int row = std::max(0, first_row); row < form_ui.ma_textFields.size(); ++row)
-        for (display_field* f : form_ui.ma_textFields[row])
+    for (int row = std::max(0, first_row); row < form_ui().ma_textFields.size(); ++row)
+        for (display_field* f : form_ui().ma_textFields[row])
             if (f) {
                 f->setText(QString());
                 f->set_pixel_size(update_field0_font(0));

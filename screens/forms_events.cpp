@@ -1,6 +1,7 @@
 #include "platform/display_field.h"
 #include "platform/drop_list.h"
 #include "platform/shapes.h"
+#include "screens/screen_controls.h"
 #include "shell/document.h"
 #include "shell/scene.h"
 
@@ -32,10 +33,10 @@ void document_class::update_frames() {
     const QColor fill = to_qcolor(t.btncolor), outline = to_qcolor(t.btnovercolor),
                  locked = to_qcolor(mg_disabledrectangle);
     const int thick = scale_x(4), thin = scale_x(2);
-    for (int row = 0; row < form_ui.ma_Rect.size(); ++row) {
-        filled_rect* frame = form_ui.ma_Rect[row];
+    for (int row = 0; row < form_ui().ma_Rect.size(); ++row) {
+        filled_rect* frame = form_ui().ma_Rect[row];
         if (!frame) continue;
-        const display_field* f = field_at(form_ui, row);
+        const display_field* f = field_at(form_ui(), row);
         frame->set_fill(fill);
         frame->set_outline(f && !f->selectable() ? locked : outline,
                            row == mg_selected_index1 ? thick : thin);
@@ -53,7 +54,7 @@ bool document_class::period_locked(int row, const QString& text) const {
 // The one place that derives the period lock and the last-character class from the focused
 // field; a build, a snapshot or the previous screen may have left them for another field.
 void document_class::update_period_lock() {
-    const display_field* focused = field_at(form_ui, mg_selected_index1);
+    const display_field* focused = field_at(form_ui(), mg_selected_index1);
     const QString text = focused ? focused->text() : QString();
     mg_period = period_locked(mg_selected_index1, text);
     mg_LastKey = 0;
@@ -74,7 +75,7 @@ void document_class::field_select(const QString& name) {
     bool row_ok = false, column_ok = false;
     const int row = parts[1].toInt(&row_ok);
     parts[2].toInt(&column_ok); // one column: only its form is checked
-    const display_field* f = field_at(form_ui, row_ok ? row : -1);
+    const display_field* f = field_at(form_ui(), row_ok ? row : -1);
     if (!f || !column_ok || !f->selectable()) return;
     mg_selected_index1 = row;
     select_frame();
@@ -85,8 +86,8 @@ void document_class::field_changed(int row) {
     mg_is_solved = false;
     // The computed value of the BMI screen lasts only until the next edit.
     if (mg_scene == scene::bmi)
-        for (int r = 0; r < form_ui.ma_textFields.size(); ++r)
-            if (display_field* f = field_at(form_ui, r); f && !f->selectable()) {
+        for (int r = 0; r < form_ui().ma_textFields.size(); ++r)
+            if (display_field* f = field_at(form_ui(), r); f && !f->selectable()) {
                 f->setText(QString());
                 f->set_pixel_size(update_field0_font(0));
                 ma_mg_Coefficients[slot_of_row(r)][0].value.clear();
@@ -95,18 +96,18 @@ void document_class::field_changed(int row) {
         mg_h_postion = mga_history_count[mg_scene];
         update_toolbar();
     }
-    if (display_field* f = field_at(form_ui, row))
+    if (display_field* f = field_at(form_ui(), row))
         f->set_pixel_size(update_field0_font(int(f->text().size())));
 }
 
 void document_class::update_selectable() {
     if (mg_scene != scene::bmi) return;
     auto set = [this](int row, bool selectable) {
-        if (display_field* f = field_at(form_ui, row)) f->set_selectable(selectable);
+        if (display_field* f = field_at(form_ui(), row)) f->set_selectable(selectable);
         ma_mg_Coefficients[slot_of_row(row)][0].selectable = selectable;
     };
-    const display_field* bmi = field_at(form_ui, 0);
-    const display_field* weight = field_at(form_ui, 1);
+    const display_field* bmi = field_at(form_ui(), 0);
+    const display_field* weight = field_at(form_ui(), 1);
     const bool has_bmi = bmi && !bmi->text().isEmpty();
     const bool has_weight = weight && !weight->text().isEmpty();
     if (has_bmi && !has_weight) {
@@ -119,13 +120,13 @@ void document_class::update_selectable() {
         set(0, true);
         set(1, true);
     }
-    for (int row = 2; row < form_ui.ma_textFields.size(); ++row)
+    for (int row = 2; row < form_ui().ma_textFields.size(); ++row)
         set(row, true);
 }
 
 void document_class::btn_formatActivate(int list) {
-    if (list < 0 || list >= form_ui.ma_Triangles.size()) return;
-    const QList<triangle_shape*>& markers = form_ui.ma_Triangles[list];
+    if (list < 0 || list >= form_ui().ma_Triangles.size()) return;
+    const QList<triangle_shape*>& markers = form_ui().ma_Triangles[list];
     if (markers.size() == 2) {
         markers[0]->hide();
         markers[0]->setEnabled(false);
@@ -140,11 +141,11 @@ void document_class::btn_formatActivate(int list) {
 }
 
 void document_class::btn_formatDeactivate(int list) {
-    if (list < 0 || list >= form_ui.ma_btnFormats.size()) return;
-    if (drop_list* l = form_ui.ma_btnFormats[list])
+    if (list < 0 || list >= form_ui().ma_btnFormats.size()) return;
+    if (drop_list* l = form_ui().ma_btnFormats[list])
         mga_format[size_t(list)] = valid_choice(l->currentIndex(), list);
-    if (list < form_ui.ma_Triangles.size() && form_ui.ma_Triangles[list].size() == 2) {
-        const QList<triangle_shape*>& markers = form_ui.ma_Triangles[list];
+    if (list < form_ui().ma_Triangles.size() && form_ui().ma_Triangles[list].size() == 2) {
+        const QList<triangle_shape*>& markers = form_ui().ma_Triangles[list];
         markers[1]->hide();
         markers[0]->setEnabled(true);
         markers[0]->show();
@@ -177,7 +178,7 @@ void document_class::btn_formatChange(int list, int index) {
     } else if (list == 0) {
         // A new weight unit empties the weight, silently: the BMI lock stays as it was.
         ma_mg_Coefficients[1][0].value.clear();
-        if (display_field* f = field_at(form_ui, 1)) {
+        if (display_field* f = field_at(form_ui(), 1)) {
             f->setText(QString());
             f->set_pixel_size(update_field0_font(0));
         }
@@ -186,6 +187,7 @@ void document_class::btn_formatChange(int list, int index) {
 }
 
 void document_class::btn_triangleClick(int list) {
-    if (list < 0 || list >= form_ui.ma_btnFormats.size() || !form_ui.ma_btnFormats[list]) return;
-    form_ui.ma_btnFormats[list]->open();
+    if (list < 0 || list >= form_ui().ma_btnFormats.size() || !form_ui().ma_btnFormats[list])
+        return;
+    form_ui().ma_btnFormats[list]->open();
 }

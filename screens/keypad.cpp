@@ -1,4 +1,5 @@
 #include "platform/flat_button.h"
+#include "screens/screen_controls.h"
 #include "shell/document.h"
 
 // The keypad's tables and the rule that enables its keys.
@@ -61,8 +62,8 @@ void document_class::update_buttons_view() {
         key_record& k = keys[i];
         // Only "." is ever disabled: a field never holds two periods, feet and inches none.
         k.enable = k.type == int(key_type::period) && mg_period ? 0 : 1;
-        if (i >= calc_ui.ma_btns.size() || !calc_ui.ma_btns[i]) continue;
-        flat_button* b = calc_ui.ma_btns[i];
+        if (i >= calc_ui().ma_btns.size() || !calc_ui().ma_btns[i]) continue;
+        flat_button* b = calc_ui().ma_btns[i];
         // The placeholder under Calculate stays hidden and disabled; a disabled key keeps
         // its face and shows its label in red (the key's disabled text colour).
         const bool usable = !k.label.isEmpty() && !b->geometry().isEmpty();

@@ -3,6 +3,7 @@
 #include "platform/flat_button.h"
 #include "platform/shapes.h"
 #include "platform/url_opener.h"
+#include "screens/screen_controls.h"
 #include "shell/document.h"
 #include "shell/scene.h"
 
@@ -27,7 +28,7 @@ void set_reacting(QWidget* w, bool on) {
 
 void document_class::btn_aboutClick() {
     mg_settings = false;
-    mg_language = selection_of(settings_ui.btn_language, mg_language);
+    mg_language = selection_of(settings_ui().btn_language, mg_language);
     save_dat();
     clear_screen99();
     init_app99();
@@ -40,7 +41,7 @@ void document_class::btn_settingsClick() {
 }
 
 void document_class::btn_languageActivate() {
-    settings_controls& ui = settings_ui;
+    settings_controls& ui = settings_ui();
     set_reacting(ui.m_Triangle21, false);
     if (ui.m_Triangle22) ui.m_Triangle22->show();
     if (ui.m_colors) ui.m_colors->hide();
@@ -50,7 +51,7 @@ void document_class::btn_languageActivate() {
 }
 
 void document_class::btn_languageDeactivate() {
-    settings_controls& ui = settings_ui;
+    settings_controls& ui = settings_ui();
     if (ui.m_colors) ui.m_colors->show();
     for (flat_button* swatch : std::as_const(ui.ma_btn_colors))
         set_reacting(swatch, true);
@@ -61,30 +62,30 @@ void document_class::btn_languageDeactivate() {
 }
 
 void document_class::btn_languageClick() {
-    mg_language = selection_of(settings_ui.btn_language, mg_language);
+    mg_language = selection_of(settings_ui().btn_language, mg_language);
 }
 
 void document_class::btn_DPActivate() {
-    set_reacting(settings_ui.m_Triangle31, false);
-    if (settings_ui.m_Triangle32) settings_ui.m_Triangle32->show();
+    set_reacting(settings_ui().m_Triangle31, false);
+    if (settings_ui().m_Triangle32) settings_ui().m_Triangle32->show();
 }
 
 void document_class::btn_DPDeactivate() {
-    if (settings_ui.m_Triangle32) settings_ui.m_Triangle32->hide();
-    set_reacting(settings_ui.m_Triangle31, true);
+    if (settings_ui().m_Triangle32) settings_ui().m_Triangle32->hide();
+    set_reacting(settings_ui().m_Triangle31, true);
     btn_DPClick();
 }
 
 void document_class::btn_DPClick() {
-    mg_DP_max = selection_of(settings_ui.btn_DecimalPlaces, mg_DP_max);
+    mg_DP_max = selection_of(settings_ui().btn_DecimalPlaces, mg_DP_max);
 }
 
 void document_class::btn_triangle21Click() {
-    if (settings_ui.btn_language) settings_ui.btn_language->open();
+    if (settings_ui().btn_language) settings_ui().btn_language->open();
 }
 
 void document_class::btn_triangle31Click() {
-    if (settings_ui.btn_DecimalPlaces) settings_ui.btn_DecimalPlaces->open();
+    if (settings_ui().btn_DecimalPlaces) settings_ui().btn_DecimalPlaces->open();
 }
 
 void document_class::btn_colorClick(QObject* swatch) {
@@ -120,8 +121,8 @@ void document_class::m_OtherBtnClick() {
 
 void document_class::btn_okClick() {
     if (mg_settings) {
-        mg_language = selection_of(settings_ui.btn_language, mg_language);
-        mg_DP_max = selection_of(settings_ui.btn_DecimalPlaces, mg_DP_max);
+        mg_language = selection_of(settings_ui().btn_language, mg_language);
+        mg_DP_max = selection_of(settings_ui().btn_DecimalPlaces, mg_DP_max);
         save_dat();
         clear_screen99();
         mg_scene = mg_main_scene;
@@ -135,5 +136,5 @@ void document_class::btn_okClick() {
 }
 
 void document_class::update_settings_in() {
-    mg_language = selection_of(settings_ui.btn_language, mg_language);
+    mg_language = selection_of(settings_ui().btn_language, mg_language);
 }

@@ -4,6 +4,7 @@
 #include "platform/flat_button.h"
 #include "platform/shapes.h"
 #include "screens/retire.h"
+#include "screens/screen_controls.h"
 #include "shell/document.h"
 #include "shell/languages.h"
 #include "shell/scene.h"
@@ -364,7 +365,7 @@ void settings_builder::add_swatches() {
 } // namespace
 
 void document_class::init_app99() {
-    settings_builder build(*this, settings_ui);
+    settings_builder build(*this, settings_ui());
     build.add_backdrop();
     build.add_tabs();
     build.add_notice();
@@ -378,7 +379,7 @@ void document_class::init_app99() {
 }
 
 void document_class::clear_screen99() {
-    settings_controls& ui = settings_ui;
+    settings_controls& ui = settings_ui();
     if (ui.m_Triangle21 && ui.m_Triangle21->isHidden() && ui.btn_language) ui.btn_language->close();
     if (ui.m_Triangle31 && ui.m_Triangle31->isHidden() && ui.btn_DecimalPlaces)
         ui.btn_DecimalPlaces->close();

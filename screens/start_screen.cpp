@@ -6,6 +6,7 @@
 #include "platform/result_webview.h"
 #include "platform/shapes.h"
 #include "screens/retire.h"
+#include "screens/screen_controls.h"
 #include "screens/toolbar_texts.h"
 #include "shell/document.h"
 #include "shell/scene.h"
@@ -60,13 +61,13 @@ void document_class::init_app() {
 
     // A rebuild while this visit's logo request is still pending: the earlier build's layers
     // and request go, so that only this build's outcome lays the band and the entries.
-    if (start_ui.btn_bg || start_ui.m_loader) {
-        drop_request(this, start_ui.m_loader);
+    if (start_ui().btn_bg || start_ui().m_loader) {
+        drop_request(this, start_ui().m_loader);
         clear_screen();
     }
     if (!mg_done) {
         m_bitmap = QImage();
-        start_ui.m_logo_size = QSize();
+        start_ui().m_logo_size = QSize();
     }
 
     if (result_webview) {
@@ -81,12 +82,12 @@ void document_class::init_app() {
     update_header_font();
 
     // The calculator screens' main-window button is made here; those screens configure it.
-    retire_field(calc_ui.btn_main_window);
-    calc_ui.btn_main_window = new flat_button(m_display);
-    calc_ui.btn_main_window->setObjectName("btn_main_window");
-    calc_ui.btn_main_window->setAccessibleName(
+    retire_field(calc_ui().btn_main_window);
+    calc_ui().btn_main_window = new flat_button(m_display);
+    calc_ui().btn_main_window->setObjectName("btn_main_window");
+    calc_ui().btn_main_window->setAccessibleName(
         toolbar_caption(toolbar_text::main_menu, mg_language));
-    calc_ui.btn_main_window->hide();
+    calc_ui().btn_main_window->hide();
 
     update_screen();
 
@@ -98,48 +99,48 @@ void document_class::update_screen() {
     const theme& t = current_theme();
     const QSize full = m_display->size();
 
-    start_ui.btn_bg = new flat_button(m_display);
-    start_ui.btn_bg->setObjectName("btn_bg");
-    start_ui.btn_bg->setAccessibleName("Background");
-    start_ui.btn_bg->setEnabled(false);
+    start_ui().btn_bg = new flat_button(m_display);
+    start_ui().btn_bg->setObjectName("btn_bg");
+    start_ui().btn_bg->setAccessibleName("Background");
+    start_ui().btn_bg->setEnabled(false);
     flat_button::faces backdrop;
     backdrop.normal = backdrop.disabled = to_qcolor(t.bgcolor);
-    start_ui.btn_bg->set_faces(backdrop);
-    start_ui.btn_bg->setGeometry(1, 1, full.width() - 2, full.height() - 2);
+    start_ui().btn_bg->set_faces(backdrop);
+    start_ui().btn_bg->setGeometry(1, 1, full.width() - 2, full.height() - 2);
 
-    start_ui.r_main_bg = new filled_rect(m_display, to_qcolor(mg_bg_color));
-    start_ui.r_main_bg->setObjectName("r_main_bg");
-    start_ui.r_main_bg->setGeometry(0, 0, full.width(), full.height());
+    start_ui().r_main_bg = new filled_rect(m_display, to_qcolor(mg_bg_color));
+    start_ui().r_main_bg->setObjectName("r_main_bg");
+    start_ui().r_main_bg->setGeometry(0, 0, full.width(), full.height());
 
-    start_ui.r_white = new filled_rect(m_display, to_qcolor(t.screencolor));
-    start_ui.r_white->setObjectName("r_white");
-    start_ui.r_white->setGeometry(mg_LEFT, mg_TOP, mg_screen_width, mg_screen_height);
+    start_ui().r_white = new filled_rect(m_display, to_qcolor(t.screencolor));
+    start_ui().r_white->setObjectName("r_white");
+    start_ui().r_white->setGeometry(mg_LEFT, mg_TOP, mg_screen_width, mg_screen_height);
 
     for (QWidget* w :
-         {static_cast<QWidget*>(start_ui.btn_bg), static_cast<QWidget*>(start_ui.r_main_bg),
-          static_cast<QWidget*>(start_ui.r_white)}) {
+         {static_cast<QWidget*>(start_ui().btn_bg), static_cast<QWidget*>(start_ui().r_main_bg),
+          static_cast<QWidget*>(start_ui().r_white)}) {
         w->raise();
         w->show();
     }
 
     if (!mg_done) {
-        start_ui.m_loader = new image_loader(this);
-        configureListeners(start_ui.m_loader);
-        start_ui.m_loader->load(start_ui.m_logo_path);
+        start_ui().m_loader = new image_loader(this);
+        configureListeners(start_ui().m_loader);
+        start_ui().m_loader->load(start_ui().m_logo_path);
         return; // nothing to press until the request finishes
     }
 
     // A rebuild within the visit: the kept logo at the scale it was loaded with.
     add_black_line();
     if (!m_bitmap.isNull()) {
-        start_ui.m_bitmap_view = new image_view(m_display);
-        start_ui.m_bitmap_view->setObjectName("m_bitmap");
-        start_ui.m_bitmap_view->set_image(m_bitmap);
-        const QSize s = start_ui.m_logo_size;
-        start_ui.m_bitmap_view->setGeometry(mg_LEFT + (mg_screen_width - s.width()) / 2, mg_TOP,
-                                            s.width(), s.height());
-        start_ui.m_bitmap_view->raise();
-        start_ui.m_bitmap_view->show();
+        start_ui().m_bitmap_view = new image_view(m_display);
+        start_ui().m_bitmap_view->setObjectName("m_bitmap");
+        start_ui().m_bitmap_view->set_image(m_bitmap);
+        const QSize s = start_ui().m_logo_size;
+        start_ui().m_bitmap_view->setGeometry(mg_LEFT + (mg_screen_width - s.width()) / 2, mg_TOP,
+                                              s.width(), s.height());
+        start_ui().m_bitmap_view->raise();
+        start_ui().m_bitmap_view->show();
     }
     update_fields();
 }
@@ -154,25 +155,25 @@ void document_class::configureListeners(image_loader* loader) {
 }
 
 void document_class::onFileLoad(const QImage& image) {
-    drop_request(this, start_ui.m_loader);
+    drop_request(this, start_ui().m_loader);
     m_bitmap = image;
     double scale = 1;
     if (!full_size_logo_models.contains(mgDevice) && mg_device != 2 &&
         (mg_screen_width < 640 || mg_screen_height < 640))
         scale = 0.5;
-    start_ui.m_logo_size = QSize(int(image.width() * scale), int(image.height() * scale));
-    mg_top_height = start_ui.m_logo_size.height() + 5;
+    start_ui().m_logo_size = QSize(int(image.width() * scale), int(image.height() * scale));
+    mg_top_height = start_ui().m_logo_size.height() + 5;
 
-    const QSize s = start_ui.m_logo_size;
-    retire_field(start_ui.m_bitmap_view);
-    start_ui.m_bitmap_view = new image_view(m_display);
-    start_ui.m_bitmap_view->setObjectName("m_bitmap");
-    start_ui.m_bitmap_view->set_image(m_bitmap);
-    start_ui.m_bitmap_view->setGeometry(mg_LEFT + (mg_screen_width - s.width()) / 2, mg_TOP,
-                                        s.width(), s.height());
+    const QSize s = start_ui().m_logo_size;
+    retire_field(start_ui().m_bitmap_view);
+    start_ui().m_bitmap_view = new image_view(m_display);
+    start_ui().m_bitmap_view->setObjectName("m_bitmap");
+    start_ui().m_bitmap_view->set_image(m_bitmap);
+    start_ui().m_bitmap_view->setGeometry(mg_LEFT + (mg_screen_width - s.width()) / 2, mg_TOP,
+                                          s.width(), s.height());
     add_black_line();
-    start_ui.m_bitmap_view->raise();
-    start_ui.m_bitmap_view->show();
+    start_ui().m_bitmap_view->raise();
+    start_ui().m_bitmap_view->show();
     update_fields();
 }
 
@@ -185,7 +186,7 @@ void document_class::securityErrorHandler(const QString& description) {
 }
 
 void document_class::build_without_logo(const QString& diagnostic) {
-    drop_request(this, start_ui.m_loader);
+    drop_request(this, start_ui().m_loader);
     qWarning().noquote() << diagnostic;
     mg_top_height = 109;
     add_black_line();
@@ -193,12 +194,12 @@ void document_class::build_without_logo(const QString& diagnostic) {
 }
 
 void document_class::add_black_line() {
-    retire_field(start_ui.r_black);
-    start_ui.r_black = new filled_rect(m_display, Qt::black);
-    start_ui.r_black->setObjectName("r_black");
-    start_ui.r_black->setGeometry(0, 0, m_display->width(), mg_TOP + mg_top_height);
-    start_ui.r_black->raise();
-    start_ui.r_black->show();
+    retire_field(start_ui().r_black);
+    start_ui().r_black = new filled_rect(m_display, Qt::black);
+    start_ui().r_black->setObjectName("r_black");
+    start_ui().r_black->setGeometry(0, 0, m_display->width(), mg_TOP + mg_top_height);
+    start_ui().r_black->raise();
+    start_ui().r_black->show();
 }
 
 namespace {
@@ -293,8 +294,8 @@ void document_class::update_fields() {
         entry->setAccessibleName(plain_text(label).isEmpty() ? name : plain_text(label));
         entry->set_faces(looks);
         entry->setGeometry(m.x, m.top + m.pitch * i, mg_screen_width, m.height);
-        start_ui.ma_btnPText << add_entry_label(entry, label, m, to_qcolor(t.btncolor));
-        start_ui.ma_btnPText2 << add_entry_glyph(entry, m, to_qcolor(t.btncolor));
+        start_ui().ma_btnPText << add_entry_label(entry, label, m, to_qcolor(t.btncolor));
+        start_ui().ma_btnPText2 << add_entry_glyph(entry, m, to_qcolor(t.btncolor));
         if (i < 3)
             connect(entry, &flat_button::clicked, this,
                     [this, entry] { btn_ProductClick(entry->objectName()); });
@@ -302,14 +303,14 @@ void document_class::update_fields() {
             connect(entry, &flat_button::clicked, this, [this, entry] { btn_Click(entry); });
         entry->raise();
         entry->show();
-        start_ui.ma_btnProducts << entry;
+        start_ui().ma_btnProducts << entry;
     }
 
-    start_ui.r_bottom = new filled_rect(m_display, to_qcolor(t.bgcolor));
-    start_ui.r_bottom->setObjectName("r_bottom");
-    start_ui.r_bottom->setGeometry(m.x, m.top + 5 * m.pitch, mg_screen_width, mg_screen_height);
-    start_ui.r_bottom->raise();
-    start_ui.r_bottom->show();
+    start_ui().r_bottom = new filled_rect(m_display, to_qcolor(t.bgcolor));
+    start_ui().r_bottom->setObjectName("r_bottom");
+    start_ui().r_bottom->setGeometry(m.x, m.top + 5 * m.pitch, mg_screen_width, mg_screen_height);
+    start_ui().r_bottom->raise();
+    start_ui().r_bottom->show();
 
     mg_done = true;
     Q_EMIT screen_built(scene::start);
@@ -317,30 +318,30 @@ void document_class::update_fields() {
 
 void document_class::clear_screen() {
     if (m_resize_attached) detach_resize_handler();
-    drop_request(this, start_ui.m_loader);
-    for (flat_button* entry : std::as_const(start_ui.ma_btnProducts)) {
+    drop_request(this, start_ui().m_loader);
+    for (flat_button* entry : std::as_const(start_ui().ma_btnProducts)) {
         disconnect(entry, nullptr, this, nullptr);
         retire_control(entry); // its label and glyph go with it
     }
     if (QWidget* focus = m_display->focusWidget()) focus->clearFocus();
-    start_ui.ma_btnProducts.clear();
-    start_ui.ma_btnPText.clear();
-    start_ui.ma_btnPText2.clear();
+    start_ui().ma_btnProducts.clear();
+    start_ui().ma_btnPText.clear();
+    start_ui().ma_btnPText2.clear();
     remove_event_listeners();
-    retire_field(start_ui.m_bitmap_view);
-    retire_field(start_ui.r_bottom);
-    retire_field(start_ui.r_main_bg);
-    retire_field(start_ui.r_white);
-    retire_field(start_ui.r_black);
-    retire_field(start_ui.btn_bg);
+    retire_field(start_ui().m_bitmap_view);
+    retire_field(start_ui().r_bottom);
+    retire_field(start_ui().r_main_bg);
+    retire_field(start_ui().r_white);
+    retire_field(start_ui().r_black);
+    retire_field(start_ui().btn_bg);
     attach_resize_handler();
 }
 
 void document_class::remove_event_listeners() {
     // None of the calculator toolbar buttons is shown here: they stop reacting to presses.
-    for (flat_button* b :
-         {calc_ui.btn_history, calc_ui.btn_back, calc_ui.btn_forward, calc_ui.btn_undo,
-          calc_ui.btn_info, calc_ui.btn_email, calc_ui.btn_show_hide, calc_ui.btn_clearhistory})
+    for (flat_button* b : {calc_ui().btn_history, calc_ui().btn_back, calc_ui().btn_forward,
+                           calc_ui().btn_undo, calc_ui().btn_info, calc_ui().btn_email,
+                           calc_ui().btn_show_hide, calc_ui().btn_clearhistory})
         if (b) disconnect(b, QMetaMethod::fromSignal(&flat_button::clicked), this, QMetaMethod());
 }
 

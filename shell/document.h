@@ -17,11 +17,7 @@
 #include "calculators/input_model.h"
 #include "numbers/fraction.h"
 #include "platform/device_facts.h"
-#include "screens/calculator_controls.h"
-#include "screens/form_controls.h"
 #include "screens/key_record.h"
-#include "screens/settings_controls.h"
-#include "screens/start_controls.h"
 #include "shell/layout.h"
 #include "shell/themes.h"
 
@@ -33,8 +29,15 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 class display_surface;
+class image_loader;
+struct calculator_controls;
+struct form_controls;
+struct screen_controls;
+struct settings_controls;
+struct start_controls;
 class lifecycle_watcher;
 class result_web_view;
 class QTimer;
@@ -253,10 +256,6 @@ class document_class : public QObject {
     display_surface* m_display = nullptr;      // the main window
     result_web_view* result_webview = nullptr; // the one result web view
     lifecycle_watcher* m_lifecycle = nullptr;
-    start_controls start_ui;
-    calculator_controls calc_ui;
-    form_controls form_ui;
-    settings_controls settings_ui;
     bool m_activate_attached = false;
     bool m_exit_attached = false;
     bool m_web_engine = true;   // false: no browser engine (command-line calculations)
@@ -333,6 +332,28 @@ class document_class : public QObject {
     void m_OtherBtnClick();
     void btn_okClick();
     void update_settings_in();
+
+    // What the calculator screen shows, for the code outside screens/, which reaches no
+    // control: the form's field texts and the toolbar's history buttons.
+    bool has_field(int row) const;
+    QString field_text(int row) const;                 // empty when the row has no field
+    void set_field_text(int row, const QString& text); // silent: no change is announced
+    void set_field_selectable(int row, bool selectable);
+    void enable_history_buttons(bool history, bool back, bool forward, bool undo);
+
+  private:
+    // The controls of every screen belong to screens/ (screens/screen_controls.h); tests reach
+    // them through screen_access (tests/test_support.h).
+    friend struct screen_access;
+    struct controls_deleter {
+        void operator()(screen_controls* c) const;
+    };
+    static screen_controls* new_screen_controls();
+    std::unique_ptr<screen_controls, controls_deleter> m_controls{new_screen_controls()};
+    start_controls& start_ui() const;
+    calculator_controls& calc_ui() const;
+    form_controls& form_ui() const;
+    settings_controls& settings_ui() const;
 
   Q_SIGNALS:
     // A screen finished building (the start screen once its entries exist).

@@ -44,12 +44,12 @@ struct calculator_form {
 
     // One shown field per text, rows in order (4 rows with ft, 3 with cm).
     void type(const QStringList& texts) {
-        doc.form_ui.ma_textFields.clear();
+        screen_access::form_ui(doc).ma_textFields.clear();
         for (int row = 0; row < texts.size(); ++row) {
             auto* f = new display_field(doc.m_display);
             f->setObjectName(QString("field_%1_0").arg(row));
             f->setText(texts[row]);
-            doc.form_ui.ma_textFields << QList<display_field*>{f};
+            screen_access::form_ui(doc).ma_textFields << QList<display_field*>{f};
         }
         if (doc.mg_scene == 3) apply_lock_rule();
     }
@@ -70,7 +70,7 @@ struct calculator_form {
     }
 
     QString field(int row) const {
-        const auto& f = doc.form_ui.ma_textFields;
+        const auto& f = screen_access::form_ui(doc).ma_textFields;
         return row < f.size() ? f[row][0]->text() : QString();
     }
 

@@ -43,16 +43,16 @@ inline QString text_of(document_class& doc, int row) {
 // The texts of rows 0.. joined by "|", as the user reads them.
 inline QString texts(document_class& doc) {
     QStringList out;
-    for (int row = 0; row < doc.form_ui.ma_textFields.size(); ++row)
+    for (int row = 0; row < screen_access::form_ui(doc).ma_textFields.size(); ++row)
         out << text_of(doc, row);
     return out.join('|');
 }
 
 inline flat_button* key(document_class& doc, const QString& label) {
     const auto& keys = doc.mg_buttons_data[size_t(doc.mg_orientation)];
-    for (int i = 0; i < keys.size() && i < doc.calc_ui.ma_btns.size(); ++i)
+    for (int i = 0; i < keys.size() && i < screen_access::calc_ui(doc).ma_btns.size(); ++i)
         if (label == "=" ? keys[i].type == int(key_type::calculate) : keys[i].label == label)
-            return doc.calc_ui.ma_btns[i];
+            return screen_access::calc_ui(doc).ma_btns[i];
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device_facts.h"
+#include "screens/screen_controls.h"
 #include "shell/document.h"
 
 #include <QString>
@@ -22,6 +23,14 @@ struct app_fixture {
     QTemporaryDir storage;
     device_facts facts;
     std::unique_ptr<document_class> doc;
+};
+
+// The controls of the screens, which outside screens/ only the tests reach.
+struct screen_access {
+    static start_controls& start_ui(document_class& doc) { return doc.start_ui(); }
+    static calculator_controls& calc_ui(document_class& doc) { return doc.calc_ui(); }
+    static form_controls& form_ui(document_class& doc) { return doc.form_ui(); }
+    static settings_controls& settings_ui(document_class& doc) { return doc.settings_ui(); }
 };
 
 // The control of the shown screen named name (objectName), or nullptr.

@@ -19,7 +19,8 @@ class tst_bmi : public QObject {
         calculator_form form(1, 3, 1);
         form.choose(1, 1);
         form.type({"", "70", "175"});
-        QSignalSpy announced(form.doc.form_ui.ma_textFields[0][0], &display_field::changed);
+        QSignalSpy announced(screen_access::form_ui(form.doc).ma_textFields[0][0],
+                             &display_field::changed);
         form.doc.calculate3();
         QCOMPARE(
             form.doc.mg_result,

@@ -16,8 +16,8 @@ QString field_text(document_class& doc, int row) {
 // A real click on the keypad key with this label ("7", "←", "=").
 bool press_key(document_class& doc, const QString& label) {
     const auto& keys = doc.mg_buttons_data[size_t(doc.mg_orientation)];
-    for (int i = 0; i < keys.size() && i < doc.calc_ui.ma_btns.size(); ++i) {
-        QWidget* b = doc.calc_ui.ma_btns[i];
+    for (int i = 0; i < keys.size() && i < screen_access::calc_ui(doc).ma_btns.size(); ++i) {
+        QWidget* b = screen_access::calc_ui(doc).ma_btns[i];
         if (keys[i].label != label || !b->isVisible()) continue;
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         return true;

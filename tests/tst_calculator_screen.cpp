@@ -29,7 +29,7 @@ bool shown(document_class& doc, const QString& name) {
 
 int visible_keys(document_class& doc) {
     int n = 0;
-    for (auto* b : doc.calc_ui.ma_btns)
+    for (auto* b : screen_access::calc_ui(doc).ma_btns)
         n += b->isVisible() ? 1 : 0;
     return n;
 }
@@ -40,7 +40,7 @@ bool pane_shown(document_class& doc) {
 
 // The pane's rectangle: the band less its 2-pixel top line and the bottom strip.
 QRect expected_pane(document_class& doc) {
-    const QRect band = doc.calc_ui.band;
+    const QRect band = screen_access::calc_ui(doc).band;
     const int strip = doc.mgla_scene[size_t(doc.mg_scene)][size_t(doc.mg_orientation)][6].height;
     return QRect(band.left(), band.top() + 2, band.width(), band.height() - 2 - strip);
 }
@@ -165,7 +165,7 @@ void tst_calculator_screen::entering_shows_the_keypad_view() {
     QVERIFY2(parts_ready(doc), "key and layout tables missing");
     enter(doc, scene);
     QVERIFY(doc.mg_keyboard);
-    QCOMPARE(doc.calc_ui.ma_btns.size(), 16);
+    QCOMPARE(screen_access::calc_ui(doc).ma_btns.size(), 16);
     QCOMPARE(visible_keys(doc), 15); // all but the placeholder under Calculate
     QVERIFY(shown(doc, "="));
     QVERIFY(!pane_shown(doc));
@@ -198,7 +198,7 @@ void tst_calculator_screen::keys_stand_on_the_grid() {
     document_class& doc = app.start();
     QVERIFY2(parts_ready(doc), "key and layout tables missing");
     enter(doc, 1);
-    const auto& keys = doc.calc_ui.ma_btns;
+    const auto& keys = screen_access::calc_ui(doc).ma_btns;
     QCOMPARE(keys.size(), 16);
     const int right = doc.mg_LEFT + doc.mg_screen_width;
     const int bottom = doc.mg_TOP + doc.mg_screen_height;
@@ -217,7 +217,8 @@ void tst_calculator_screen::keys_stand_on_the_grid() {
     QCOMPARE(dot.left(), two.left() + two.width() + 2);
     QCOMPARE(zero.top() + zero.height(), bottom); // the band ends at the bottom of the usable area
     QVERIFY(!keys[14]->isVisible());
-    QCOMPARE(doc.calc_ui.band.top() + doc.calc_ui.band.height(), bottom);
+    QCOMPARE(screen_access::calc_ui(doc).band.top() + screen_access::calc_ui(doc).band.height(),
+             bottom);
 }
 
 void tst_calculator_screen::calculate_opens_the_result_view() {
@@ -309,7 +310,8 @@ void tst_calculator_screen::resize_in_result_view_keeps_pane_over_band() {
     QVERIFY(pane_shown(doc));
     QVERIFY(doc.result_webview->rect() != before);
     QCOMPARE(doc.result_webview->rect(), expected_pane(doc));
-    QCOMPARE(doc.calc_ui.band.top() + doc.calc_ui.band.height(), 410);
+    QCOMPARE(screen_access::calc_ui(doc).band.top() + screen_access::calc_ui(doc).band.height(),
+             410);
     QCOMPARE(visible_keys(doc), 0);
     QVERIFY(shown(doc, "show_hide"));
 }
@@ -326,7 +328,7 @@ void tst_calculator_screen::leaving_takes_everything_down() {
     QCOMPARE(doc.mg_scene, 0);
     QVERIFY(doc.mg_keyboard); // every calculator is entered in the keypad view
     QVERIFY(!pane_shown(doc));
-    QVERIFY(doc.calc_ui.ma_btns.isEmpty());
+    QVERIFY(screen_access::calc_ui(doc).ma_btns.isEmpty());
     for (const char* name : {"=", "7", "btn_history", "email", "show_hide", "btn_info_text"})
         QVERIFY2(!shown(doc, name), name);
     enter(doc, 3);
@@ -413,7 +415,7 @@ void tst_calculator_screen::theme_colours_the_screen() {
                  to_qcolor(t.textcolor));
         QCOMPARE(face("0"), QColor(0xfb, 0xfb, 0xfb)); // digits keep their fixed faces
         QCOMPARE(face("3"), QColor(0xe9, 0xe9, 0xe9));
-        QCOMPARE(doc.calc_ui.r_panel->fill(), to_qcolor(t.screencolor));
+        QCOMPARE(screen_access::calc_ui(doc).r_panel->fill(), to_qcolor(t.screencolor));
         QVERIFY(press(doc, "btn_main_window"));
         settle();
     }

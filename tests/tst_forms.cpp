@@ -43,21 +43,22 @@ void tst_forms::rows_and_lists() {
     QFETCH(int, lists);
     calculator c(scene, 0, height_unit, screen);
     document_class& doc = c.doc();
-    QCOMPARE(doc.form_ui.ma_textFields.size(), rows);
-    QCOMPARE(doc.form_ui.ma_Rect.size(), rows);
-    QCOMPARE(doc.form_ui.ma_Titles.size(), rows);
-    QCOMPARE(doc.form_ui.ma_btnFormats.size(), lists);
-    QCOMPARE(doc.form_ui.m_Gender != nullptr, lists > 2);
-    QCOMPARE(doc.form_ui.m_Activity != nullptr, lists > 3);
+    QCOMPARE(screen_access::form_ui(doc).ma_textFields.size(), rows);
+    QCOMPARE(screen_access::form_ui(doc).ma_Rect.size(), rows);
+    QCOMPARE(screen_access::form_ui(doc).ma_Titles.size(), rows);
+    QCOMPARE(screen_access::form_ui(doc).ma_btnFormats.size(), lists);
+    QCOMPARE(screen_access::form_ui(doc).m_Gender != nullptr, lists > 2);
+    QCOMPARE(screen_access::form_ui(doc).m_Activity != nullptr, lists > 3);
     const QRect usable(doc.mg_LEFT, doc.mg_TOP, doc.mg_screen_width,
-                       doc.calc_ui.band.top() - doc.mg_TOP);
+                       screen_access::calc_ui(doc).band.top() - doc.mg_TOP);
     for (int row = 0; row < rows; ++row) {
         display_field* f = field(doc, row);
         QVERIFY(f && f->isVisible());
         QVERIFY2(usable.contains(f->geometry()), qPrintable(QString::number(row)));
         QVERIFY(!f->accessibleName().isEmpty());
         // The frame stands one pixel outside the field on every side.
-        QCOMPARE(doc.form_ui.ma_Rect[row]->geometry(), f->geometry().adjusted(-1, -1, 1, 1));
+        QCOMPARE(screen_access::form_ui(doc).ma_Rect[row]->geometry(),
+                 f->geometry().adjusted(-1, -1, 1, 1));
     }
     QVERIFY(!find_control(doc, QStringLiteral("field_%1_0").arg(rows)));
     for (int k = 0; k < lists; ++k) {
@@ -67,14 +68,15 @@ void tst_forms::rows_and_lists() {
         QCOMPARE(l->currentIndex(), doc.mga_format[size_t(k)]);
         QCOMPARE(l->maxVisibleItems(), k == 3 ? 5 : 2);
         QVERIFY(!l->accessibleName().isEmpty());
-        const auto& markers = doc.form_ui.ma_Triangles[k];
+        const auto& markers = screen_access::form_ui(doc).ma_Triangles[k];
         QVERIFY(markers[0]->isVisible() && !markers[1]->isVisible());
         QVERIFY(l->geometry().contains(markers[0]->geometry()));
     }
     if (rows == 4) {
         // Feet, unit list, inches and the "in" label read left to right on one line.
         const QRect feet = field(doc, 2)->geometry(), unit = list(doc, 1)->geometry(),
-                    inches = field(doc, 3)->geometry(), in = doc.form_ui.ma_Titles[3]->geometry();
+                    inches = field(doc, 3)->geometry(),
+                    in = screen_access::form_ui(doc).ma_Titles[3]->geometry();
         QVERIFY(feet.right() < unit.left() && unit.right() < inches.left() &&
                 inches.right() < in.left());
         QCOMPARE(inches.top(), feet.top());
@@ -82,9 +84,9 @@ void tst_forms::rows_and_lists() {
     }
     // No two pressable controls of the form overlap.
     QList<QWidget*> pressable;
-    for (auto& r : doc.form_ui.ma_textFields)
+    for (auto& r : screen_access::form_ui(doc).ma_textFields)
         pressable << r[0];
-    for (auto* l : doc.form_ui.ma_btnFormats)
+    for (auto* l : screen_access::form_ui(doc).ma_btnFormats)
         pressable << l;
     for (int i = 0; i < pressable.size(); ++i)
         for (int j = i + 1; j < pressable.size(); ++j)
@@ -111,13 +113,14 @@ void tst_forms::titles_fit_in_every_language() {
     for (int scene : {1, 2, 3}) {
         doc.btn_ProductClick(QStringLiteral("btn_Product_%1").arg(scene));
         settle();
-        QList<display_field*> titles = doc.form_ui.ma_Titles;
-        if (doc.form_ui.m_Gender) titles << doc.form_ui.m_Gender;
-        if (doc.form_ui.m_Activity) titles << doc.form_ui.m_Activity;
+        QList<display_field*> titles = screen_access::form_ui(doc).ma_Titles;
+        if (screen_access::form_ui(doc).m_Gender) titles << screen_access::form_ui(doc).m_Gender;
+        if (screen_access::form_ui(doc).m_Activity)
+            titles << screen_access::form_ui(doc).m_Activity;
         QList<QWidget*> pressable;
-        for (auto& r : doc.form_ui.ma_textFields)
+        for (auto& r : screen_access::form_ui(doc).ma_textFields)
             pressable << r[0];
-        for (auto* l : doc.form_ui.ma_btnFormats)
+        for (auto* l : screen_access::form_ui(doc).ma_btnFormats)
             pressable << l;
         for (display_field* t : titles) {
             const QString what = QStringLiteral("scene %1 \"%2\"").arg(scene).arg(t->text());
@@ -141,26 +144,28 @@ void tst_forms::focus_and_frames() {
     RUN(doc, "f1");
     QCOMPARE(doc.mg_selected_index1, 1);
     const int thick = doc.scale_x(4), thin = doc.scale_x(2);
-    QCOMPARE(doc.form_ui.ma_Rect[1]->outline_width(), thick);
-    QCOMPARE(doc.form_ui.ma_Rect[0]->outline_width(), thin);
-    QCOMPARE(doc.form_ui.ma_Rect[1]->outline(), to_qcolor(doc.current_theme().btnovercolor));
-    QCOMPARE(doc.form_ui.ma_Rect[1]->fill(), to_qcolor(doc.current_theme().btncolor));
+    QCOMPARE(screen_access::form_ui(doc).ma_Rect[1]->outline_width(), thick);
+    QCOMPARE(screen_access::form_ui(doc).ma_Rect[0]->outline_width(), thin);
+    QCOMPARE(screen_access::form_ui(doc).ma_Rect[1]->outline(),
+             to_qcolor(doc.current_theme().btnovercolor));
+    QCOMPARE(screen_access::form_ui(doc).ma_Rect[1]->fill(),
+             to_qcolor(doc.current_theme().btncolor));
     // Opening the height-unit list focuses the height row, the weight-unit list the weight.
     drop_list* height = list(doc, 1);
     QTest::mouseClick(height, Qt::LeftButton, {}, height->rect().center());
     QVERIFY(height->is_open());
     QCOMPARE(doc.mg_selected_index1, 2);
-    QVERIFY(!doc.form_ui.ma_Triangles[1][0]->isVisible());
-    QVERIFY(doc.form_ui.ma_Triangles[1][1]->isVisible());
+    QVERIFY(!screen_access::form_ui(doc).ma_Triangles[1][0]->isVisible());
+    QVERIFY(screen_access::form_ui(doc).ma_Triangles[1][1]->isVisible());
     height->close();
-    QVERIFY(doc.form_ui.ma_Triangles[1][0]->isVisible());
-    QVERIFY(!doc.form_ui.ma_Triangles[1][1]->isVisible());
+    QVERIFY(screen_access::form_ui(doc).ma_Triangles[1][0]->isVisible());
+    QVERIFY(!screen_access::form_ui(doc).ma_Triangles[1][1]->isVisible());
     // The downward marker opens its list too.
-    QTest::mouseClick(doc.form_ui.ma_Triangles[0][0], Qt::LeftButton);
+    QTest::mouseClick(screen_access::form_ui(doc).ma_Triangles[0][0], Qt::LeftButton);
     QVERIFY(list(doc, 0)->is_open());
     QCOMPARE(doc.mg_selected_index1, 1);
     list(doc, 0)->close();
-    QCOMPARE(doc.form_ui.ma_Rect[1]->outline_width(), thick);
+    QCOMPARE(screen_access::form_ui(doc).ma_Rect[1]->outline_width(), thick);
 }
 
 void tst_forms::font_rule_data() {
@@ -218,8 +223,8 @@ void tst_forms::bmi_lock() {
     QCOMPARE(doc.ma_mg_Coefficients[1][0].selectable, weight_selectable);
     QCOMPARE(doc.mg_selected_index1, focus);
     const QColor grey(0xcc, 0xcc, 0xcc), normal = to_qcolor(doc.current_theme().btnovercolor);
-    QCOMPARE(doc.form_ui.ma_Rect[0]->outline(), bmi_selectable ? normal : grey);
-    QCOMPARE(doc.form_ui.ma_Rect[1]->outline(), weight_selectable ? normal : grey);
+    QCOMPARE(screen_access::form_ui(doc).ma_Rect[0]->outline(), bmi_selectable ? normal : grey);
+    QCOMPARE(screen_access::form_ui(doc).ma_Rect[1]->outline(), weight_selectable ? normal : grey);
     // Leaving and entering again keeps the lock.
     QVERIFY(press(doc, "btn_main_window"));
     settle();
@@ -300,7 +305,8 @@ void tst_forms::unit_changes() {
     QCOMPARE(doc.ma_mg_Coefficients[2][0].value, shown[2]);
     if (shown.size() == 3) {
         QVERIFY(!find_control(doc, "field_3_0"));
-        QCOMPARE(doc.form_ui.ma_Titles.size(), 3); // the "in" label went with the row
+        QCOMPARE(screen_access::form_ui(doc).ma_Titles.size(),
+                 3); // the "in" label went with the row
     }
 }
 

@@ -24,7 +24,7 @@ class tst_geometry : public QObject {
     void safe_area_data() {
         QTest::addColumn<QString>("os");
         QTest::addColumn<QSize>("screen");
-        QTest::addColumn<int>("visible"); // visible-bounds height, -1 when not reported
+        QTest::addColumn<int>("visible");     // visible-bounds height, -1 when not reported
         QTest::addColumn<QString>("margins"); // "top bottom"
         QTest::addColumn<QString>("offset");  // "left top"
         QTest::addColumn<QSize>("usable");
@@ -36,42 +36,44 @@ class tst_geometry : public QObject {
         QTest::newRow("10.3 landscape") << x10_3 << QSize(2436, 1125) << -1 << "132 68"
                                         << "132 0" << QSize(2172, 1083) << 1;
         QTest::newRow("11.8 on 828x1792: small notch")
-            << "iPhone OS 12.1 iPhone11,8" << QSize(828, 1792) << -1 << "88 68" << "0 88"
-            << QSize(828, 1636) << 0;
+            << "iPhone OS 12.1 iPhone11,8" << QSize(828, 1792) << -1 << "88 68"
+            << "0 88" << QSize(828, 1636) << 0;
         QTest::newRow("12.1 on 828x1792: model rule before screen rule")
-            << "iPhone OS 14.2 iPhone12,1" << QSize(828, 1792) << -1 << "132 68" << "0 132"
-            << QSize(828, 1592) << 0;
+            << "iPhone OS 14.2 iPhone12,1" << QSize(828, 1792) << -1 << "132 68"
+            << "0 132" << QSize(828, 1592) << 0;
         QTest::newRow("12.8 counts as notched")
-            << "iPhone OS 14.2 iPhone12,8" << QSize(750, 1334) << -1 << "132 68" << "0 132"
-            << QSize(750, 1134) << 0;
+            << "iPhone OS 14.2 iPhone12,8" << QSize(750, 1334) << -1 << "132 68"
+            << "0 132" << QSize(750, 1134) << 0;
         QTest::newRow("model 0 on 750x1334: no margins")
-            << "iPhone OS 12.1" << QSize(750, 1334) << -1 << "0 0" << "0 0" << QSize(750, 1334)
-            << 0;
+            << "iPhone OS 12.1" << QSize(750, 1334) << -1 << "0 0"
+            << "0 0" << QSize(750, 1334) << 0;
         QTest::newRow("model 0 on 2436x1125 by its screen")
-            << "iPhone OS 12.1" << QSize(2436, 1125) << -1 << "132 68" << "132 0"
-            << QSize(2172, 1083) << 1;
+            << "iPhone OS 12.1" << QSize(2436, 1125) << -1 << "132 68"
+            << "132 0" << QSize(2172, 1083) << 1;
         QTest::newRow("model 0 on 1242x2688 by its screen")
-            << "iPhone OS 12.1" << QSize(1242, 2688) << -1 << "132 68" << "0 132"
-            << QSize(1242, 2488) << 0;
+            << "iPhone OS 12.1" << QSize(1242, 2688) << -1 << "132 68"
+            << "0 132" << QSize(1242, 2488) << 0;
         QTest::newRow("model 0 on 1792x828 by its screen")
-            << "iPhone OS 12.1" << QSize(1792, 828) << -1 << "88 68" << "88 0"
-            << QSize(1616, 786) << 1;
+            << "iPhone OS 12.1" << QSize(1792, 828) << -1 << "88 68"
+            << "88 0" << QSize(1616, 786) << 1;
         QTest::newRow("model 0 above 1920 by 1080")
-            << "iPhone OS 12.1" << QSize(1200, 2000) << -1 << "132 68" << "0 132"
-            << QSize(1200, 1800) << 0;
+            << "iPhone OS 12.1" << QSize(1200, 2000) << -1 << "132 68"
+            << "0 132" << QSize(1200, 1800) << 0;
         QTest::newRow("model 0 at exactly 1920 by 1080: no margins")
-            << "iPhone OS 12.1" << QSize(1080, 1920) << -1 << "0 0" << "0 0"
-            << QSize(1080, 1920) << 0;
+            << "iPhone OS 12.1" << QSize(1080, 1920) << -1 << "0 0"
+            << "0 0" << QSize(1080, 1920) << 0;
         QTest::newRow("ipad: no margins")
-            << "iPhone OS 12.1 iPad7,5" << QSize(2048, 2732) << -1 << "0 0" << "0 0"
-            << QSize(2048, 2732) << 0;
+            << "iPhone OS 12.1 iPad7,5" << QSize(2048, 2732) << -1 << "0 0"
+            << "0 0" << QSize(2048, 2732) << 0;
         QTest::newRow("android: 48-pixel navigation bar")
-            << "Linux; Android 13" << QSize(1080, 2400) << 2352 << "0 0" << "0 0"
-            << QSize(1080, 2352) << 0;
+            << "Linux; Android 13" << QSize(1080, 2400) << 2352 << "0 0"
+            << "0 0" << QSize(1080, 2352) << 0;
         QTest::newRow("android by manufacturer text")
-            << "Linux" << QSize(1080, 2400) << 2352 << "0 0" << "0 0" << QSize(1080, 2352) << 0;
+            << "Linux" << QSize(1080, 2400) << 2352 << "0 0"
+            << "0 0" << QSize(1080, 2352) << 0;
         QTest::newRow("desktop ignores visible bounds")
-            << "Linux" << QSize(410, 640) << 600 << "0 0" << "0 0" << QSize(410, 640) << 0;
+            << "Linux" << QSize(410, 640) << 600 << "0 0"
+            << "0 0" << QSize(410, 640) << 0;
     }
     void safe_area() {
         QFETCH(QString, os);
@@ -142,8 +144,8 @@ class tst_geometry : public QObject {
         QTest::newRow("no swap: down 2236/410") << x << 0 << 120 << 0 << false << 654;
         QTest::newRow("font by the mean of both") << x << 0 << 24 << 2 << false << 86;
         QTest::newRow("mean with swap in portrait") << x << 0 << 24 << 2 << true << 74;
-        QTest::newRow("landscape ignores swap") << QSize(2172, 1083) << 1 << 100 << 1 << true
-                                                << 339;
+        QTest::newRow("landscape ignores swap")
+            << QSize(2172, 1083) << 1 << 100 << 1 << true << 339;
         QTest::newRow("design size is identity") << QSize(640, 410) << 1 << 57 << 2 << false << 57;
         QTest::newRow("negative truncates toward zero") << x << 0 << -10 << 1 << true << -27;
     }
@@ -169,13 +171,11 @@ class tst_geometry : public QObject {
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("scaled"); // "x y width height font"
         QTest::newRow("tdee age field on 10.3 portrait")
-            << "iPhone OS 13.3 iPhone10,3" << QSize(1125, 2436) << 1 << 8
-            << "439 551 650 122 86";
+            << "iPhone OS 13.3 iPhone10,3" << QSize(1125, 2436) << 1 << 8 << "439 551 650 122 86";
         QTest::newRow("start entry spans the full width in portrait")
             << "iPhone OS 13.3 iPhone10,3" << QSize(1125, 2436) << 0 << 0 << "0 481 1125 241 64";
         QTest::newRow("start entry keeps both notch margins in landscape")
-            << "iPhone OS 13.3 iPhone10,3" << QSize(2436, 1125) << 0 << 0
-            << "132 264 2172 147 54";
+            << "iPhone OS 13.3 iPhone10,3" << QSize(2436, 1125) << 0 << 0 << "132 264 2172 147 54";
         QTest::newRow("design size portrait keeps boxes, fonts follow the mean")
             << "Linux" << QSize(410, 640) << 1 << 6 << "0 610 89 30 24";
         QTest::newRow("design size landscape is unchanged")
@@ -387,16 +387,17 @@ class tst_geometry : public QObject {
         doc.btn_ProductClick("btn_Product_1");
         QCOMPARE(doc.mg_scene, 1);
         const QStringList typed{"30", "70.5", "."};
-        const bool form_built = doc.form_ui.ma_textFields.size() >= 3;
+        const bool form_built = screen_access::form_ui(doc).ma_textFields.size() >= 3;
         if (!form_built) { // stand-in fields until the calculator form builds its own
-            doc.form_ui.ma_textFields.clear();
+            screen_access::form_ui(doc).ma_textFields.clear();
             for (int row = 0; row < 3; ++row) {
                 auto* field = new display_field(doc.m_display);
                 field->setObjectName(QString("field_%1_0").arg(row));
-                doc.form_ui.ma_textFields << QList<display_field*>{field};
+                screen_access::form_ui(doc).ma_textFields << QList<display_field*>{field};
             }
         }
-        for (int row = 0; row < 3; ++row) doc.form_ui.ma_textFields[row][0]->setText(typed[row]);
+        for (int row = 0; row < 3; ++row)
+            screen_access::form_ui(doc).ma_textFields[row][0]->setText(typed[row]);
 
         QSignalSpy built(&doc, &document_class::screen_built);
         doc.m_display->resize(640, 410);
@@ -409,9 +410,9 @@ class tst_geometry : public QObject {
         QCOMPARE(doc.ma_mg_Coefficients[1][0].value, QString("70.5"));
         QCOMPARE(doc.ma_mg_Coefficients[2][0].value, QString());
         if (form_built) {
-            QCOMPARE(doc.form_ui.ma_textFields[0][0]->text(), QString("30"));
-            QCOMPARE(doc.form_ui.ma_textFields[1][0]->text(), QString("70.5"));
-            QCOMPARE(doc.form_ui.ma_textFields[2][0]->text(), QString());
+            QCOMPARE(screen_access::form_ui(doc).ma_textFields[0][0]->text(), QString("30"));
+            QCOMPARE(screen_access::form_ui(doc).ma_textFields[1][0]->text(), QString("70.5"));
+            QCOMPARE(screen_access::form_ui(doc).ma_textFields[2][0]->text(), QString());
         }
     }
 };

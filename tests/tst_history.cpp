@@ -30,15 +30,15 @@ void calculate(document_class& doc, int n, const QString& text) {
 QString toolbar(document_class& doc) {
     QString s = QString("p%1").arg(doc.mg_h_postion);
     const auto on = [](flat_button* b) { return b && b->isEnabled(); };
-    if (on(doc.calc_ui.btn_history)) s += " history";
-    if (on(doc.calc_ui.btn_back)) s += " back";
-    if (on(doc.calc_ui.btn_forward)) s += " forward";
-    if (on(doc.calc_ui.btn_undo)) s += " undo";
+    if (on(screen_access::calc_ui(doc).btn_history)) s += " history";
+    if (on(screen_access::calc_ui(doc).btn_back)) s += " back";
+    if (on(screen_access::calc_ui(doc).btn_forward)) s += " forward";
+    if (on(screen_access::calc_ui(doc).btn_undo)) s += " undo";
     return s;
 }
 
 QString field_text(document_class& doc, int row) {
-    display_field* f = doc.form_ui.ma_textFields.value(row).value(0);
+    display_field* f = screen_access::form_ui(doc).ma_textFields.value(row).value(0);
     return f ? f->text() : "(no field)";
 }
 
@@ -50,7 +50,8 @@ QString step(document_class& doc, const QString& command) {
 
 void type(document_class& doc, int row, const QString& digits) {
     doc.mg_selected_index1 = row;
-    for (const QChar c : digits) doc.process_button(QString(c), QString(c));
+    for (const QChar c : digits)
+        doc.process_button(QString(c), QString(c));
 }
 
 } // namespace
@@ -77,10 +78,12 @@ class tst_history : public QObject {
         QFETCH(int, oldest);
         app_fixture app;
         document_class& doc = enter(app, scene);
-        for (int n = 1; n <= calculations; ++n) calculate(doc, n, entry.arg(n));
+        for (int n = 1; n <= calculations; ++n)
+            calculate(doc, n, entry.arg(n));
 
         QStringList expected;
-        for (int n = calculations; n >= oldest; --n) expected << entry.arg(n) + dashes;
+        for (int n = calculations; n >= oldest; --n)
+            expected << entry.arg(n) + dashes;
         QCOMPARE(doc.mg_history[scene], expected.join("<br><br>"));
         QCOMPARE(doc.mga_history_count[scene], 25);
         QCOMPARE(doc.ma_mg_history[scene].size(), 25);
@@ -92,7 +95,8 @@ class tst_history : public QObject {
     void back_and_forward_over_three_calculations() {
         app_fixture app;
         document_class& doc = enter(app, 1);
-        for (int n = 1; n <= 3; ++n) calculate(doc, n, QString("TDEE %1").arg(n));
+        for (int n = 1; n <= 3; ++n)
+            calculate(doc, n, QString("TDEE %1").arg(n));
         QCOMPARE(toolbar(doc), QString("p3 history back"));
         QCOMPARE(step(doc, "btn_back"), QString("p2 history back"));
         QCOMPARE(field_text(doc, 0), QString("3")); // the latest inputs
@@ -194,7 +198,8 @@ class tst_history : public QObject {
     void clearing_the_history_starts_anew() {
         app_fixture app;
         document_class& doc = enter(app, 1);
-        for (int n = 1; n <= 3; ++n) calculate(doc, n, QString("TDEE %1").arg(n));
+        for (int n = 1; n <= 3; ++n)
+            calculate(doc, n, QString("TDEE %1").arg(n));
         doc.clear_history();
         doc.update_toolbar();
         QCOMPARE(toolbar(doc), QString("p0"));
@@ -206,7 +211,8 @@ class tst_history : public QObject {
     void histories_are_per_calculator() {
         app_fixture app;
         document_class& doc = enter(app, 1);
-        for (int n = 1; n <= 3; ++n) calculate(doc, n, QString("TDEE %1").arg(n));
+        for (int n = 1; n <= 3; ++n)
+            calculate(doc, n, QString("TDEE %1").arg(n));
         doc.btn_mainClick();
         settle();
         doc.btn_ProductClick("btn_Product_2");

@@ -8,18 +8,19 @@ namespace {
 
 // Gives the controller field controls with the given texts, one per row, as a form would.
 void make_fields(document_class& doc, const QStringList& texts) {
-    doc.form_ui.ma_textFields.clear();
+    screen_access::form_ui(doc).ma_textFields.clear();
     for (int row = 0; row < texts.size(); ++row) {
         auto* f = new display_field(doc.m_display);
         f->setObjectName(QString("field_%1_0").arg(row));
         f->setText(texts[row]);
-        doc.form_ui.ma_textFields << QList<display_field*>{f};
+        screen_access::form_ui(doc).ma_textFields << QList<display_field*>{f};
     }
 }
 
 QStringList slot_values(const document_class& doc) {
     QStringList v;
-    for (const auto& slot : doc.ma_mg_Coefficients) v << slot[0].value;
+    for (const auto& slot : doc.ma_mg_Coefficients)
+        v << slot[0].value;
     return v;
 }
 
@@ -52,9 +53,9 @@ class tst_input_model : public QObject {
         QTest::newRow("trailing point kept, then dropped")
             << 1 << 1 << QStringList{"30", "70.", "175"} << QStringList{"30", "70.", "175", "9", ""}
             << QStringList{"30", "70", "175", "9", ""};
-        QTest::newRow("age 25.5 becomes 25")
-            << 2 << 1 << QStringList{"25.5", "65", "172.5"}
-            << QStringList{"25.5", "65", "172.5", "9", ""} << QStringList{"25", "65", "172.5", "9", ""};
+        QTest::newRow("age 25.5 becomes 25") << 2 << 1 << QStringList{"25.5", "65", "172.5"}
+                                             << QStringList{"25.5", "65", "172.5", "9", ""}
+                                             << QStringList{"25", "65", "172.5", "9", ""};
         QTest::newRow("zero shows empty")
             << 1 << 1 << QStringList{"0", "0070", "0"} << QStringList{"0", "0070", "0", "9", ""}
             << QStringList{"", "70", "", "9", ""};
@@ -62,7 +63,8 @@ class tst_input_model : public QObject {
             << 1 << 0 << QStringList{"30", ".", "5", "10"} << QStringList{"30", "", "5", "10", ""}
             << QStringList{"30", "", "5", "10", ""};
         QTest::newRow("bmi screen row 0 is the bmi slot")
-            << 3 << 1 << QStringList{"22.5", "70", "175"} << QStringList{"41", "70", "175", "9", "22.5"}
+            << 3 << 1 << QStringList{"22.5", "70", "175"}
+            << QStringList{"41", "70", "175", "9", "22.5"}
             << QStringList{"41", "70", "175", "9", "22.5"};
         QTest::newRow("bmi lone point keeps the age")
             << 3 << 1 << QStringList{".", "70", "175"} << QStringList{"41", "70", "175", "9", ""}
@@ -128,7 +130,8 @@ class tst_input_model : public QObject {
         QVERIFY(!doc.ma_mg_Coefficients[4][0].selectable); // flags matter on the BMI screen only
         doc.mg_scene = 3;
         doc.clear_data_in();
-        for (const auto& slot : doc.ma_mg_Coefficients) QVERIFY(slot[0].selectable);
+        for (const auto& slot : doc.ma_mg_Coefficients)
+            QVERIFY(slot[0].selectable);
     }
 };
 

@@ -48,8 +48,9 @@ class tst_navigation : public QObject {
         doc.mg_history[1] = "entry";
         doc.mga_history_count[1] = 1;
         doc.ma_mg_history[1] << history{};
-        QVERIFY(!doc.form_ui.ma_textFields.isEmpty());
-        doc.form_ui.ma_textFields[0][0]->setText("30"); // as typed into the age field
+        QVERIFY(!screen_access::form_ui(doc).ma_textFields.isEmpty());
+        screen_access::form_ui(doc).ma_textFields[0][0]->setText(
+            "30"); // as typed into the age field
         doc.btn_mainClick();
         QCOMPARE(doc.mg_scene, 0);
         QCOMPARE(doc.mg_main_scene, 1);

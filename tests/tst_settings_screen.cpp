@@ -34,7 +34,7 @@ QString settings_file(app_fixture& app) {
 
 // A calculator key found by its label.
 flat_button* key(document_class& doc, const QString& label) {
-    for (flat_button* b : doc.calc_ui.ma_btns)
+    for (flat_button* b : screen_access::calc_ui(doc).ma_btns)
         if (b && b->text() == label && b->isVisible()) return b;
     return nullptr;
 }
@@ -82,13 +82,13 @@ class tst_settings_screen : public QObject {
             QVERIFY2(shown(doc, name), name);
             QVERIFY(find_control(doc, name)->isEnabled());
         }
-        QCOMPARE(doc.settings_ui.ma_btn_colors.size(), 7);
-        for (flat_button* swatch : doc.settings_ui.ma_btn_colors) {
+        QCOMPARE(screen_access::settings_ui(doc).ma_btn_colors.size(), 7);
+        for (flat_button* swatch : screen_access::settings_ui(doc).ma_btn_colors) {
             QCOMPARE(swatch->isVisible(), settings);
             QCOMPARE(swatch->isEnabled(), settings);
         }
-        QCOMPARE(doc.settings_ui.btn_terms->isEnabled(), !settings);
-        QCOMPARE(doc.settings_ui.mb_app_version->text(),
+        QCOMPARE(screen_access::settings_ui(doc).btn_terms->isEnabled(), !settings);
+        QCOMPARE(screen_access::settings_ui(doc).mb_app_version->text(),
                  QString("Caldrano<br>Version " CALDRANO_VERSION));
     }
 
@@ -96,14 +96,14 @@ class tst_settings_screen : public QObject {
         app_fixture app;
         app.write_settings("mg_DP_max_3;");
         document_class& doc = open_face(app, true);
-        drop_list* dp = doc.settings_ui.btn_DecimalPlaces;
+        drop_list* dp = screen_access::settings_ui(doc).btn_DecimalPlaces;
         QCOMPARE(dp->count(), 9);
         for (int i = 0; i < 9; ++i)
             QCOMPARE(dp->itemText(i), QString::number(i));
         QCOMPARE(dp->currentIndex(), 3);
         QVERIFY2(!doc.mg_lang_data.isEmpty(), "language list empty");
-        QCOMPARE(doc.settings_ui.btn_language->count(), 19);
-        QCOMPARE(doc.settings_ui.btn_language->currentIndex(), doc.mg_language);
+        QCOMPARE(screen_access::settings_ui(doc).btn_language->count(), 19);
+        QCOMPARE(screen_access::settings_ui(doc).btn_language->currentIndex(), doc.mg_language);
     }
 
     void language_list_hides_what_it_covers_data() {
@@ -115,7 +115,7 @@ class tst_settings_screen : public QObject {
         QFETCH(QString, opener);
         app_fixture app;
         document_class& doc = open_face(app, true);
-        settings_controls& ui = doc.settings_ui;
+        settings_controls& ui = screen_access::settings_ui(doc);
         QVERIFY(press(doc, opener));
         settle();
         QVERIFY(ui.btn_language->is_open());
@@ -140,7 +140,7 @@ class tst_settings_screen : public QObject {
     void decimal_list_swaps_only_its_markers() {
         app_fixture app;
         document_class& doc = open_face(app, true);
-        settings_controls& ui = doc.settings_ui;
+        settings_controls& ui = screen_access::settings_ui(doc);
         QVERIFY(press(doc, "m_Triangle31"));
         settle();
         QVERIFY(ui.btn_DecimalPlaces->is_open());
@@ -171,15 +171,17 @@ class tst_settings_screen : public QObject {
         document_class& doc = open_face(app, true);
         QCOMPARE(doc.mg_language, language);
         const int slot_font = doc.mgla_scene[4][size_t(doc.mg_orientation)][6].font;
-        QCOMPARE(doc.settings_ui.btn_about->font().pixelSize(), slot_font - smaller_by);
-        QCOMPARE(doc.settings_ui.btn_settings->font().pixelSize(), slot_font - smaller_by);
+        QCOMPARE(screen_access::settings_ui(doc).btn_about->font().pixelSize(),
+                 slot_font - smaller_by);
+        QCOMPARE(screen_access::settings_ui(doc).btn_settings->font().pixelSize(),
+                 slot_font - smaller_by);
     }
 
     void theme_pick_writes_nothing_until_ok() {
         app_fixture app;
         document_class& doc = open_face(app, true);
         QVERIFY(!QFile::exists(settings_file(app)));
-        flat_button* swatch = doc.settings_ui.ma_btn_colors[2];
+        flat_button* swatch = screen_access::settings_ui(doc).ma_btn_colors[2];
         QCOMPARE(swatch->objectName(), QString("btncolor_2_0"));
         QTest::mousePress(swatch, Qt::LeftButton, {}, swatch->rect().center());
         // Picked at touch-down: the screen is rebuilt in the new theme at once.
@@ -189,12 +191,13 @@ class tst_settings_screen : public QObject {
         settle(1);
         QVERIFY(!QFile::exists(settings_file(app)));
         for (int i = 0; i < 7; ++i) {
-            const auto& faces = doc.settings_ui.ma_btn_colors[i]->current_faces();
+            const auto& faces = screen_access::settings_ui(doc).ma_btn_colors[i]->current_faces();
             QCOMPARE(faces.border, i == 2 ? QColor(0xff, 0x6f, 0xcd) : QColor(0xb7, 0xb7, 0xb7));
             QCOMPARE(faces.border_width, 2);
             QCOMPARE(faces.normal, to_qcolor(doc.mga_color[size_t(i)].bgcolor));
         }
-        QCOMPARE(doc.settings_ui.r_toolbar->fill(), to_qcolor(doc.mga_color[2].bgcolor));
+        QCOMPARE(screen_access::settings_ui(doc).r_toolbar->fill(),
+                 to_qcolor(doc.mga_color[2].bgcolor));
 
         QVERIFY(press(doc, "btn_ok"));
         settle(20);
@@ -249,7 +252,7 @@ class tst_settings_screen : public QObject {
         QVERIFY(press(doc, "btn_info"));
         settle();
         QCOMPARE(doc.mg_scene, 4);
-        doc.settings_ui.btn_DecimalPlaces->setCurrentIndex(3); // the user's choice
+        screen_access::settings_ui(doc).btn_DecimalPlaces->setCurrentIndex(3); // the user's choice
         QVERIFY(press(doc, "btn_ok"));
         settle();
         QCOMPARE(doc.mg_scene, 3);
@@ -335,9 +338,9 @@ class tst_settings_screen : public QObject {
         QFETCH(bool, settings);
         app_fixture app("en", QSize(410, 640));
         document_class& doc = open_face(app, true);
-        doc.settings_ui.btn_DecimalPlaces->setCurrentIndex(6);
-        const bool languages = doc.settings_ui.btn_language->count() == 19;
-        if (languages) doc.settings_ui.btn_language->setCurrentIndex(3);
+        screen_access::settings_ui(doc).btn_DecimalPlaces->setCurrentIndex(6);
+        const bool languages = screen_access::settings_ui(doc).btn_language->count() == 19;
+        if (languages) screen_access::settings_ui(doc).btn_language->setCurrentIndex(3);
         if (!settings) {
             QVERIFY(press(doc, "btn_about"));
             settle();
@@ -350,9 +353,9 @@ class tst_settings_screen : public QObject {
         QCOMPARE(doc.mg_settings, settings);
         if (languages) {
             QCOMPARE(doc.mg_language, 3);
-            QCOMPARE(doc.settings_ui.btn_language->currentIndex(), 3);
+            QCOMPARE(screen_access::settings_ui(doc).btn_language->currentIndex(), 3);
         }
-        QCOMPARE(doc.settings_ui.btn_DecimalPlaces->currentIndex(), 6);
+        QCOMPARE(screen_access::settings_ui(doc).btn_DecimalPlaces->currentIndex(), 6);
         QVERIFY(shown(doc, settings ? "btn_language" : "btn_terms"));
         QCOMPARE(doc.m_display->findChildren<drop_list*>("btn_language").size(), 1);
     }

@@ -92,7 +92,7 @@ class tst_start_screen : public QObject {
         logged.clear();
         app_fixture app("en", QSize(410, 640));
         document_class& doc = app.make();
-        doc.start_ui.m_logo_path = ":/no-such-logo.png";
+        screen_access::start_ui(doc).m_logo_path = ":/no-such-logo.png";
         QtMessageHandler previous = qInstallMessageHandler(keep_message);
         app.start();
         settle(20);
@@ -139,7 +139,7 @@ class tst_start_screen : public QObject {
             QCOMPARE(shown_count(doc, name), 1);
         for (const QString& name : entry_names)
             QCOMPARE(shown_count(doc, name), 1);
-        QCOMPARE(doc.start_ui.ma_btnProducts.size(), 5);
+        QCOMPARE(screen_access::start_ui(doc).ma_btnProducts.size(), 5);
         QCOMPARE(doc.mg_orientation, 1);
         QCOMPARE(entries(doc)[0]->width(), doc.mg_screen_width);
     }
@@ -153,8 +153,8 @@ class tst_start_screen : public QObject {
         doc.m_display->resize(640, 410);
         doc.handleResize();
         // No new request: the entries are there at once, without a turn of the event loop.
-        QVERIFY(!doc.start_ui.m_loader);
-        QCOMPARE(doc.start_ui.ma_btnProducts.size(), 5);
+        QVERIFY(!screen_access::start_ui(doc).m_loader);
+        QCOMPARE(screen_access::start_ui(doc).ma_btnProducts.size(), 5);
         settle(80);
         QCOMPARE(doc.mg_orientation, 1);
         auto* shown_logo = find_control(doc, "m_bitmap");
@@ -224,7 +224,7 @@ class tst_start_screen : public QObject {
         app_fixture app("en", screen, os);
         document_class& doc = app.start();
         settle(20);
-        const QString first = doc.start_ui.ma_btnPText[0]->text();
+        const QString first = screen_access::start_ui(doc).ma_btnPText[0]->text();
         QVERIFY2(!doc.msg(31).isEmpty(), "catalogue empty");
         QCOMPARE(first.contains("("), short_name);
     }
@@ -295,13 +295,13 @@ class tst_start_screen : public QObject {
     void returning_starts_a_new_visit_with_a_new_request() {
         app_fixture app;
         document_class& doc = app.make();
-        doc.start_ui.m_logo_path = ":/no-such-logo.png";
+        screen_access::start_ui(doc).m_logo_path = ":/no-such-logo.png";
         logged.clear();
         QtMessageHandler previous = qInstallMessageHandler(keep_message);
         app.start();
         settle(20);
         QCOMPARE(doc.mg_top_height, 109);
-        doc.start_ui.m_logo_path = ":/logo-for-app.png";
+        screen_access::start_ui(doc).m_logo_path = ":/logo-for-app.png";
         QVERIFY(press(doc, "btn_Product_1"));
         settle();
         doc.btn_mainClick();
