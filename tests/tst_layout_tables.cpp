@@ -283,7 +283,7 @@ class tst_layout_tables : public QObject {
     // entry wider than that would be drawn smaller.
     static void check_entries_fit(document_class& doc, const QList<layout_slot>& slots, int lists) {
         doc.name_choice_lists();
-        const int room_right = std::max(6, doc.recalculate(14, 1, true));
+        const int room_right = std::max(6, doc.scale_x(14));
         for (int k = 0; k < lists && k < doc.mg_format_data.size(); ++k) {
             const layout_slot& list = slots[10 + k];
             QFont f("Helvetica");
