@@ -1,11 +1,11 @@
 #include "app/calc_cli.h"
-#include "platform/display_surface.h"
+#include "calculators/calculation.h"
+#include "calculators/keypad_rule.h"
 #include "results/mail_text.h"
-#include "shell/document.h"
+#include "shell/catalogue.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <optional>
@@ -95,73 +95,69 @@ calc_request parse(const QStringList& args) {
     return r;
 }
 
-// The key that types character c, by its label.
-QString key_name(const document_class& doc, QChar c) {
-    const auto& keys = doc.mg_buttons_data[size_t(doc.mg_orientation)];
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        if (keys[i].label == QString(c)) return QString::number(i);
-    return {};
+// The units a language starts in: English and Spanish in lb and ft with in, every other
+// language in kg and cm.
+std::array<int, 4> start_format(int language) {
+    const int unit = language == language::english || language == language::spanish ? 0 : 1;
+    return {unit, unit, 1, 2};
 }
 
-// Taps the field of row and types text key by key; throws when the keypad refuses a key.
-void type_into(document_class& doc, int row, const QString& option, const QString& text) {
-    doc.field_select(QString("field_%1_0").arg(row));
+// Types text into a field key by key through the keypad rule; throws when it refuses a key.
+void type_into(QString& field, field_kind kind, const QString& option, const QString& text) {
     for (const QChar c : text) {
-        const QString before = doc.field_text(row);
-        doc.process_button(key_name(doc, c), QString(c));
-        if (!doc.has_field(row) || doc.field_text(row) != before + c)
+        const key_result typed = press_key(kind, field, QString(c));
+        if (typed.effect != key_effect::edited)
             throw usage_error{QString("%1: the keypad refuses \"%2\" after \"%3\"")
-                                  .arg(option, QString(c), before)};
+                                  .arg(option, QString(c), field)};
+        field = typed.text;
     }
 }
 
-int run(const calc_request& r) {
-    QTemporaryDir storage; // an empty private directory: no settings file is read or written
-    device_facts facts;
-    facts.os_text = "command line";
-    facts.language_code = r.language;
-    facts.screen = QSize(410, 640);
-    facts.storage_dir = storage.path();
-    document_class doc(facts);
-    doc.m_web_engine = false;
-    doc.mg_DP_max = r.decimals;
-
-    doc.mg_scene = r.scene;
-    doc.mg_screen_width = 410;
-    doc.mg_screen_height = 640;
-    doc.mg_orientation = 0;
-    doc.resize_elements();
-    doc.mg_selected_index1 = 0;
-    doc.show_screen(r.scene);
-
-    // Lists first: a new unit empties the values measured in it.
-    if (r.weight_unit) doc.btn_formatChange(0, *r.weight_unit);
-    if (r.height_unit) doc.btn_formatChange(1, *r.height_unit);
-    if (r.gender) doc.btn_formatChange(2, *r.gender);
-    if (r.activity) doc.btn_formatChange(3, *r.activity);
-    const bool feet = doc.mga_format[1] == 0;
+// The calculator's form as the request fills it on a fresh start: lists first (a new unit
+// empties the values measured in it), then the rows in order.
+calc_input form_of(const calc_request& r) {
+    calc_input in;
+    in.texts = texts_of(language_from_code(r.language));
+    in.numbers = number_rules::with_places(r.decimals);
+    in.format = start_format(in.texts.language_number);
+    const std::optional<int> choices[4] = {r.weight_unit, r.height_unit, r.gender, r.activity};
+    for (size_t list = 0; list < in.format.size(); ++list)
+        if (choices[list]) in.format[list] = *choices[list];
+    const bool feet = in.format[choice::height_unit] == 0;
     if (r.inches && !r.inches->isEmpty() && !feet)
         throw usage_error{"--inches needs the height in ft (--height-unit ft)"};
 
-    const std::optional<QString> row0 = r.scene == 3 ? r.bmi : r.age;
+    const bool bmi = r.scene == 3;
     const struct {
         const std::optional<QString>& value;
         const char* option;
-    } rows[4] = {{row0, r.scene == 3 ? "--bmi" : "--age"},
+    } rows[4] = {{bmi ? r.bmi : r.age, bmi ? "--bmi" : "--age"},
                  {r.weight, "--weight"},
                  {r.height, "--height"},
                  {r.inches, "--inches"}};
-    for (int row = 0; row < 4; ++row)
+    for (int row = 0; row < form_rows(in.format); ++row) {
+        in.fields << QString();
         if (rows[row].value && !rows[row].value->isEmpty())
-            type_into(doc, row, rows[row].option, *rows[row].value);
+            type_into(in.fields[row], field_kind_of(row, feet), rows[row].option, *rows[row].value);
+    }
+    if (bmi) {
+        // Of BMI and weight, the one typed is the input and the other is locked.
+        const bmi_locks locks = bmi_lock_rule(!in.fields[0].isEmpty(), !in.fields[1].isEmpty(), {});
+        in.slots[slot_index::bmi].selectable = locks.bmi;
+        in.slots[slot_index::weight].selectable = locks.weight;
+    }
+    return in;
+}
 
-    const int before = doc.mga_history_count[r.scene];
-    doc.process_button("=", doc.msg(30));
-    const bool solved = doc.mga_history_count[r.scene] > before;
-    QString out = r.html ? doc.mg_result : result_plain_text(doc.mg_result);
-    if (!out.endsWith('\n')) out += '\n';
-    std::fputs(out.toUtf8().constData(), stdout);
-    return solved ? 0 : 1;
+int run(const calc_request& r) {
+    const calc_input in = form_of(r);
+    const calc_outcome out = r.scene == 1   ? compute_tdee(in)
+                             : r.scene == 2 ? compute_bmr(in)
+                                            : compute_bmi(in);
+    QString text = r.html ? out.text : result_plain_text(out.text);
+    if (!text.endsWith('\n')) text += '\n';
+    std::fputs(text.toUtf8().constData(), stdout);
+    return out.solved() ? 0 : 1;
 }
 
 } // namespace
@@ -181,13 +177,10 @@ int run_calc_cli(int argc, char** argv) {
         std::fprintf(stderr, "caldrano: %s\n", qPrintable(e.message));
         return 2;
     }
-    // No window and no browser engine: the offscreen platform is enough.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // The toolkit's own notes (a missing runtime directory, plugin hints) are not ours to
-    // print: stderr carries only this front end's one-line messages.
+    // The toolkit's own notes are not ours to print: stderr carries only this front end's
+    // one-line messages. No window, no display and no settings file: the core alone.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     try {
         return run(request);
     } catch (const usage_error& e) {

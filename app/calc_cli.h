@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-// Calculations from the command line: the real controller on the offscreen platform, fed key
-// by key through the keypad dispatcher, with the app's arithmetic, texts and input rules.
+// Calculations from the command line: the core alone on a QCoreApplication, the fields typed
+// key by key through the keypad rule, with the app's arithmetic, texts and input rules.
 bool is_calc_command(const QStringList& args);
 int run_calc_cli(int argc, char** argv);
 QString calc_usage_text();

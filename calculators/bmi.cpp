@@ -1,23 +1,20 @@
+#include "calculators/calculation.h"
 #include "calculators/exact_steps.h"
+#include "calculators/history_log.h"
 #include "calculators/result_lines.h"
-#include "numbers/number_text.h"
-#include "shell/document.h"
-
-#include <optional>
+#include "calculators/unit_factors.h"
 
 // BMI from weight and height, or the weight that gives a typed BMI at that height.
 
 namespace {
 
-constexpr int bmi_slot = 4;
-constexpr int weight_slot = 1;
 constexpr int bmi_row = 0;
 constexpr int weight_row = 1;
 
-// Languages whose results leave out the table of category bounds: Turkish, Japanese, Korean
-// and Chinese.
+// Languages whose results leave out the table of category bounds.
 bool shows_category_table(int language) {
-    return language != 12 && language != 13 && language != 14 && language != 17;
+    return language != language::turkish && language != language::japanese &&
+           language != language::korean && language != language::chinese;
 }
 
 // The inputs in kg/m², kilograms and metres; the target is left at zero.
@@ -29,18 +26,19 @@ struct bmi_inputs {
 
 // The slot of a form row on this screen: row 0 is the BMI.
 int slot_of(int row) {
-    return row == bmi_row ? bmi_slot : row;
+    return row == bmi_row ? slot_index::bmi : row;
 }
 
 // Reads the rows in order, the emptied target among them, then checks what was given.
-std::optional<calc_failure> read_bmi_inputs(document_class& doc, bool solve_weight,
-                                            bmi_inputs& in) {
-    exact_steps steps(doc);
+std::optional<calc_failure> read_bmi_inputs(const calc_input& in, const QStringList& fields,
+                                            bool solve_weight, QList<input_slot>& slots,
+                                            bmi_inputs& v) {
+    exact_steps steps(in.numbers);
     int missing = 0;
-    const int n = doc.field_count();
+    const int n = form_rows(in.format);
     for (int row = 0; row < n; ++row) {
-        const QString text = shown_field_text(doc, row);
-        input_slot& slot = doc.ma_mg_Coefficients[slot_of(row)][0];
+        const QString text = fields.value(row);
+        input_slot& slot = slots[slot_of(row)];
         // Only BMI and weight are ever locked; height rows are always inputs.
         const bool input = row >= 2 || slot.selectable;
         if (row != 3 && (text.isEmpty() || !input)) {
@@ -48,25 +46,25 @@ std::optional<calc_failure> read_bmi_inputs(document_class& doc, bool solve_weig
             ++missing;
             continue;
         }
-        const fraction value = doc.prepare3(text);
+        const fraction value = in.numbers.read(text);
         if (!value.is_valid()) return calc_failure::incorrect_value;
         slot.value = text;
         switch (row) {
-        case 0:
-            in.bmi = value;
+        case bmi_row:
+            v.bmi = value;
             break;
-        case 1:
-            in.weight = selected_index(doc, 0) == 0
-                            ? steps.mul(value, steps.constant(doc.mg_coef_lb))
-                            : value;
+        case weight_row:
+            v.weight = selected_index(in.format, choice::weight_unit) == 0
+                           ? steps.mul(value, steps.constant(unit_factor::kg_per_lb))
+                           : value;
             break;
         case 2:
-            in.height = selected_index(doc, 1) == 1
-                            ? steps.div(value, {100, 1})
-                            : steps.mul(value, steps.constant(doc.mg_coef_ft2));
+            v.height = selected_index(in.format, choice::height_unit) == 1
+                           ? steps.div(value, {100, 1})
+                           : steps.mul(value, steps.constant(unit_factor::m_per_ft));
             break;
         default:
-            in.height = steps.add(in.height, steps.mul(value, steps.constant(doc.mg_coef_in2)));
+            v.height = steps.add(v.height, steps.mul(value, steps.constant(unit_factor::m_per_in)));
             break;
         }
         if (!steps.ok()) return calc_failure::incorrect_value;
@@ -75,37 +73,32 @@ std::optional<calc_failure> read_bmi_inputs(document_class& doc, bool solve_weig
     if (missing > 1) return calc_failure::missing_field;
     // Bounds are inclusive; the computed value is not held to a range.
     if (solve_weight) {
-        const double bmi = checked_value(doc, in.bmi);
+        const double bmi = checked_value(in.numbers, v.bmi);
         if (bmi < 5 || bmi > 300) return calc_failure::out_of_range;
     } else {
-        const double kg = checked_value(doc, in.weight);
+        const double kg = checked_value(in.numbers, v.weight);
         if (kg < 20 || kg > 1000) return calc_failure::out_of_range;
     }
-    const double metres = checked_value(doc, in.height);
+    const double metres = checked_value(in.numbers, v.height);
     if (metres < 0.5 || metres > 5) return calc_failure::out_of_range;
     return std::nullopt;
 }
 
-void fail(document_class& doc, calc_failure failure) {
-    doc.mg_result = failure_text(doc, failure);
-    doc.show_results(doc.mg_result, 0);
-}
-
 // The category message of a BMI, trailing space kept.
-QString category_of(const document_class& doc, double bmi) {
-    if (bmi < 18.5) return doc.msg(37);
-    if (bmi < 25) return doc.msg(38);
-    if (bmi < 30) return doc.msg(39);
-    return doc.msg(40);
+QString category_of(const language_texts& t, double bmi) {
+    if (bmi < 18.5) return t[message::underweight];
+    if (bmi < 25) return t[message::healthy_weight];
+    if (bmi < 30) return t[message::overweight];
+    return t[message::obese];
 }
 
-QString category_table(const document_class& doc) {
-    const QString bmi = doc.msg(43);
+QString category_table(const language_texts& t) {
+    const QString bmi = t[message::bmi_short];
     const QString rows[] = {
-        bmi + "< 18.5 - " + doc.msg(37),
-        QString::fromUtf8("18.5 ≤ ") + bmi + "< 25 - " + doc.msg(38),
-        QString::fromUtf8("25 ≤ ") + bmi + "< 30 - " + doc.msg(39),
-        QString::fromUtf8("30 ≤ ") + bmi + " - " + doc.msg(40),
+        bmi + "< 18.5 - " + t[message::underweight],
+        QString::fromUtf8("18.5 ≤ ") + bmi + "< 25 - " + t[message::healthy_weight],
+        QString::fromUtf8("25 ≤ ") + bmi + "< 30 - " + t[message::overweight],
+        QString::fromUtf8("30 ≤ ") + bmi + " - " + t[message::obese],
     };
     QString table;
     for (const QString& row : rows)
@@ -113,70 +106,95 @@ QString category_table(const document_class& doc) {
     return table;
 }
 
+// The computed value, and the healthy weights (BMI 18.5 to 24.99, not 25) at that height.
+struct bmi_values {
+    fraction computed, low, high;
+};
+
+bool compute_values(const calc_input& in, bool solve_weight, const bmi_inputs& v, bmi_values& r) {
+    exact_steps steps(in.numbers);
+    const fraction h2 = steps.mul(v.height, v.height);
+    r.computed = solve_weight ? steps.mul(v.bmi, h2) : steps.div(v.weight, h2);
+    r.low = steps.mul({37, 2}, h2);
+    r.high = steps.mul({2499, 100}, h2);
+    if (selected_index(in.format, choice::weight_unit) == 0) {
+        const fraction per_lb = steps.constant(unit_factor::kg_per_lb);
+        if (solve_weight) r.computed = steps.div(r.computed, per_lb);
+        r.low = steps.div(r.low, per_lb);
+        r.high = steps.div(r.high, per_lb);
+    }
+    return steps.ok();
+}
+
+QString bmi_text(const calc_input& in, bool solve_weight, const bmi_inputs& v, const bmi_values& r,
+                 const calc_outcome& out) {
+    const language_texts& t = in.texts;
+    const auto& slots = out.slots;
+    // The category and the highlight follow the unrounded BMI: 24.98 shows as 25 but is healthy.
+    const double bmi = solve_weight ? checked_value(in.numbers, v.bmi) : read_number(out.value);
+    const bool green = bmi >= 18.5 && bmi < 25;
+    const QString lo = in.numbers.displayed(checked_value(in.numbers, r.low));
+    const QString hi = in.numbers.displayed(checked_value(in.numbers, r.high));
+    const QString weight_unit = "(" + selected_label(t, in.format, choice::weight_unit) + ")";
+
+    QString text = t[message::calculate] +
+                   lower_case_in(t.language_number,
+                                 t.trimmed(solve_weight ? message::weight : message::bmi_title)) +
+                   ":<br>";
+    text += height_line(in, slots) + ", " + t.trimmed(message::weight) + ": " +
+            (solve_weight ? out.shown : slots[slot_index::weight].value) + weight_unit + "<br>";
+    const QString shown_bmi = solve_weight ? slots[slot_index::bmi].value : out.shown;
+    text += t[message::bmi_short] + "= " +
+            (green ? R"(<div class="green">)" + shown_bmi + "</div>" : shown_bmi) + " - " +
+            category_of(t, bmi) + "<br>";
+    text += t.trimmed(message::healthy_weight) + ": <b>" + lo + weight_unit + " - " + hi +
+            weight_unit + "</b>" + "<br><br>";
+    if (shows_category_table(t.language_number)) text += category_table(t);
+    return text;
+}
+
 } // namespace
 
-void document_class::calculate3() {
+calc_outcome compute_bmi(const calc_input& in) {
+    calc_outcome out;
+    out.slots = in.slots;
+    out.slots.resize(slot_index::count);
     // A typed, selectable BMI asks for the weight; otherwise the BMI is computed. The target is
     // emptied before any check, so a failure leaves it empty.
-    auto& slots = ma_mg_Coefficients;
     const bool solve_weight =
-        !shown_field_text(*this, bmi_row).isEmpty() && slots[bmi_slot][0].selectable;
+        !in.fields.value(bmi_row).isEmpty() && out.slots[slot_index::bmi].selectable;
     const int target_row = solve_weight ? weight_row : bmi_row;
-    const int target_slot = solve_weight ? weight_slot : bmi_slot;
-    set_shown_field_text(*this, target_row, QString());
-    slots[target_slot][0].value.clear();
+    const int target_slot = slot_of(target_row);
+    QStringList fields = in.fields;
+    if (target_row < fields.size()) fields[target_row].clear();
+    out.slots[target_slot].value.clear();
+    out.field = field_write{target_row, QString()};
+    const auto fail = [&out, &in](calc_failure failure) {
+        out.failure = failure;
+        out.text = failure_text(in.texts, failure);
+        return out;
+    };
 
-    bmi_inputs in;
-    if (const auto failure = read_bmi_inputs(*this, solve_weight, in)) return fail(*this, *failure);
-
-    exact_steps steps(*this);
-    const fraction h2 = steps.mul(in.height, in.height);
-    fraction computed = solve_weight ? steps.mul(in.bmi, h2) : steps.div(in.weight, h2);
-    // Healthy weights: BMI 18.5 to 24.99 (not 25).
-    fraction low = steps.mul({37, 2}, h2);
-    fraction high = steps.mul({2499, 100}, h2);
-    if (selected_index(*this, 0) == 0) {
-        const fraction per_lb = steps.constant(mg_coef_lb);
-        if (solve_weight) computed = steps.div(computed, per_lb);
-        low = steps.div(low, per_lb);
-        high = steps.div(high, per_lb);
-    }
-    if (!steps.ok()) return fail(*this, calc_failure::incorrect_value);
+    bmi_inputs v;
+    if (const auto failure = read_bmi_inputs(in, fields, solve_weight, out.slots, v))
+        return fail(*failure);
+    bmi_values r;
+    if (!compute_values(in, solve_weight, v, r)) return fail(calc_failure::incorrect_value);
 
     // The copies change only with a result, so a failed calculation leaves them alone.
     if (solve_weight)
-        mg_bmi = read_number(slots[bmi_slot][0].value);
+        out.copies.bmi = read_number(out.slots[slot_index::bmi].value);
     else
-        mg_weight = read_number(slots[weight_slot][0].value);
-    mg_height1 = read_number(slots[2][0].value);
-    mg_height2 = read_number(slots[3][0].value);
+        out.copies.weight = read_number(out.slots[slot_index::weight].value);
+    out.copies.height1 = read_number(out.slots[slot_index::height].value);
+    out.copies.height2 = read_number(out.slots[slot_index::inches].value);
 
-    mg_value = convert_fraction(computed);
-    const QString shown = displayed_value(read_number(mg_value));
+    out.value = in.numbers.write(r.computed);
+    out.shown = in.numbers.displayed(read_number(out.value));
     // The locked field gets the value without announcing an edit; the flags stay.
-    set_shown_field_text(*this, target_row, shown);
-    slots[target_slot][0].value = shown;
-
-    // The category and the highlight follow the unrounded BMI: 24.98 shows as 25 but is healthy.
-    const double bmi = solve_weight ? checked_value(*this, in.bmi) : read_number(mg_value);
-    const bool green = bmi >= 18.5 && bmi < 25;
-    const QString lo = displayed_value(checked_value(*this, low));
-    const QString hi = displayed_value(checked_value(*this, high));
-    const QString weight_unit = "(" + selected_label(*this, 0) + ")";
-
-    QString text = msg(30) +
-                   lower_case_in(mg_language, trimmed_message(*this, solve_weight ? 14 : 36)) +
-                   ":<br>";
-    text += height_line(*this) + ", " + trimmed_message(*this, 14) + ": " +
-            (solve_weight ? shown : slots[weight_slot][0].value) + weight_unit + "<br>";
-    const QString bmi_text = solve_weight ? slots[bmi_slot][0].value : shown;
-    text += msg(43) + "= " + (green ? R"(<div class="green">)" + bmi_text + "</div>" : bmi_text) +
-            " - " + category_of(*this, bmi) + "<br>";
-    text += trimmed_message(*this, 38) + ": <b>" + lo + weight_unit + " - " + hi + weight_unit +
-            "</b>" + "<br><br>";
-    if (shows_category_table(mg_language)) text += category_table(*this);
-
-    mg_result = text;
-    record_calculation(mg_result);
-    show_results(mg_result, 1);
+    out.field->text = out.shown;
+    out.slots[target_slot].value = out.shown;
+    out.text = bmi_text(in, solve_weight, v, r, out);
+    out.entry = snapshot_of(true, out.slots, in.format, in.last_key, in.period);
+    return out;
 }

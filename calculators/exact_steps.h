@@ -1,8 +1,9 @@
 #pragma once
 
 #include "numbers/fraction.h"
+#include "numbers/fraction_ops.h"
+#include "numbers/number_rules.h"
 #include "numbers/number_text.h"
-#include "shell/document.h"
 
 #include <QString>
 #include <limits>
@@ -13,24 +14,22 @@
 // run: the invalid value is never handed to the arithmetic again.
 class exact_steps {
   public:
-    explicit exact_steps(const document_class& doc) : m_doc(doc) {}
+    explicit exact_steps(const number_rules& rules) : m_rules(rules) {}
 
     fraction mul(const fraction& a, const fraction& b) {
-        return m_ok ? keep(m_doc.multiplication(a, b, true)) : invalid();
+        return m_ok ? keep(multiply(a, b, true, m_rules.limit)) : invalid();
     }
     fraction div(const fraction& a, const fraction& b) {
-        return m_ok ? keep(m_doc.division(a, b, true)) : invalid();
+        return m_ok ? keep(divide(a, b, true, m_rules.limit)) : invalid();
     }
     fraction add(const fraction& a, const fraction& b) {
-        return m_ok ? keep(m_doc.summa(a, b, true)) : invalid();
+        return m_ok ? keep(::add(a, b, true, m_rules.limit)) : invalid();
     }
     fraction sub(const fraction& a, const fraction& b) {
-        return m_ok ? keep(m_doc.subtraction(a, b, true)) : invalid();
+        return m_ok ? keep(subtract(a, b, true, m_rules.limit)) : invalid();
     }
     // A unit factor or multiplier text read exactly.
-    fraction constant(const QString& text) {
-        return m_ok ? keep(m_doc.convert_decimal(text)) : invalid();
-    }
+    fraction constant(const QString& text) { return m_ok ? keep(m_rules.read(text)) : invalid(); }
 
     bool ok() const { return m_ok; }
 
@@ -41,21 +40,11 @@ class exact_steps {
     }
     static fraction invalid() { return {std::numeric_limits<double>::quiet_NaN(), 0}; }
 
-    const document_class& m_doc;
+    const number_rules& m_rules;
     bool m_ok = true;
 };
 
-// The text of the shown field of a form row; a row without a control reads as empty.
-inline QString shown_field_text(const document_class& doc, int row) {
-    return doc.field_text(row);
-}
-
-// Writes into the shown field of a form row without announcing a change.
-inline void set_shown_field_text(document_class& doc, int row, const QString& text) {
-    doc.set_field_text(row, text);
-}
-
 // A value as range checks see it: the writer's text of the fraction, read back as a number.
-inline double checked_value(const document_class& doc, const fraction& f) {
-    return read_number(doc.convert_fraction(f));
+inline double checked_value(const number_rules& rules, const fraction& f) {
+    return read_number(rules.write(f));
 }

@@ -1,69 +1,56 @@
+#include "calculators/input_model.h"
 #include "numbers/number_text.h"
-#include "shell/document.h"
 
 #include <cmath>
 
-void document_class::create_input_model() {
-    // Labels are placeholders until a calculator screen names them in its language.
-    static const char* const coefs[5] = {"1.2", "1.375", "1.55", "1.725", "1.9"};
-    mg_format_data.clear();
+namespace {
+
+const std::array<const char*, 5> activity_multipliers{"1.2", "1.375", "1.55", "1.725", "1.9"};
+
+} // namespace
+
+QList<QList<choice_item>> default_choice_lists() {
+    QList<QList<choice_item>> lists;
     for (size_t list = 0; list < choice_list_lengths.size(); ++list) {
         QList<choice_item> items;
         for (int i = 0; i < choice_list_lengths[list]; ++i)
             items << choice_item{QString::number(i), QString::number(i),
-                                 list == 3 ? QString(coefs[i]) : QString()};
-        mg_format_data << items;
+                                 int(list) == choice::activity ? activity_multiplier(i)
+                                                               : QString()};
+        lists << items;
     }
-    ma_mg_Coefficients.clear();
-    for (int slot = 0; slot < mg_num + 2; ++slot)
-        ma_mg_Coefficients << QList<input_slot>{{}};
+    return lists;
 }
 
-int document_class::slot_of_row(int row) const {
-    return mg_scene == 3 && row == 0 ? 4 : row;
+QList<input_slot> empty_slots() {
+    return QList<input_slot>(slot_index::count);
 }
 
-int document_class::field_count() const {
-    return mga_format[1] == 0 ? mg_num + 1 : mg_num;
+message choice_message(int list, int index) {
+    int first = int(message::pound);
+    for (int before = 0; before < list && before < int(choice_list_lengths.size()); ++before)
+        first += choice_list_lengths[size_t(before)];
+    return message(first + index);
 }
 
-void document_class::update_data_in() {
-    if (mg_scene < 1 || mg_scene > 3) return;
-    const int n = field_count();
-    for (int row = 0; row < n; ++row) {
-        if (!has_field(row)) continue;
-        const QString text = field_text(row);
-        // A lone "." is the only text the keypad makes that does not read as a number.
-        ma_mg_Coefficients[slot_of_row(row)][0].value =
-            std::isnan(read_number(text)) ? QString() : text;
-    }
-    mg_age = read_int32(ma_mg_Coefficients[0][0].value);
-    mg_weight = read_number(ma_mg_Coefficients[1][0].value);
-    mg_height1 = read_number(ma_mg_Coefficients[2][0].value);
-    mg_height2 = read_number(ma_mg_Coefficients[3][0].value);
-    mg_bmi = read_number(ma_mg_Coefficients[4][0].value);
+QString activity_multiplier(int index) {
+    const bool known = index >= 0 && index < int(activity_multipliers.size());
+    return QString::fromLatin1(activity_multipliers[size_t(known ? index : 0)]);
 }
 
-namespace {
+int selected_index(const std::array<int, 4>& format, int list) {
+    if (list < 0 || list >= int(format.size())) return 0;
+    const int index = format[size_t(list)];
+    return index >= 0 && index < choice_list_lengths[size_t(list)] ? index : 0;
+}
+
 QString slot_text(double copy) {
     return copy == 0 || std::isnan(copy) ? QString() : number_text(copy);
 }
-} // namespace
 
-void document_class::update_data_out() {
-    if (mg_scene < 1 || mg_scene > 3) return;
-    if (mg_scene == 3)
-        ma_mg_Coefficients[4][0].value = slot_text(mg_bmi);
-    else
-        ma_mg_Coefficients[0][0].value = slot_text(mg_age);
-    ma_mg_Coefficients[1][0].value = slot_text(mg_weight);
-    ma_mg_Coefficients[2][0].value = slot_text(mg_height1);
-    ma_mg_Coefficients[3][0].value = slot_text(mg_height2);
-}
-
-void document_class::clear_data_in() {
-    for (auto& slot : ma_mg_Coefficients) {
-        slot[0].value.clear();
-        if (mg_scene == 3) slot[0].selectable = true;
-    }
+bmi_locks bmi_lock_rule(bool has_bmi, bool has_weight, bmi_locks current) {
+    if (has_bmi && !has_weight) return {true, false};
+    if (!has_bmi && has_weight) return {false, true};
+    if (!has_bmi && !has_weight) return {true, true};
+    return current;
 }

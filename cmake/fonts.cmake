@@ -37,8 +37,8 @@ if(CALDRANO_ICON_FONT AND CALDRANO_TEXT_FONT AND CALDRANO_TEXT_BOLD_FONT)
          "    </qresource>\n</RCC>\n")
     # Rewritten only when its content changes, so rcc does not run on every configure.
     configure_file(${_fonts_dir}/fonts.qrc.in ${_fonts_dir}/fonts.qrc COPYONLY)
-    target_sources(caldrano_core PRIVATE ${_fonts_dir}/fonts.qrc)
-    target_compile_definitions(caldrano_core PRIVATE CALDRANO_EMBEDDED_FONTS=1)
+    target_sources(caldrano_platform PRIVATE ${_fonts_dir}/fonts.qrc)
+    target_compile_definitions(caldrano_platform PRIVATE CALDRANO_EMBEDDED_FONTS=1)
 else()
     message(WARNING "Font Awesome or Liberation Sans not found (install fonts-font-awesome and "
                     "fonts-liberation2): the app falls back to the system's fonts")

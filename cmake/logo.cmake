@@ -31,5 +31,5 @@ add_custom_command(
     WORKING_DIRECTORY ${_logo_dir}
     VERBATIM)
 set_source_files_properties(${_logo_dir}/qrc_logo.cpp PROPERTIES SKIP_AUTOGEN ON GENERATED ON)
-target_sources(caldrano_core PRIVATE ${_logo_dir}/qrc_logo.cpp)
-target_compile_definitions(caldrano_core PRIVATE CALDRANO_LOGO_RESOURCE=1)
+target_sources(caldrano_controller PRIVATE ${_logo_dir}/qrc_logo.cpp)
+target_compile_definitions(caldrano_controller PRIVATE CALDRANO_LOGO_RESOURCE=1)

@@ -1,3 +1,4 @@
+#include "calculators/keypad_rule.h"
 #include "platform/display_field.h"
 #include "platform/flat_button.h"
 #include "screens/screen_controls.h"
@@ -17,19 +18,6 @@ bool is_named_command(const QString& name) {
                                       "btn_history",     "btn_back",        "btn_forward",
                                       "btn_undo",        "btn_clearhistory"};
     return names.contains(name);
-}
-
-bool is_digit_command(const QString& c) {
-    return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
-}
-
-// The longest text the focused field may reach before a digit or "." is refused.
-int length_limit(int row, bool feet_and_inches, const QString& text, int max_chars,
-                 int max_chars2) {
-    if (row >= 2 && feet_and_inches) return max_chars2;
-    if (row == 0) return max_chars;
-    // Weight, and height in cm: one decimal more once a "." follows a digit.
-    return text.indexOf('.') > 0 ? max_chars + 1 : max_chars;
 }
 
 } // namespace
@@ -71,14 +59,10 @@ void document_class::process_button(const QString& name, const QString& label) {
     // 4.
     if (command != "=") mg_is_solved = false;
 
-    // 5. Length limits; a "." is also refused where the period lock holds (the key is
-    // disabled then, but the keyboard or a stale key must not slip one through).
-    const bool feet_and_inches = mga_format[1] == 0 && (row == 2 || row == 3);
-    if (is_digit_command(command) || command == ".") {
-        if (text.size() >= length_limit(row, feet_and_inches, text, mg_maxChars, mg_maxChars2))
-            return;
-        if (command == "." && period_locked(row, text)) return;
-    }
+    // 5. The keypad rule: length limits, and a "." refused where the period lock holds (the
+    // key is disabled then, but the keyboard or a stale key must not slip one through).
+    const key_result typed = press_key(field_kind_of(row, mga_format[1] == 0), text, command);
+    if (typed.effect == key_effect::refused) return;
 
     // 6. Calculate again with nothing changed shows the same text again.
     if (mg_is_solved && command == "=") {
@@ -90,13 +74,13 @@ void document_class::process_button(const QString& name, const QString& label) {
     if (command != "btn_undo" && command != "C" && command != "CE") empty_undo();
 
     // 8. The command.
-    if (is_digit_command(command) || command == ".") {
+    if (is_typing_key(command)) {
         if (!field) return;
-        field->setText(text + command);
+        field->setText(typed.text);
         end_edit(row, command != "."); // only a digit copies the fields into the model
     } else if (command == QStringLiteral("\u2190")) { // ←
         if (field) {
-            if (!text.isEmpty()) field->setText(text.left(text.size() - 1));
+            if (!text.isEmpty()) field->setText(typed.text);
             end_edit(row, false);
         }
     } else if (command == "CE") {
@@ -105,7 +89,7 @@ void document_class::process_button(const QString& name, const QString& label) {
             mg_LastKey = 0;
             mg_period = false;
             take_undo();
-            field->setText(QString());
+            field->setText(typed.text);
             end_edit(row, false);
         }
     } else if (command == "C") {

@@ -1,3 +1,5 @@
+#include "calculators/keypad_rule.h"
+#include "platform/colour.h"
 #include "platform/display_field.h"
 #include "platform/drop_list.h"
 #include "platform/shapes.h"
@@ -47,8 +49,7 @@ void document_class::update_frames() {
 
 bool document_class::period_locked(int row, const QString& text) const {
     // Feet and inches take whole numbers; every other field takes one ".".
-    const bool feet_or_inches = mga_format[1] == 0 && (row == 2 || row == 3);
-    return feet_or_inches || text.contains('.');
+    return ::period_locked(field_kind_of(row, mga_format[1] == 0), text);
 }
 
 // The one place that derives the period lock and the last-character class from the focused

@@ -1,3 +1,4 @@
+#include "platform/colour.h"
 #include "platform/flat_button.h"
 #include "screens/screen_controls.h"
 #include "shell/document.h"

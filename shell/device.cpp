@@ -21,19 +21,6 @@ QString iphone_model_from_os(const QString& os_text) {
     return model;
 }
 
-int language_from_code(const QString& code) {
-    static const char* const codes[][2] = {
-        {"cs", "0"},  {"cz", "0"},  {"en", "1"},  {"ru", "2"},  {"de", "3"},
-        {"fr", "4"},  {"es", "5"},  {"pt", "6"},  {"da", "7"},  {"nl", "8"},
-        {"it", "9"},  {"fi", "10"}, {"el", "11"}, {"tr", "12"}, {"ja", "13"},
-        {"ko", "14"}, {"no", "15"}, {"sv", "16"}, {"zh", "17"}, {"pl", "18"},
-    };
-    const QString two = code.left(2);
-    for (const auto& row : codes)
-        if (two == QLatin1String(row[0])) return QString(row[1]).toInt();
-    return 1;
-}
-
 void document_class::detect_device() {
     const QString& os = m_facts.os_text;
     mg_device = device_kind_from_os(os);

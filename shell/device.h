@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/catalogue.h" // language_from_code
+
 #include <QString>
 
 // Device kind from the operating-system text: 0 iPhone, 1 iPod, 2 iPad, 3 anything else.
@@ -9,7 +11,3 @@ int device_kind_from_os(const QString& os_text);
 // The iPhone model text ("10.3" from "... iPhone10,3"); the whole text when "iPhone" occurs
 // only at its very start.
 QString iphone_model_from_os(const QString& os_text);
-
-// Language number 0..18 from the first two letters of a UI language code; English (1) for
-// any code not in the table. Exact and case-sensitive.
-int language_from_code(const QString& code);

@@ -18,6 +18,7 @@
 #include "numbers/fraction.h"
 #include "platform/device_facts.h"
 #include "screens/key_record.h"
+#include "shell/catalogue.h"
 #include "shell/layout.h"
 #include "shell/themes.h"
 
@@ -218,7 +219,9 @@ class document_class : public QObject {
     void calculate1();
     void calculate2();
     void calculate3();
-    void record_calculation(const QString& text);
+    void record_calculation(const QString& text); // with the snapshot of the inputs
+    void record_calculation(const QString& text, const history& entry);
+    history snapshot() const;
     void history_back();
     void history_forward();
     void show_instance();
@@ -241,6 +244,7 @@ class document_class : public QObject {
 
     void fill_messages();
     QString msg(int n) const; // message n in the current language, trailing spaces kept
+    QString msg(message m) const { return msg(int(m)); }
     void name_products();
     void name_choice_lists();
 

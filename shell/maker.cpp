@@ -1,4 +1,5 @@
 #include "shell/maker.h"
+#include "caldrano_version.h"
 
 #include <QUrl>
 #include <array>

@@ -1,5 +1,4 @@
 #include "shell/themes.h"
-#include "shell/document.h"
 
 std::array<theme, theme_count> theme_table() {
     // screencolor  bgcolor     textcolor   textcolor3  disabled    textcolor2  btncolor
@@ -22,9 +21,6 @@ std::array<theme, theme_count> theme_table() {
     }};
 }
 
-namespace {
-
-// The six hexadecimal digits of a "0xrrggbb" colour text, or an empty view for any other text.
 QStringView colour_digits(const QString& hex) {
     if (hex.size() != 8 || !hex.startsWith(u"0x")) return {};
     const QStringView digits = QStringView(hex).mid(2);
@@ -37,22 +33,7 @@ QStringView colour_digits(const QString& hex) {
     return digits;
 }
 
-} // namespace
-
-// A malformed colour text paints black rather than some accidental colour.
-QColor to_qcolor(const QString& hex) {
-    const QStringView digits = colour_digits(hex);
-    if (digits.isEmpty()) return QColor(Qt::black);
-    return QColor::fromRgb(QRgb(0xff000000u | digits.toUInt(nullptr, 16)));
-}
-
 QString to_css(const QString& hex) {
     const QStringView digits = colour_digits(hex);
     return digits.isEmpty() ? QStringLiteral("#000000") : u'#' + digits.toString();
-}
-
-const theme& document_class::current_theme() const {
-    // An index that came from outside (the settings file) never reaches the table.
-    const int i = mg_bgcolor >= 0 && mg_bgcolor < theme_count ? mg_bgcolor : 0;
-    return mga_color[size_t(i)];
 }

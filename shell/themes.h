@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 #include <array>
 
@@ -21,7 +20,7 @@ inline constexpr int theme_count = 7;
 // The seven themes in table order.
 std::array<theme, theme_count> theme_table();
 
-// "0xrrggbb" as a colour for the toolkit.
-QColor to_qcolor(const QString& hex);
+// The six hexadecimal digits of a "0xrrggbb" colour text, or an empty view for any other text.
+QStringView colour_digits(const QString& hex);
 // "0xrrggbb" as "#rrggbb" for the result page's style sheet.
 QString to_css(const QString& hex);

@@ -1,3 +1,5 @@
+#include "caldrano_version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>

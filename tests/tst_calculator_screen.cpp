@@ -1,3 +1,4 @@
+#include "platform/colour.h"
 #include "platform/display_surface.h"
 #include "platform/flat_button.h"
 #include "platform/fonts.h"

@@ -1,3 +1,4 @@
+#include "caldrano_version.h"
 #include "shell/device.h"
 #include "shell/maker.h"
 #include "shell/text_forms.h"

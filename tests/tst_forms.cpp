@@ -1,3 +1,4 @@
+#include "platform/colour.h"
 #include "tests/keypad_fixture.h"
 
 // The calculator forms: rows, titles, focus and frames, fonts, the BMI lock and the lists.

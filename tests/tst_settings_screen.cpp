@@ -1,3 +1,5 @@
+#include "caldrano_version.h"
+#include "platform/colour.h"
 #include "platform/display_field.h"
 #include "platform/display_surface.h"
 #include "platform/drop_list.h"

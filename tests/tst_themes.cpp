@@ -1,3 +1,4 @@
+#include "platform/colour.h"
 #include "shell/themes.h"
 #include "tests/test_support.h"
 

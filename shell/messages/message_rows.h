@@ -1,11 +1,11 @@
 #pragma once
 
+#include "shell/catalogue.h"
+
 #include <QStringList>
 
 // One function per language, each returning that language's 47 messages in order
 // (lang_NN_xx.cpp, NN being the language number).
-inline constexpr int message_count = 47;
-inline constexpr int language_count = 19;
 
 QStringList messages_cs();
 QStringList messages_en();

@@ -1,11 +1,8 @@
-#include "platform/result_webview.h"
-#include "results/page_text.h"
-#include "shell/document.h"
+#include "results/result_formats.h"
 
-// Result markup by row, in the three result formats: plain text, simple HTML, styled HTML.
-// The calculators' texts use rows 4 to 8 (the stacked unit, such as kcal over day).
-void document_class::fill_result_formats() {
-    ma_mg_resFormat = {
+const QList<QStringList>& result_format_table() {
+    // clang-format off
+    static const QList<QStringList> table{
         //  plain      simple HTML      styled HTML
         {"",        "<div>",         R"(<div class="math">)"},                        // 0 opens a formula
         {"",        "</div>",        "</div>"},                                       // 1 closes it
@@ -32,20 +29,12 @@ void document_class::fill_result_formats() {
         {"",        "</small>",      "</div>"},                                       // 22 closes it
         {"\n",      "<br>",          "<br>"},                                         // 23 a line break
     };
+    // clang-format on
+    return table;
 }
 
-void document_class::update_header_font() {
-    m_header = result_page_head(to_css(current_theme().btnovercolor));
-    m_header1 = result_page_frame();
-    m_footter1 = result_page_foot;
-}
-
-void document_class::show_results(const QString& text, int mode) {
-    const bool on_calculator = mg_scene >= 1 && mg_scene <= 3;
-    // Opening the result view re-shows the stored text; the load below replaces it.
-    if (on_calculator && (mode == 1 || mode == 2) && mg_keyboard) button_hide();
-    const QString body = normalised_result_text(text);
-    update_header_font();
-    ml_page = m_header + m_header1 + body + m_footter1;
-    if (result_webview) result_webview->load_html(ml_page);
+QString result_piece(int row, int format) {
+    const QList<QStringList>& table = result_format_table();
+    if (row < 0 || row >= table.size() || format < 0 || format >= table[row].size()) return {};
+    return table[row][format];
 }

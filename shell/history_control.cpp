@@ -1,3 +1,4 @@
+#include "calculators/history_log.h"
 #include "shell/document.h"
 
 namespace {
@@ -6,41 +7,24 @@ bool on_calculator(int scene) {
     return scene >= 1 && scene <= 3;
 }
 
-// The inputs on screen as the slots and the keypad hold them.
-history snapshot_of(const document_class& d) {
-    history h;
-    h.mga_format = d.mga_format;
-    const auto& slots = d.ma_mg_Coefficients;
-    const auto slot = [&slots](int i) { return slots.value(i).value(0); };
-    if (d.mg_scene == 3) {
-        h.mg_bmi = slot(4).value;
-        h.mga_selectable = {slot(4).selectable, slot(1).selectable, slot(2).selectable};
-    } else {
-        h.mg_age = slot(0).value;
-    }
-    h.mg_weight = slot(1).value;
-    h.mg_height1 = slot(2).value;
-    h.mg_height2 = slot(3).value;
-    h.mg_LastKey = d.mg_LastKey;
-    h.mg_period = d.mg_period;
-    return h;
-}
-
 } // namespace
 
+// The inputs on screen as the slots and the keypad hold them.
+history document_class::snapshot() const {
+    QList<input_slot> slots;
+    for (const auto& column : ma_mg_Coefficients)
+        slots << column.value(0);
+    return snapshot_of(mg_scene == 3, slots, mga_format, mg_LastKey, mg_period);
+}
+
 void document_class::record_calculation(const QString& text) {
+    record_calculation(text, snapshot());
+}
+
+void document_class::record_calculation(const QString& text, const history& entry) {
     if (!on_calculator(mg_scene)) return;
-    QString& log = mg_history[mg_scene];
-    log = log.isEmpty() ? text + mg_delimiter : text + mg_delimiter + "<br><br>" + log;
     QList<history>& list = ma_mg_history[mg_scene];
-    list.append(snapshot_of(*this));
-    if (list.size() > mg_history_max) {
-        // Entries hold "<br><br>" themselves (the BMI text); only the delimiter followed by
-        // the joint marks where the oldest entry begins.
-        const qsizetype joint = log.lastIndexOf(mg_delimiter + "<br><br>");
-        if (joint >= 0) log.truncate(joint + mg_delimiter.size());
-        list.removeFirst();
-    }
+    append_to_history(mg_history[mg_scene], list, text, entry, mg_history_max, mg_delimiter);
     mga_history_count[mg_scene] = int(list.size());
     mg_h_postion = mga_history_count[mg_scene];
 }
@@ -101,7 +85,7 @@ void document_class::clear_history() {
 }
 
 void document_class::take_undo() {
-    mg_undo = snapshot_of(*this);
+    mg_undo = snapshot();
     mg_undo_full = true;
 }
 
@@ -149,11 +133,8 @@ void document_class::restore_undo() {
 
 void document_class::update_toolbar() {
     if (!on_calculator(mg_scene)) return;
-    const bool has_text = !mg_history.value(mg_scene).isEmpty();
-    const int c = mga_history_count.value(mg_scene);
-    const int p = mg_h_postion;
-    // With one snapshot Back stays on at 0, so each press restores the same inputs again.
-    const bool back = (p <= 0 && c == 1) || (has_text && p > 0 && !(p == 1 && mg_is_solved));
-    const bool forward = has_text && p < c - 1;
-    enable_history_buttons(has_text, back, forward, mg_undo_full);
+    const toolbar_state on =
+        toolbar_for(!mg_history.value(mg_scene).isEmpty(), mga_history_count.value(mg_scene),
+                    mg_h_postion, mg_is_solved, mg_undo_full);
+    enable_history_buttons(on.history, on.back, on.forward, on.undo);
 }

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "shell/languages.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// The catalogue: 19 languages by 47 messages, each message with one role in every language,
+// the language list's names and the language of a user-interface code. Qt Core only.
+
+inline constexpr int message_count = 47;
+inline constexpr int language_count = 19;
+
+// The role of each message, numbered as in every language's table.
+enum class message : int {
+    maker_address = 0,        // maker's web address
+    incorrect_value = 1,      // error: incorrect value
+    reserved = 2,             // reserved, never shown
+    settings = 3,             // Settings
+    language = 4,             // Language
+    terms_of_use = 5,         // Terms of Use
+    rights_notice = 6,        // rights notice
+    terms_address = 7,        // terms of use address
+    home_page = 8,            // maker's home page
+    help = 9,                 // Help
+    our_apps = 10,            // Our Apps
+    appearance = 11,          // Appearance
+    about_tab = 12,           // About (tab)
+    age = 13,                 // Age
+    weight = 14,              // Weight
+    height = 15,              // Height
+    gender = 16,              // Gender
+    activity_level = 17,      // Activity level
+    pound = 18,               // lb
+    kilogram = 19,            // kg
+    foot = 20,                // ft
+    centimetre = 21,          // cm
+    male = 22,                // Male
+    female = 23,              // Female
+    activity_little = 24,     // Little to no exercise
+    activity_light = 25,      // Light (1-3x week)
+    activity_moderate = 26,   // Moderate (3-5x week)
+    activity_heavy = 27,      // Heavy (6-7x week)
+    activity_very_heavy = 28, // Very heavy (2x day)
+    inch = 29,                // in
+    calculate = 30,           // Calculate
+    tdee_title = 31,          // Total daily energy expenditure
+    tdee_name = 32,           // TDEE name in the result line
+    energy_unit = 33,         // energy unit
+    per_day = 34,             // per day
+    bmr_title = 35,           // Basal metabolic rate
+    bmi_title = 36,           // Body mass index
+    underweight = 37,         // Underweight
+    healthy_weight = 38,      // Normal/Healthy Weight
+    overweight = 39,          // Overweight
+    obese = 40,               // Obese
+    tdee_short = 41,          // short name of TDEE
+    bmr_short = 42,           // short name of BMR
+    bmi_short = 43,           // short name of BMI
+    settings_entry = 44,      // Settings (start screen)
+    about_entry = 45,         // About (start screen)
+    decimal_places = 46,      // Number of decimal places
+};
+
+
+// Every language's messages, in language-number order; each row holds message_count texts.
+QList<QStringList> message_table();
+
+// The names in the language list, in language-number order (Japanese and Korean keep their
+// trailing space).
+const std::array<QString, language_count>& language_names();
+
+// Language number 0..18 from the first two letters of a UI language code; English (1) for
+// any code not in the table. Exact and case-sensitive.
+int language_from_code(const QString& code);
+
+// One language's messages as the result texts use them.
+struct language_texts {
+    int language_number = language::english; // as chosen: case rules and tables follow it
+    QStringList row; // that language's messages (English for a stray number)
+
+    // The message with its trailing spaces; empty outside the row.
+    QString operator[](message m) const;
+    // The message without the white space at its end.
+    QString trimmed(message m) const;
+};
+
+// The texts of a language number; a number outside the table reads English.
+language_texts texts_of(int language);
