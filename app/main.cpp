@@ -1,49 +1,38 @@
 #include "app/calc_cli.h"
-#include "app/options.h"
-#include "app/scripted_run.h"
-#include "caldrano_version.h"
-#include "platform/display_surface.h"
-#include "platform/fonts.h"
-#include "platform/result_webview.h"
-#include "shell/document.h"
-#include "shell/scene.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QSocketNotifier>
+#include <QStringList>
 
-#include <csignal>
+#ifdef CALDRANO_GUI_MODULE
 #include <cstdio>
-#include <memory>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <dlfcn.h>
+#include <filesystem>
+#else
+#include "app/app_main.h"
+#endif
+
+// The launcher: a calculation from the command line runs on the core alone; everything else
+// is the app with its windows. On the desktop the windowed app lives in a module of its own,
+// loaded only then, so a calculation never loads the GUI libraries.
 
 namespace {
 
-int signal_pipe[2] = {-1, -1};
-
-void on_signal(int) {
-    const char c = 1;
-    [[maybe_unused]] auto n = ::write(signal_pipe[1], &c, 1);
+#ifdef CALDRANO_GUI_MODULE
+int run_gui_module(int argc, char** argv, const QElapsedTimer& since_start) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string module = (self.parent_path() / CALDRANO_GUI_MODULE).string();
+    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    using run_function = int (*)(int, char**, const QElapsedTimer*);
+    const auto run =
+        handle ? reinterpret_cast<run_function>(::dlsym(handle, "caldrano_run_app")) : nullptr;
+    if (!run) {
+        std::fprintf(stderr, "caldrano: cannot load %s: %s\n", module.c_str(), ::dlerror());
+        return 1;
+    }
+    return run(argc, argv, &since_start);
 }
-
-// SIGTERM and SIGINT end the app through the same path as closing the window, so the exit
-// save runs.
-void route_signals_to_quit(QApplication& app) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signal_pipe) != 0) return;
-    auto* notifier = new QSocketNotifier(signal_pipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
-        char c;
-        [[maybe_unused]] auto n = ::read(signal_pipe[0], &c, 1);
-        app.quit();
-    });
-    struct sigaction sa = {};
-    sa.sa_handler = on_signal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGINT, &sa, nullptr);
-}
+#endif
 
 } // namespace
 
@@ -54,48 +43,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     if (is_calc_command(args)) return run_calc_cli(argc, argv);
-    const app_options options = parse_options(args);
-    if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "caldrano: %s\n", qPrintable(options.error));
-        return 2;
-    }
-    if (options.help) {
-        std::fputs(qPrintable(usage_text() + "\n" + calc_usage_text()), stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::printf("caldrano %s\n", CALDRANO_VERSION);
-        return 0;
-    }
-
-    // The app lays out in physical pixels: no scaling of Qt's own.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // The web engine will not start as root with its sandbox on; only root may turn it off.
-    if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    result_web_view::prepare_engine();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("caldrano");
-    QApplication::setApplicationVersion(CALDRANO_VERSION);
-    route_signals_to_quit(app);
-    load_app_fonts();
-
-    device_facts facts = detect_device_facts();
-    apply_overrides(options, facts);
-    document_class doc(facts);
-    QObject::connect(doc.m_display, &display_surface::close_requested, &app, &QApplication::quit);
-    if (options.print_interactive) {
-        // Once: the first start screen with its entries built.
-        auto printed = std::make_shared<bool>(false);
-        QObject::connect(
-            &doc, &document_class::screen_built, &app, [printed, since_start](int shown) {
-                if (shown != scene::start || *printed) return;
-                *printed = true;
-                std::printf("interactive %lld\n", static_cast<long long>(since_start.elapsed()));
-                std::fflush(stdout);
-            });
-    }
-    if (wants_script(options)) start_script(doc, options);
-    doc.m_display->show();
-    doc.show_screen(scene::start);
-    return app.exec();
+#ifdef CALDRANO_GUI_MODULE
+    return run_gui_module(argc, argv, since_start);
+#else
+    return run_app(argc, argv, since_start);
+#endif
 }

@@ -1,5 +1,7 @@
-// One calculation from the command line as a whole process: spawn to exit, and the peak
-// resident memory of the process. Measured, never asserted.
+// One calculation from the command line as a whole process, spawn to exit, with the peak
+// resident memory of the process; against, in the same run, a bare QCoreApplication that
+// starts and exits (the budget is twice its time) and the same floor linked to the GUI
+// libraries without using them. Measured, never asserted.
 
 #include <benchmark/benchmark.h>
 
@@ -61,6 +63,12 @@ void measure(benchmark::State& state, std::vector<std::string> args) {
     state.counters["peak_rss_MB"] = peak;
 }
 
+void floor_core_application(benchmark::State& state) { measure(state, {FLOOR_CORE_PATH}); }
+
+void floor_linked_to_gui_libraries(benchmark::State& state) {
+    measure(state, {FLOOR_GUI_LINKED_PATH});
+}
+
 void tdee_calculation(benchmark::State& state) {
     measure(state, {CALDRANO_APP_PATH, "--calc", "tdee", "--age", "30", "--weight", "150",
                     "--height", "5", "--inches", "10", "--gender", "male", "--activity", "2"});
@@ -73,6 +81,11 @@ void bmi_calculation(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(floor_core_application)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(floor_linked_to_gui_libraries)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 BENCHMARK(tdee_calculation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(bmi_calculation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK_MAIN();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+// The app with its windows: options, the controller and the event loop. since_start runs
+// from the start of main(), for --print-interactive.
+int run_app(int argc, char** argv, const QElapsedTimer& since_start);
+
+// The same, under a name that the launcher finds in the GUI module (libcaldrano_gui.so).
+extern "C" int caldrano_run_app(int argc, char** argv, const QElapsedTimer* since_start);
