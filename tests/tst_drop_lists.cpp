@@ -1,3 +1,4 @@
+#include "platform/colour.h"
 #include "platform/display_surface.h"
 #include "platform/drop_list.h"
 #include "shell/themes.h"
