@@ -6,9 +6,9 @@ DEB_PACKAGES := cmake g++ make pkg-config \
 	qt6-base-dev qt6-declarative-dev qt6-webview-dev qt6-webview-plugins qt6-webengine-dev \
 	qml6-module-qtwebview qml6-module-qtwebengine qml6-module-qtquick qml6-module-qtqml-workerscript \
 	libgl-dev libvulkan-dev libbenchmark-dev xvfb xauth fonts-liberation2 fonts-font-awesome \
-	fonts-wqy-microhei
+	fonts-wqy-microhei clang-format
 
-.PHONY: all deps build run test bench fuzz screenshots clean format
+.PHONY: all deps build run test bench fuzz screenshots clean format format-check
 
 all: build
 
@@ -24,7 +24,7 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(APP) $(ARGS)
 
-test: build
+test: build format-check
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
@@ -40,6 +40,10 @@ screenshots: build
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails on any source file that .clang-format would change (make format fixes them).
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD)
