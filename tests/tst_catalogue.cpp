@@ -211,10 +211,15 @@ class tst_catalogue : public QObject {
             if (!english[n - 1].isNull())
                 QTest::newRow(qPrintable(QString::number(n))) << n << english[n - 1];
     }
+    // Each role reads its own English text, by its name as the calculations and screens look
+    // it up, and through the controller in English.
     void english_row() {
         QFETCH(int, n);
         QFETCH(QString, text);
-        QCOMPARE(doc->ma_mg_message[1][n], text);
+        const message role = message(n);
+        QCOMPARE(texts_of(language::english)[role], text);
+        QCOMPARE(texts_of(language::english).trimmed(role), text.trimmed());
+        QCOMPARE(doc->msg(role), text);
     }
 
     void quoted_texts_data() {

@@ -1,3 +1,4 @@
+#include "calculators/result_lines.h"
 #include "tests/test_support.h"
 
 #include <QTest>
@@ -7,27 +8,27 @@ namespace {
 // The page head, written out in full, with the theme's accent colour.
 QString expected_head(const QString& accent) {
     return QString(
-    R"(<!DOCTYPE HTML><head><style type="text/css">)"
-    R"(.math{font-family: Helvetica,Verdana,Sans-serif,Geneva,Futura,Arial;})"
-    R"(div.math{width: 100%; text-align: center; word-spacing: normal;})"
-    R"(span.baseline{font-weight: normal; vertical-align: middle;})"
-    R"(div.operator{display: inline-block; position: relative; vertical-align: baseline; font-weight: normal; font-size: 1.3em; color: #000000;})"
-    R"(div.wholenumber{display: inline-block; position: relative; vertical-align: middle; font-weight: normal; top: -2px;font-family: Helvetica,Verdana,Sans-serif,Geneva,Futura,Arial; font-size: 1.1em; font-style: normal; font-variant: normal; text-decoration: none;})"
-    R"(.wholenumber span.divider{position: absolute; top: 0px; display: none;})"
-    R"(div.fraction{display: inline-block; position: relative; vertical-align: middle;})"
-    R"(div.numerator{padding-top: 0px; padding-left: 5px; padding-right: 5px; padding-bottom: 0px; text-align: center; font-family: Helvetica,Verdana,Sans-serif,Geneva,Futura,Arial; font-weight: normal; font-size: 1.0em; font-style: normal; font-variant: normal; text-decoration: none;})"
-    R"(div.divider{position: absolute; top: 0px; display: none;})"
-    R"(div.denominator{margin-left: 2px; margin-right: 2px; border-top: 2px solid #111111; padding-top: 0px; padding-left: 3px; padding-right: 3px; padding-bottom: 0px; text-align: center; top:-2px; font-family: Helvetica,Verdana,Sans-serif,Geneva,Futura,Arial; font-weight: normal; font-size: 1.0em; font-style: normal; font-variant: normal; text-decoration: none;})"
-    R"(div.sqrt{display: inline-block; position: relative; margin-left: 0px; margin-right: 2px; border-top: 3px solid #111111; padding-top: 0px; padding-left: 3px; padding-right: 3px; padding-bottom: 0px; text-align: center; top: 0px;})"
-    R"(sup {display: inline-block; position: relative; font-weight: normal; font-size: 0.8em; text-align: left;})"
-    R"(sub {display: inline-block; position: relative; font-weight: normal; font-size: 0.8em; text-align: left;})"
-    R"(div.green{display: inline-block; position: relative;color: #3cc300; font-weight: bold;})"
-    R"(div.style_green{display: block; position: relative; margin: 0px; padding-left: 5px; padding-right: 5px; font-size: 1.0em; color: )" +
-    accent +
-    R"(; background: #f0f0f0; line-height: 1.2; vertical-align: middle; top: 0px; left: 0px})"
-    R"(div.style_grey{display: block; position: relative; margin: 0px; padding-left: 5px; padding-right: 5px; font-size: 0.8em; color: #111111; background: #f0f0f0; line-height: 1.0; text-align: left; vertical-align: middle; top: 0px; left: 0px})"
-    R"(div.style_black{display: block; position: relative; margin: 0px; padding-left: 5px; padding-right: 5px; font-size: 1.0em; color: #111111; background: #f0f0f0; line-height: 1.2; text-align: left; vertical-align: middle; top: 0px; left: 0px})"
-    R"(</style></head>)");
+        R"(<!DOCTYPE HTML><head><style type="text/css">)"
+        R"(.math{font-family: Helvetica,Verdana,Sans-serif,Geneva,Futura,Arial;})"
+        R"(div.math{width: 100%; text-align: center; word-spacing: normal;})"
+        R"(span.baseline{font-weight: normal; vertical-align: middle;})"
+        R"(div.operator{display: inline-block; position: relative; vertical-align: baseline; font-weight: normal; font-size: 1.3em; color: #000000;})"
+        R"(div.wholenumber{display: inline-block; position: relative; vertical-align: middle; font-weight: normal; top: -2px;font-family: Helvetica,Verdana,Sans-serif,Geneva,Futura,Arial; font-size: 1.1em; font-style: normal; font-variant: normal; text-decoration: none;})"
+        R"(.wholenumber span.divider{position: absolute; top: 0px; display: none;})"
+        R"(div.fraction{display: inline-block; position: relative; vertical-align: middle;})"
+        R"(div.numerator{padding-top: 0px; padding-left: 5px; padding-right: 5px; padding-bottom: 0px; text-align: center; font-family: Helvetica,Verdana,Sans-serif,Geneva,Futura,Arial; font-weight: normal; font-size: 1.0em; font-style: normal; font-variant: normal; text-decoration: none;})"
+        R"(div.divider{position: absolute; top: 0px; display: none;})"
+        R"(div.denominator{margin-left: 2px; margin-right: 2px; border-top: 2px solid #111111; padding-top: 0px; padding-left: 3px; padding-right: 3px; padding-bottom: 0px; text-align: center; top:-2px; font-family: Helvetica,Verdana,Sans-serif,Geneva,Futura,Arial; font-weight: normal; font-size: 1.0em; font-style: normal; font-variant: normal; text-decoration: none;})"
+        R"(div.sqrt{display: inline-block; position: relative; margin-left: 0px; margin-right: 2px; border-top: 3px solid #111111; padding-top: 0px; padding-left: 3px; padding-right: 3px; padding-bottom: 0px; text-align: center; top: 0px;})"
+        R"(sup {display: inline-block; position: relative; font-weight: normal; font-size: 0.8em; text-align: left;})"
+        R"(sub {display: inline-block; position: relative; font-weight: normal; font-size: 0.8em; text-align: left;})"
+        R"(div.green{display: inline-block; position: relative;color: #3cc300; font-weight: bold;})"
+        R"(div.style_green{display: block; position: relative; margin: 0px; padding-left: 5px; padding-right: 5px; font-size: 1.0em; color: )" +
+        accent +
+        R"(; background: #f0f0f0; line-height: 1.2; vertical-align: middle; top: 0px; left: 0px})"
+        R"(div.style_grey{display: block; position: relative; margin: 0px; padding-left: 5px; padding-right: 5px; font-size: 0.8em; color: #111111; background: #f0f0f0; line-height: 1.0; text-align: left; vertical-align: middle; top: 0px; left: 0px})"
+        R"(div.style_black{display: block; position: relative; margin: 0px; padding-left: 5px; padding-right: 5px; font-size: 1.0em; color: #111111; background: #f0f0f0; line-height: 1.2; text-align: left; vertical-align: middle; top: 0px; left: 0px})"
+        R"(</style></head>)");
 }
 
 const QString frame =
@@ -47,21 +48,28 @@ class tst_result_page : public QObject {
     void normalises_the_text_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("blanks around the text and after a break")
-            << "  Total<br>   TDEE = 5  " << "Total<br>TDEE = 5";
+        QTest::newRow("blanks around the text and after a break") << "  Total<br>   TDEE = 5  "
+                                                                  << "Total<br>TDEE = 5";
         QTest::newRow("free-standing less-than, blank before a break kept")
-            << "BMI < 18.5 - Underweight <br>" << "BMI &#60; 18.5 - Underweight <br>";
-        QTest::newRow("free-standing greater-than") << "BMI > 30 - Obese" << "BMI &#62; 30 - Obese";
+            << "BMI < 18.5 - Underweight <br>"
+            << "BMI &#60; 18.5 - Underweight <br>";
+        QTest::newRow("free-standing greater-than") << "BMI > 30 - Obese"
+                                                    << "BMI &#62; 30 - Obese";
         QTest::newRow("tags untouched")
             << R"(<b>56.7(kg)</b><br>BMI = <div class="green">22.9</div> - Normal)"
             << R"(<b>56.7(kg)</b><br>BMI = <div class="green">22.9</div> - Normal)";
-        QTest::newRow("tag after a blank untouched") << "Range: <b>1</b>" << "Range: <b>1</b>";
-        QTest::newRow("break in capitals") << "A<BR>B" << "A<br>B";
-        QTest::newRow("line feeds become breaks, lines trimmed") << " a \n  b " << "a<br>b";
-        QTest::newRow("line feeds after a break dropped") << "A<br>\n\n  B" << "A<br>B";
-        QTest::newRow("end marker removed in any case")
-            << R"(x<DIV class="end"></END>y)" << "xy";
-        QTest::newRow("empty text") << "" << "";
+        QTest::newRow("tag after a blank untouched") << "Range: <b>1</b>"
+                                                     << "Range: <b>1</b>";
+        QTest::newRow("break in capitals") << "A<BR>B"
+                                           << "A<br>B";
+        QTest::newRow("line feeds become breaks, lines trimmed") << " a \n  b "
+                                                                 << "a<br>b";
+        QTest::newRow("line feeds after a break dropped") << "A<br>\n\n  B"
+                                                          << "A<br>B";
+        QTest::newRow("end marker removed in any case") << R"(x<DIV class="end"></END>y)"
+                                                        << "xy";
+        QTest::newRow("empty text") << ""
+                                    << "";
     }
     void normalises_the_text() {
         QFETCH(QString, text);
@@ -102,18 +110,17 @@ class tst_result_page : public QObject {
         QVERIFY(!doc.ml_page.contains("#94436b"));
     }
 
+    // The stacked unit of the energy results, in the format the controller composes with.
     void stacked_unit_markup() {
         app_fixture app;
         document_class& doc = app.make();
-        QCOMPARE(doc.mg_resFormat, 2);
-        QCOMPARE(doc.ma_mg_resFormat.size(), 24);
-        for (const QStringList& row : doc.ma_mg_resFormat) QCOMPARE(row.size(), 3);
-        const auto& f = doc.ma_mg_resFormat;
-        QCOMPARE(f[4][2] + "kcal" + f[5][2] + f[6][2] + f[7][2] + "day" + f[8][2],
-                 QString(R"(<div class="fraction"><div class="numerator">kcal</div>)"
-                         R"(<div class="divider">/</div><div class="denominator">day</div></div>)"));
-        QCOMPARE(f[4][0] + "kcal" + f[5][0] + f[6][0] + f[7][0] + "day" + f[8][0],
-                 QString("kcal/day"));
+        QCOMPARE(
+            unit_fraction(doc.mg_resFormat, "kcal", "day"),
+            QString(R"(<div class="fraction"><div class="numerator">kcal</div>)"
+                    R"(<div class="divider">/</div><div class="denominator">day</div></div>)"));
+        QCOMPARE(unit_fraction(result_format::plain, "kcal", "day"), QString("kcal/day"));
+        QCOMPARE(unit_fraction(result_format::simple_html, "kcal", "day"), QString("kcal/day"));
+        QCOMPARE(unit_fraction(result_format::count, "kcal", "day"), QString("kcalday"));
     }
 };
 
