@@ -2,6 +2,7 @@
 #include "app/calc_cli.h"
 #include "app/options.h"
 #include "app/scripted_run.h"
+#include "caldrano_version.h"
 #include "platform/display_surface.h"
 #include "platform/fonts.h"
 #include "platform/result_webview.h"

@@ -31,7 +31,8 @@ run_result run_once(std::vector<std::string> args) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto& a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     const auto t0 = std::chrono::steady_clock::now();
     pid_t pid = 0;
@@ -41,7 +42,8 @@ run_result run_once(std::vector<std::string> args) {
     int status = 0;
     rusage usage{};
     if (::wait4(pid, &status, 0, &usage) != pid) return r;
-    r.wall_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    r.wall_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     r.peak_rss_mb = double(usage.ru_maxrss) / 1024.0;
     r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
@@ -63,7 +65,9 @@ void measure(benchmark::State& state, std::vector<std::string> args) {
     state.counters["peak_rss_MB"] = peak;
 }
 
-void floor_core_application(benchmark::State& state) { measure(state, {FLOOR_CORE_PATH}); }
+void floor_core_application(benchmark::State& state) {
+    measure(state, {FLOOR_CORE_PATH});
+}
 
 void floor_linked_to_gui_libraries(benchmark::State& state) {
     measure(state, {FLOOR_GUI_LINKED_PATH});

@@ -14,13 +14,15 @@ void image_loader::load(const QString& resource_path) {
             return;
         }
         if (!f.open(QIODevice::ReadOnly)) {
-            Q_EMIT security_error(QString("cannot open %1: %2").arg(resource_path, f.errorString()));
+            Q_EMIT security_error(
+                QString("cannot open %1: %2").arg(resource_path, f.errorString()));
             return;
         }
         QImageReader reader(&f);
         QImage image = reader.read();
         if (image.isNull()) {
-            Q_EMIT io_error(QString("cannot decode %1: %2").arg(resource_path, reader.errorString()));
+            Q_EMIT io_error(
+                QString("cannot decode %1: %2").arg(resource_path, reader.errorString()));
             return;
         }
         Q_EMIT loaded(image);

@@ -11,17 +11,20 @@
 #include <QtWebView>
 #endif
 
-static void init_platform_resources() { Q_INIT_RESOURCE(platform); }
+static void init_platform_resources() {
+    Q_INIT_RESOURCE(platform);
+}
 
 result_web_view::result_web_view(QObject* parent) : QObject(parent) {
     init_platform_resources(); // resources of a static library are registered by hand
-    view_ = new QQuickWidget; // no parent: off screen until attached
+    view_ = new QQuickWidget;  // no parent: off screen until attached
     view_->setObjectName("result_webview");
     view_->setResizeMode(QQuickWidget::SizeRootObjectToView);
     view_->setSource(QUrl("qrc:/platform/result_view.qml"));
     page_ = view_->rootObject();
     if (!page_) {
-        for (const QQmlError& e : view_->errors()) qWarning("result view: %s", qPrintable(e.toString()));
+        for (const QQmlError& e : view_->errors())
+            qWarning("result view: %s", qPrintable(e.toString()));
         return;
     }
     connect(page_, SIGNAL(page_loaded(bool)), this, SIGNAL(page_loaded(bool)));
@@ -45,9 +48,13 @@ void result_web_view::prepare_engine() {
 #endif
 }
 
-result_web_view::~result_web_view() { delete view_.data(); }
+result_web_view::~result_web_view() {
+    delete view_.data();
+}
 
-bool result_web_view::has_engine() const { return view_ && page_; }
+bool result_web_view::has_engine() const {
+    return view_ && page_;
+}
 
 void result_web_view::attach(QWidget* display) {
     if (!view_ || !display) return;
@@ -63,7 +70,9 @@ void result_web_view::detach() {
     view_->setParent(nullptr);
 }
 
-bool result_web_view::is_attached() const { return view_ && view_->parentWidget(); }
+bool result_web_view::is_attached() const {
+    return view_ && view_->parentWidget();
+}
 
 void result_web_view::set_rect(const QRect& r) {
     rect_ = r;
@@ -83,6 +92,7 @@ void result_web_view::load_html(const QString& html) {
 
 int result_web_view::evaluate(const QString& script) {
     const int ticket = ++next_ticket_;
-    if (has_engine()) QMetaObject::invokeMethod(page_, "evaluate", Q_ARG(int, ticket), Q_ARG(QString, script));
+    if (has_engine())
+        QMetaObject::invokeMethod(page_, "evaluate", Q_ARG(int, ticket), Q_ARG(QString, script));
     return ticket;
 }

@@ -32,9 +32,9 @@ class result_web_view : public QObject {
     // that its text grows with the screen like the app's own fonts.
     void set_zoom(double factor);
     QRect rect() const { return rect_; }
-    void load_html(const QString& html); // no base address
+    void load_html(const QString& html);   // no base address
     QString html() const { return html_; } // the last page loaded
-    bool has_engine() const;              // false when the web view could not be made
+    bool has_engine() const;               // false when the web view could not be made
 
     // Runs a script in the shown page; script_result(ticket, value) reports its value.
     int evaluate(const QString& script);

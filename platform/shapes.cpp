@@ -41,8 +41,10 @@ void triangle_shape::paintEvent(QPaintEvent*) {
     p.setBrush(fill_);
     const int w = width(), h = height();
     QPolygon poly;
-    if (direction_ == direction::down) poly << QPoint(0, 0) << QPoint(w, 0) << QPoint(w / 2, h);
-    else poly << QPoint(0, h) << QPoint(w, h) << QPoint(w / 2, 0);
+    if (direction_ == direction::down)
+        poly << QPoint(0, 0) << QPoint(w, 0) << QPoint(w / 2, h);
+    else
+        poly << QPoint(0, h) << QPoint(w, h) << QPoint(w / 2, 0);
     p.drawPolygon(poly);
 }
 

@@ -7,7 +7,9 @@
 
 namespace storage {
 
-bool file_exists(const QString& path) { return QFileInfo::exists(path); }
+bool file_exists(const QString& path) {
+    return QFileInfo::exists(path);
+}
 
 bool read_text(const QString& path, QString& text, qint64 limit) {
     QFile f(path);

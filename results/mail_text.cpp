@@ -57,7 +57,9 @@ QString mail_text(const QString& source, const QString& address, const QString& 
     return plain_text(source + "<br><br>" + address + "<br>" + slogan + "<br>", crlf, true);
 }
 
-QString result_plain_text(const QString& source) { return plain_text(source, "\n", false); }
+QString result_plain_text(const QString& source) {
+    return plain_text(source, "\n", false);
+}
 
 QByteArray mail_encoded(const QString& text) {
     static const QByteArray kept = "-_.!~*'()";
@@ -79,6 +81,6 @@ QByteArray mail_encoded(const QString& text) {
 }
 
 QString mail_url(const QString& source, const QString& address, const QString& slogan) {
-    return QString("mailto: ") + "?subject=" + mail_subject + "&body=" +
-           QString::fromLatin1(mail_encoded(mail_text(source, address, slogan)));
+    return QString("mailto: ") + "?subject=" + mail_subject +
+           "&body=" + QString::fromLatin1(mail_encoded(mail_text(source, address, slogan)));
 }

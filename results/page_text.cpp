@@ -11,9 +11,11 @@ QString trim_lines(const QString& text, bool at_start) {
     for (QString& line : lines) {
         qsizetype a = 0, b = line.size();
         if (at_start)
-            while (a < b && line[a].isSpace()) ++a;
+            while (a < b && line[a].isSpace())
+                ++a;
         else
-            while (b > a && line[b - 1].isSpace()) --b;
+            while (b > a && line[b - 1].isSpace())
+                --b;
         line = line.mid(a, b - a);
     }
     return lines.join(u'\n');
@@ -21,13 +23,15 @@ QString trim_lines(const QString& text, bool at_start) {
 
 QString trim_start(const QString& text) {
     qsizetype a = 0;
-    while (a < text.size() && text[a].isSpace()) ++a;
+    while (a < text.size() && text[a].isSpace())
+        ++a;
     return text.mid(a);
 }
 
 QString trim_end(const QString& text) {
     qsizetype b = text.size();
-    while (b > 0 && text[b - 1].isSpace()) --b;
+    while (b > 0 && text[b - 1].isSpace())
+        --b;
     return text.left(b);
 }
 
@@ -104,7 +108,8 @@ QString result_page_head(const QString& accent) {
 
 QString result_page_frame() {
     // Width 100% in both orientations; lines never wrap, a wide line scrolls sideways.
-    return QString(R"(<body style="color: #111111; background: #ffffff; margin: 10px; white-space: nowrap;"><div style="width: )") +
+    return QString(
+               R"(<body style="color: #111111; background: #ffffff; margin: 10px; white-space: nowrap;"><div style="width: )") +
            "100%" +
            "; position: relative; display: block; margin: 0px; border: 0px; padding: 0px; "
            "color: #434343; background: #ffffff; " +

@@ -64,7 +64,6 @@ enum class message : int {
     decimal_places = 46,      // Number of decimal places
 };
 
-
 // Every language's messages, in language-number order; each row holds message_count texts.
 QList<QStringList> message_table();
 

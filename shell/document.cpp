@@ -33,4 +33,6 @@ document_class::document_class(const device_facts& facts, QObject* parent)
     connect(m_lifecycle, &lifecycle_watcher::deactivated, this, [this] { onAppDeactivate(); });
 }
 
-document_class::~document_class() { delete m_display; }
+document_class::~document_class() {
+    delete m_display;
+}

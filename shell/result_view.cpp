@@ -3,7 +3,9 @@
 #include "results/result_formats.h"
 #include "shell/document.h"
 
-void document_class::fill_result_formats() { ma_mg_resFormat = result_format_table(); }
+void document_class::fill_result_formats() {
+    ma_mg_resFormat = result_format_table();
+}
 
 void document_class::update_header_font() {
     m_header = result_page_head(to_css(current_theme().btnovercolor));

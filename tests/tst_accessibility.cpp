@@ -30,17 +30,23 @@ class tst_accessibility : public QObject {
         QTest::addColumn<QStringList>("presses");
         const QList<QPair<QString, QSize>> devices = {{"en", {410, 640}}, {"de", {640, 410}}};
         for (const auto& [language, screen] : devices) {
-            const QString where = QString("%1 %2x%3").arg(language).arg(screen.width()).arg(screen.height());
+            const QString where =
+                QString("%1 %2x%3").arg(language).arg(screen.width()).arg(screen.height());
             QTest::newRow(qPrintable("start " + where)) << language << screen << QStringList{};
-            QTest::newRow(qPrintable("tdee " + where)) << language << screen << QStringList{"btn_Product_1"};
-            QTest::newRow(qPrintable("bmr " + where)) << language << screen << QStringList{"btn_Product_2"};
-            QTest::newRow(qPrintable("bmi " + where)) << language << screen << QStringList{"btn_Product_3"};
+            QTest::newRow(qPrintable("tdee " + where))
+                << language << screen << QStringList{"btn_Product_1"};
+            QTest::newRow(qPrintable("bmr " + where))
+                << language << screen << QStringList{"btn_Product_2"};
+            QTest::newRow(qPrintable("bmi " + where))
+                << language << screen << QStringList{"btn_Product_3"};
             QTest::newRow(qPrintable("tdee result view " + where))
                 << language << screen << QStringList{"btn_Product_1", "="};
             QTest::newRow(qPrintable("tdee history " + where))
                 << language << screen << QStringList{"btn_Product_1", "=", "btn_history"};
-            QTest::newRow(qPrintable("settings " + where)) << language << screen << QStringList{"btn_info"};
-            QTest::newRow(qPrintable("about " + where)) << language << screen << QStringList{"btn_about"};
+            QTest::newRow(qPrintable("settings " + where))
+                << language << screen << QStringList{"btn_info"};
+            QTest::newRow(qPrintable("about " + where))
+                << language << screen << QStringList{"btn_about"};
         }
     }
     void every_control_is_named() {

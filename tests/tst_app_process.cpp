@@ -9,7 +9,9 @@
 #include <csignal>
 
 namespace {
-QString app_path() { return qEnvironmentVariable("CALDRANO_APP"); }
+QString app_path() {
+    return qEnvironmentVariable("CALDRANO_APP");
+}
 
 QProcessEnvironment app_env() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

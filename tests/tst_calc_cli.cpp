@@ -2,7 +2,9 @@
 #include <QTest>
 
 namespace {
-QString app_path() { return qEnvironmentVariable("CALDRANO_APP"); }
+QString app_path() {
+    return qEnvironmentVariable("CALDRANO_APP");
+}
 
 struct run_result {
     int code = -1;
@@ -50,39 +52,42 @@ class tst_calc_cli : public QObject {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("out");
         QTest::newRow("tdee worked example as html")
-            << QStringList{"--calc", "tdee", "--age", "30", "--weight", "150", "--height", "5",
-                           "--inches", "10", "--gender", "male", "--activity", "2", "--html"}
+            << QStringList{"--calc",   "tdee",     "--age",      "30",       "--weight",
+                           "150",      "--height", "5",          "--inches", "10",
+                           "--gender", "male",     "--activity", "2",        "--html"}
             << 0 << tdee_html + "\n";
         QTest::newRow("tdee worked example as text")
-            << QStringList{"--calc", "tdee", "--age", "30", "--weight", "150", "--height", "5",
-                           "--inches", "10", "--gender", "male", "--activity", "2"}
+            << QStringList{"--calc",   "tdee",     "--age",      "30",       "--weight",
+                           "150",      "--height", "5",          "--inches", "10",
+                           "--gender", "male",     "--activity", "2"}
             << 0
             << "Total daily energy expenditure \nTDEE = 2552.3 Cal(kcal)/day\nGender: Male\nAge: "
                "30\nHeight: 5(ft) 10(in)\nWeight: 150(lb)\nActivity level: Moderate (3-5x week)\n";
         QTest::newRow("bmr of the same person")
-            << QStringList{"--calc", "bmr", "--age", "30", "--weight", "150", "--height", "5",
-                           "--inches", "10", "--gender", "male", "--html"}
+            << QStringList{"--calc",   "bmr",      "--age", "30",       "--weight",
+                           "150",      "--height", "5",     "--inches", "10",
+                           "--gender", "male",     "--html"}
             << 0
             << "Basal metabolic rate <br>BMR = <b>1646.6</b> <div class=\"fraction\"><div "
                "class=\"numerator\">Cal(kcal)</div><div class=\"divider\">/</div><div "
                "class=\"denominator\">day</div></div><br>Age: 30<br>Height: 5(ft) "
                "10(in)<br>Weight: 150(lb)<br>Gender: Male\n";
         QTest::newRow("bmi worked example as html")
-            << QStringList{"--calc", "bmi", "--weight", "70", "--height", "175", "--weight-unit",
-                           "kg", "--height-unit", "cm", "--html"}
+            << QStringList{"--calc",        "bmi", "--weight",      "70", "--height", "175",
+                           "--weight-unit", "kg",  "--height-unit", "cm", "--html"}
             << 0 << bmi_html + "\n";
         QTest::newRow("failure a: a lone point")
-            << QStringList{"--calc", "bmr", "--weight", "."} << 1
-            << "Incorrect value\n";
+            << QStringList{"--calc", "bmr", "--weight", "."} << 1 << "Incorrect value\n";
         QTest::newRow("failure b: a missing field")
             << QStringList{"--calc", "bmr", "--age", "30"} << 1 << "Please fill in all fields\n";
         QTest::newRow("failure c: too young")
-            << QStringList{"--calc", "bmr", "--age", "2", "--weight", "70", "--height", "175",
-                           "--weight-unit", "kg", "--height-unit", "cm"}
+            << QStringList{"--calc",   "bmr", "--age",         "2",  "--weight",      "70",
+                           "--height", "175", "--weight-unit", "kg", "--height-unit", "cm"}
             << 1 << "ERROR: Please check the values\n";
         QTest::newRow("german texts")
-            << QStringList{"--calc", "bmr", "--age", "30", "--weight", "70", "--height", "175",
-                           "--gender", "female", "--language", "de", "--decimals", "2"}
+            << QStringList{"--calc",     "bmr",      "--age",      "30",       "--weight",
+                           "70",         "--height", "175",        "--gender", "female",
+                           "--language", "de",       "--decimals", "2"}
             << 0 << "";
     }
     void runs() {
@@ -107,8 +112,10 @@ class tst_calc_cli : public QObject {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("names");
         QTest::newRow("unknown calculator") << QStringList{"--calc", "bmx"} << "--calc";
-        QTest::newRow("letters in a value") << QStringList{"--calc", "bmr", "--age", "3o"} << "--age";
-        QTest::newRow("two points") << QStringList{"--calc", "bmr", "--weight", "1.2.3"} << "--weight";
+        QTest::newRow("letters in a value")
+            << QStringList{"--calc", "bmr", "--age", "3o"} << "--age";
+        QTest::newRow("two points")
+            << QStringList{"--calc", "bmr", "--weight", "1.2.3"} << "--weight";
         QTest::newRow("bmi and weight together")
             << QStringList{"--calc", "bmi", "--bmi", "22", "--weight", "70"} << "--bmi";
         QTest::newRow("inches with cm")
@@ -131,8 +138,8 @@ class tst_calc_cli : public QObject {
     }
 
     void empty_value_leaves_the_field_empty() {
-        const run_result r = run({"--calc", "bmr", "--age", "", "--weight", "70", "--height",
-                                  "175", "--height-unit", "cm", "--weight-unit", "kg"});
+        const run_result r = run({"--calc", "bmr", "--age", "", "--weight", "70", "--height", "175",
+                                  "--height-unit", "cm", "--weight-unit", "kg"});
         QCOMPARE(r.code, 1);
         QCOMPARE(r.out, QString("Please fill in all fields\n"));
     }

@@ -12,16 +12,26 @@ class tst_device : public QObject {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("number");
-        QTest::newRow("iphone with model") << "iPhone OS 12.1 iPhone11,8" << 0 << "11.8" << "11.8";
-        QTest::newRow("iphone 10,3") << "iPhone OS 13.3 iPhone10,3" << 0 << "10.3" << "10.3";
-        QTest::newRow("ipad leaves model empty") << "iPhone OS 12.1 iPad7,5" << 2 << "" << "0";
-        QTest::newRow("ipad wins over iphone") << "iPad iPhone10,3" << 2 << "" << "0";
-        QTest::newRow("ipod") << "iPhone OS 12.4 iPod9,1" << 1 << "" << "0";
-        QTest::newRow("iphone only at the start") << "iPhone10,3" << 0 << "iPhone10,3" << "0";
-        QTest::newRow("model that does not parse") << "iPhone OS iPhoneX,y" << 0 << "X.y" << "0";
-        QTest::newRow("android") << "Android 13" << 3 << "" << "0";
-        QTest::newRow("desktop") << "Debian GNU/Linux 12 (bookworm)" << 3 << "" << "0";
-        QTest::newRow("lower case is not an iphone") << "iphone os iphone11,8" << 3 << "" << "0";
+        QTest::newRow("iphone with model") << "iPhone OS 12.1 iPhone11,8" << 0 << "11.8"
+                                           << "11.8";
+        QTest::newRow("iphone 10,3") << "iPhone OS 13.3 iPhone10,3" << 0 << "10.3"
+                                     << "10.3";
+        QTest::newRow("ipad leaves model empty") << "iPhone OS 12.1 iPad7,5" << 2 << ""
+                                                 << "0";
+        QTest::newRow("ipad wins over iphone") << "iPad iPhone10,3" << 2 << ""
+                                               << "0";
+        QTest::newRow("ipod") << "iPhone OS 12.4 iPod9,1" << 1 << ""
+                              << "0";
+        QTest::newRow("iphone only at the start") << "iPhone10,3" << 0 << "iPhone10,3"
+                                                  << "0";
+        QTest::newRow("model that does not parse") << "iPhone OS iPhoneX,y" << 0 << "X.y"
+                                                   << "0";
+        QTest::newRow("android") << "Android 13" << 3 << ""
+                                 << "0";
+        QTest::newRow("desktop") << "Debian GNU/Linux 12 (bookworm)" << 3 << ""
+                                 << "0";
+        QTest::newRow("lower case is not an iphone") << "iphone os iphone11,8" << 3 << ""
+                                                     << "0";
     }
     void device_kind() {
         QFETCH(QString, os);

@@ -26,35 +26,46 @@ class tst_mail : public QObject {
     void converts_to_plain_text_data() {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("text");
-        QTest::newRow("no result yet") << "" << "\r\n" + signature;
-        QTest::newRow("two words on two lines") << "Total<br>TDEE" << "\r\nTotal\r\nTDEE" + signature;
-        QTest::newRow("break in capitals") << "A<BR>B" << "\r\nA\r\nB" + signature;
+        QTest::newRow("no result yet") << ""
+                                       << "\r\n" + signature;
+        QTest::newRow("two words on two lines") << "Total<br>TDEE"
+                                                << "\r\nTotal\r\nTDEE" + signature;
+        QTest::newRow("break in capitals") << "A<BR>B"
+                                           << "\r\nA\r\nB" + signature;
         QTest::newRow("validation message in a font tag")
-            << "<font color='#E51B16'>Incorrect value</font>" << "\r\nIncorrect value" + signature;
+            << "<font color='#E51B16'>Incorrect value</font>"
+            << "\r\nIncorrect value" + signature;
         QTest::newRow("stacked unit keeps its slash")
             << "TDEE = 2000 " + unit << "\r\nTDEE = 2000 kcal/day" + signature;
-        QTest::newRow("healthy BMI highlight")
-            << R"(BMI = <div class="green">22.9</div> - Normal)" << "\r\nBMI = 22.9 - Normal" + signature;
+        QTest::newRow("healthy BMI highlight") << R"(BMI = <div class="green">22.9</div> - Normal)"
+                                               << "\r\nBMI = 22.9 - Normal" + signature;
         QTest::newRow("history with delimiters, newest first")
             << "B<br>" + dashes + "<br><br>A<br>" + dashes
             << "\r\nB\r\n" + dashes + "\r\n\r\nA\r\n" + dashes + signature;
         QTest::newRow("BMI history keeps its category lines")
-            << "BMI < 18.5 - Underweight <br>" + dashes + R"(<br><br>BMI = <div class="green">22.9</div>)"
+            << "BMI < 18.5 - Underweight <br>" + dashes +
+                   R"(<br><br>BMI = <div class="green">22.9</div>)"
             << "\r\nBMI < 18.5 - Underweight \r\n" + dashes + "\r\n\r\nBMI = 22.9" + signature;
         QTest::newRow("character references")
             << "1&#8209;2&nbsp;3 &#177;&#8734;&#8746; a &#60; b &#62; c &NBSP;"
             << "\r\n1-2 3 ±∞∪ a < b > c  " + signature;
-        QTest::newRow("percent, semicolon and hash unchanged") << "100% ; #1" << "\r\n100% ; #1" + signature;
+        QTest::newRow("percent, semicolon and hash unchanged") << "100% ; #1"
+                                                               << "\r\n100% ; #1" + signature;
         QTest::newRow("first font2 opening is a break")
-            << R"(<div class="font2">A</div><div class="font2">B</div>)" << "\r\n\r\nAB" + signature;
+            << R"(<div class="font2">A</div><div class="font2">B</div>)"
+            << "\r\n\r\nAB" + signature;
         QTest::newRow("whole number followed by a blank")
-            << R"(<div class="wholenumber">3</div>1/2)" << "\r\n3 1/2" + signature;
+            << R"(<div class="wholenumber">3</div>1/2)"
+            << "\r\n3 1/2" + signature;
         QTest::newRow("calculation block removed with its end marker")
             << R"(x<div class="calculation">1+<b>2</b></div><div class="end"></end>y)"
             << "\r\nxy" + signature;
-        QTest::newRow("end marker removed") << R"(a<div class="end"></end>b)" << "\r\nab" + signature;
-        QTest::newRow("tag across a line feed") << "a<b\nclass='x'>b" << "\r\nab" + signature;
-        QTest::newRow("arrow becomes caret") << "10↑2" << "\r\n10^2" + signature;
+        QTest::newRow("end marker removed") << R"(a<div class="end"></end>b)"
+                                            << "\r\nab" + signature;
+        QTest::newRow("tag across a line feed") << "a<b\nclass='x'>b"
+                                                << "\r\nab" + signature;
+        QTest::newRow("arrow becomes caret") << "10↑2"
+                                             << "\r\n10^2" + signature;
     }
     void converts_to_plain_text() {
         QFETCH(QString, source);
@@ -65,12 +76,18 @@ class tst_mail : public QObject {
     void encodes_the_body_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("encoded");
-        QTest::newRow("blank") << "a b" << "a%20b";
-        QTest::newRow("line break") << "\r\n" << "%0D%0A";
-        QTest::newRow("slash, percent, semicolon, hash") << "/%;#" << "%2F%25%3B%23";
-        QTest::newRow("query delimiters") << "&=?+" << "%26%3D%3F%2B";
-        QTest::newRow("characters kept") << "Az09-_.!~*'()" << "Az09-_.!~*'()";
-        QTest::newRow("UTF-8 bytes in upper case") << "≤ ±" << "%E2%89%A4%20%C2%B1";
+        QTest::newRow("blank") << "a b"
+                               << "a%20b";
+        QTest::newRow("line break") << "\r\n"
+                                    << "%0D%0A";
+        QTest::newRow("slash, percent, semicolon, hash") << "/%;#"
+                                                         << "%2F%25%3B%23";
+        QTest::newRow("query delimiters") << "&=?+"
+                                          << "%26%3D%3F%2B";
+        QTest::newRow("characters kept") << "Az09-_.!~*'()"
+                                         << "Az09-_.!~*'()";
+        QTest::newRow("UTF-8 bytes in upper case") << "≤ ±"
+                                                   << "%E2%89%A4%20%C2%B1";
     }
     void encodes_the_body() {
         QFETCH(QString, text);
@@ -92,12 +109,14 @@ class tst_mail : public QObject {
         doc.mg_history[1] = "older";
         doc.btn_emailClick();
         QCOMPARE(opened.size(), 1);
-        const QString tail = QString::fromLatin1(QUrl::toPercentEncoding(maker::signature_address()) +
-                                                 "%0D%0A" + QUrl::toPercentEncoding(maker::signature_slogan()) +
-                                                 "%0D%0A");
-        QCOMPARE(opened[0].toString(QUrl::FullyEncoded),
-                 "mailto:%20?subject=Caldrano%20Calculator&body=%0D%0ATDEE%20%3D%202000%20kcal%2Fday"
-                 "%0D%0A%0D%0A" + tail);
+        const QString tail =
+            QString::fromLatin1(QUrl::toPercentEncoding(maker::signature_address()) + "%0D%0A" +
+                                QUrl::toPercentEncoding(maker::signature_slogan()) + "%0D%0A");
+        QCOMPARE(
+            opened[0].toString(QUrl::FullyEncoded),
+            "mailto:%20?subject=Caldrano%20Calculator&body=%0D%0ATDEE%20%3D%202000%20kcal%2Fday"
+            "%0D%0A%0D%0A" +
+                tail);
         QCOMPARE(doc.mg_result, "TDEE = 2000 " + unit); // nothing in the app changes
     }
 
@@ -111,7 +130,8 @@ class tst_mail : public QObject {
         doc.btn_emailClick();
         QCOMPARE(opened.size(), 1);
         const QString body = opened[0].toString(QUrl::FullyEncoded).section("&body=", 1);
-        QVERIFY(body.startsWith("%0D%0AB%0D%0A" + dashes + "%0D%0A%0D%0AA%0D%0A" + dashes + "%0D%0A%0D%0A"));
+        QVERIFY(body.startsWith("%0D%0AB%0D%0A" + dashes + "%0D%0A%0D%0AA%0D%0A" + dashes +
+                                "%0D%0A%0D%0A"));
     }
 
   private:
