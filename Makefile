@@ -7,13 +7,19 @@ DEB_PACKAGES := cmake g++ make pkg-config \
 	qml6-module-qtwebview qml6-module-qtwebengine qml6-module-qtquick qml6-module-qtqml-workerscript \
 	libgl-dev libvulkan-dev libbenchmark-dev xvfb xauth fonts-liberation2 fonts-font-awesome \
 	fonts-wqy-microhei clang-format
+# What `make test` and `make package` need beyond the build: the package builder and the
+# checkers of the desktop entry, the metainfo, the manual page and the package.
+RELEASE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian man-db
 
-.PHONY: all deps build run test bench fuzz screenshots clean format format-check
+.PHONY: all deps release-deps build run test package bench fuzz screenshots clean format format-check
 
 all: build
 
 deps:
 	@scripts/install-deps.sh $(DEB_PACKAGES)
+
+release-deps:
+	@scripts/install-deps.sh $(RELEASE_PACKAGES)
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -24,8 +30,12 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(APP) $(ARGS)
 
-test: build format-check
+test: build release-deps format-check
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# $(BUILD)/package/caldrano_VERSION_ARCH.deb
+package: build release-deps
+	cd $(BUILD) && cpack
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done

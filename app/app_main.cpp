@@ -1,5 +1,7 @@
 #include "app/app_main.h"
 #include "app/calc_cli.h"
+#include "app/desktop_window.h"
+#include "app/message_filter.h"
 #include "app/options.h"
 #include "app/scripted_run.h"
 #include "caldrano_version.h"
@@ -66,6 +68,7 @@ int run_app(int argc, char** argv, const QElapsedTimer& since_start) {
         return 0;
     }
 
+    install_message_filter(options.verbose);
     // The app lays out in physical pixels: no scaling of Qt's own.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // The web engine will not start as root with its sandbox on; only root may turn it off.
@@ -74,6 +77,7 @@ int run_app(int argc, char** argv, const QElapsedTimer& since_start) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("caldrano");
     QApplication::setApplicationVersion(CALDRANO_VERSION);
+    set_desktop_identity();
     route_signals_to_quit(app);
     load_app_fonts();
 
@@ -92,6 +96,7 @@ int run_app(int argc, char** argv, const QElapsedTimer& since_start) {
                 std::fflush(stdout);
             });
     }
+    if (!options.screen.isValid()) fit_to_screen(*doc.m_display);
     if (wants_script(options)) start_script(doc, options);
     doc.m_display->show();
     doc.show_screen(scene::start);

@@ -17,6 +17,7 @@ QString usage_text() {
         "  --open tdee|bmr|bmi  open a calculator from the start screen\n"
         "  --press NAME         press the control NAME once the screen is up (repeatable)\n"
         "  --screenshot FILE    save a PNG of the window once its page is shown, then quit\n"
+        "  --verbose            show every message of the toolkit and the browser engine\n"
         "  --help               show this help\n"
         "  --version            show the version\n");
 }
@@ -101,6 +102,8 @@ bool set_flag(const QString& name, app_options& o) {
         o.version = true;
     else if (name == "--print-interactive")
         o.print_interactive = true;
+    else if (name == "--verbose")
+        o.verbose = true;
     else
         return false;
     return true;

@@ -10,6 +10,7 @@ struct app_options {
     bool help = false;
     bool version = false;
     bool print_interactive = false; // one line on stdout once the start screen takes presses
+    bool verbose = false;           // every toolkit and browser-engine message on stderr
     QString os, manufacturer, language, storage;
     bool has_os = false, has_manufacturer = false, has_language = false, has_storage = false;
     QSize screen;            // invalid: the real screen

@@ -61,6 +61,20 @@ class tst_app_process : public QObject {
         QVERIFY(p.readAllStandardOutput().contains("--storage DIR"));
     }
 
+    // A start that shows a result page: the browser engine's output stays off stderr.
+    void quiet_start() {
+        QTemporaryDir storage;
+        const QString picture = QDir(storage.path()).filePath("bmi.png");
+        QProcess p;
+        p.setProcessEnvironment(app_env());
+        p.start(app_path(), {"--storage", storage.path(), "--screen", "410x640", "--open", "bmi",
+                             "--press", "=", "--screenshot", picture});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardError(), QByteArray());
+        QVERIFY(QFile::exists(picture));
+    }
+
     void sigterm_runs_the_exit_save_data() {
         QTest::addColumn<int>("signal_number");
         QTest::newRow("SIGTERM") << int(SIGTERM);

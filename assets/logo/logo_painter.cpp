@@ -1,7 +1,9 @@
 // Draws the app's logo, "logo-for-app.png", at build time: a rounded tile with a gauge-like
 // arc and the word mark beside it, light on transparent, made to sit on the black logo band.
+// With --icon it draws the tile alone, square, as the app's icon at one size.
 //
 // Usage: caldrano_logo_painter OUTPUT.png [FONT.ttf]
+//        caldrano_logo_painter --icon SIZE OUTPUT.png
 
 #include <QFont>
 #include <QFontDatabase>
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int logo_width = 600;
 constexpr int logo_height = 208;
+// The tile's square in logo units: the tile with its margin all round.
+constexpr int icon_extent = 208;
 
 void draw_tile(QPainter& p) {
     const QRectF tile(14, 14, 180, 180);
@@ -57,34 +61,57 @@ void draw_word_mark(QPainter& p, const QString& family) {
                QString::fromUtf8("TDEE \u00b7 BMR \u00b7 BMI"));
 }
 
+QImage draw_logo(const QString& family) {
+    QImage image(logo_width, logo_height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    draw_tile(p);
+    draw_word_mark(p, family);
+    return image;
+}
+
+QImage draw_icon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(double(size) / icon_extent, double(size) / icon_extent);
+    draw_tile(p);
+    return image;
+}
+
+int save(const QImage& image, const char* path) {
+    if (image.save(QString::fromLocal8Bit(path), "PNG")) return 0;
+    std::fprintf(stderr, "cannot write %s\n", path);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [FONT.ttf]\n", argv[0]);
+    const bool icon = argc > 1 && QByteArray(argv[1]) == "--icon";
+    if (argc < 2 || (icon && argc != 4)) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [FONT.ttf]\n       %s --icon SIZE OUTPUT.png\n",
+                     argv[0], argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (icon) {
+        const int size = QByteArray(argv[2]).toInt();
+        if (size < 16 || size > 1024) {
+            std::fprintf(stderr, "icon size %s is not in 16..1024\n", argv[2]);
+            return 2;
+        }
+        return save(draw_icon(size), argv[3]);
+    }
     QString family = "Sans Serif";
     if (argc > 2) {
         const int id = QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[2]));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (!families.isEmpty()) family = families.first();
     }
-
-    QImage image(logo_width, logo_height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        draw_tile(p);
-        draw_word_mark(p, family);
-    }
-    if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return save(draw_logo(family), argv[1]);
 }

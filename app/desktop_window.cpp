@@ -1,0 +1,60 @@
+#include "app/desktop_window.h"
+#include "caldrano_version.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+// The drawn icons are in the controller's logo resource.
+static void init_logo_resources() {
+    Q_INIT_RESOURCE(logo);
+}
+
+namespace {
+
+// The portrait design size: the window keeps its proportions.
+constexpr int design_width = 410;
+constexpr int design_height = 640;
+// The share of the available width and height the window may take, leaving room for the
+// window's frame and a glimpse of the desktop around it.
+constexpr int share_numerator = 7;
+constexpr int share_denominator = 8;
+
+constexpr int icon_sizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
+} // namespace
+
+void set_desktop_identity() {
+    init_logo_resources();
+    QIcon icon;
+    for (const int size : icon_sizes)
+        icon.addFile(QString(":/icons/%1.png").arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral(CALDRANO_APP_ID));
+}
+
+QRect fitted_window_rect(const QRect& available) {
+    const int room_width = available.width() * share_numerator / share_denominator;
+    const int room_height = available.height() * share_numerator / share_denominator;
+    int height = room_height;
+    int width = height * design_width / design_height;
+    if (width > room_width) {
+        width = room_width;
+        height = width * design_height / design_width;
+    }
+    QRect r(0, 0, std::max(width, 1), std::max(height, 1));
+    r.moveCenter(available.center());
+    return r;
+}
+
+void fit_to_screen(QWidget& window) {
+#if !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (screen) window.setGeometry(fitted_window_rect(screen->availableGeometry()));
+#else
+    (void)window;
+#endif
+}

@@ -1,0 +1,22 @@
+# The release history is packaging/changelog, in Debian's format. Its newest entry must name the
+# project's version and gives CALDRANO_RELEASE_DATE (YYYY-MM-DD) and CALDRANO_MAINTAINER
+# ("Name <address>") to the metainfo, the manual page and the package.
+file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/changelog _changelog)
+list(GET _changelog 0 _newest)
+if(NOT _newest MATCHES "^caldrano \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "packaging/changelog: the newest entry is not version ${PROJECT_VERSION}")
+endif()
+list(FILTER _changelog INCLUDE REGEX "^ -- ")
+set(_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(GET _changelog 0 _trailer)
+string(REGEX MATCH "^ -- (.+ <[^>]+>)  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+)" _ "${_trailer}")
+set(CALDRANO_MAINTAINER "${CMAKE_MATCH_1}")
+set(_day "${CMAKE_MATCH_2}")
+set(_month_name "${CMAKE_MATCH_3}")
+set(_year "${CMAKE_MATCH_4}")
+list(FIND _months "${_month_name}" _month)
+math(EXPR _month "${_month} + 1")
+foreach(part _day _month)
+    string(REGEX REPLACE "^([0-9])$" "0\\1" ${part} "${${part}}")
+endforeach()
+set(CALDRANO_RELEASE_DATE "${_year}-${_month}-${_day}")

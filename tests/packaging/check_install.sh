@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The install tree of `cmake --install`: its file list, the desktop entry and metainfo as their
+# validators see them, and the manual page and bash completion naming every option of --help.
+# Usage: check_install.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+id=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$root" > /dev/null
+
+expected="bin/caldrano
+share/applications/$id.desktop
+share/bash-completion/completions/caldrano
+share/doc/caldrano/changelog.gz
+share/doc/caldrano/copyright"
+for size in 16 22 24 32 48 64 128 256 512; do
+    expected+="
+share/icons/hicolor/${size}x${size}/apps/$id.png"
+done
+expected+="
+share/licenses/caldrano/LICENSE
+share/licenses/caldrano/font-awesome.txt
+share/licenses/caldrano/liberation-sans.txt
+share/man/man1/caldrano.1.gz
+share/metainfo/$id.metainfo.xml"
+actual=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[ "$actual" = "$(LC_ALL=C sort <<< "$expected")" ] ||
+    fail "install tree differs:"$'\n'"$(diff <(LC_ALL=C sort <<< "$expected") - <<< "$actual")"
+
+for size in 16 48 512; do
+    file "$root/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "$size x $size" ||
+        fail "the ${size}x$size icon is not $size pixels square"
+done
+
+desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" > /dev/null ||
+    fail "appstreamcli: $(appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml")"
+
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/man/man1/caldrano.1.gz" 2>&1 > /dev/null)
+[ -z "$warnings" ] || fail "the manual page: $warnings"
+bash -n "$root/share/bash-completion/completions/caldrano" || fail "the bash completion does not parse"
+
+manual=$(zcat "$root/share/man/man1/caldrano.1.gz" | sed 's/\\-/-/g')
+completion=$(cat "$root/share/bash-completion/completions/caldrano")
+for option in $(QT_QPA_PLATFORM=offscreen "$root/bin/caldrano" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    grep -q -- "$option\b" <<< "$manual" || fail "the manual page does not name $option"
+    grep -q -- "$option\b" <<< "$completion" || fail "the bash completion does not offer $option"
+done
+echo "install tree: $(wc -l <<< "$actual") files, validators and documentation agree"

@@ -1,0 +1,67 @@
+#include "app/message_filter.h"
+
+#include <QTest>
+
+// Which toolkit messages a normal start keeps off stderr.
+class tst_message_filter : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void routine_notes_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("category");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("dropped");
+        const QByteArray plain = "default";
+        QTest::newRow("engine context report")
+            << int(QtInfoMsg) << QByteArray("qt.webenginecontext")
+            << "\n\nGL Type: desktop\nSurface Type: OpenGL" << true;
+        QTest::newRow("engine debug line")
+            << int(QtDebugMsg) << QByteArray("qt.webengine.compositor") << "frame" << true;
+        QTest::newRow("page console") << int(QtInfoMsg) << QByteArray("js") << "loaded" << true;
+        QTest::newRow("sandbox off as root")
+            << int(QtInfoMsg) << plain << "Sandboxing disabled by user." << true;
+        QTest::newRow("runtime directory")
+            << int(QtWarningMsg) << plain
+            << "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'" << true;
+        QTest::newRow("engine from a plugin")
+            << int(QtWarningMsg) << plain
+            << "Qt WebEngine seems to be initialized from a plugin. Please set "
+               "Qt::AA_ShareOpenGLContexts using QCoreApplication::setAttribute"
+            << true;
+        QTest::newRow("engine value type")
+            << int(QtWarningMsg) << plain
+            << "QWebEngineLoadingInfo is neither a QObject, nor default- and copy-constructible. "
+               "You should not use it as a QML type."
+            << true;
+        QTest::newRow("software drawing")
+            << int(QtWarningMsg) << plain << "No suitable graphics backend found" << true;
+
+        QTest::newRow("engine warning passes")
+            << int(QtWarningMsg) << QByteArray("qt.webenginecontext")
+            << "Unable to load the GPU process" << false;
+        QTest::newRow("page error passes") << int(QtWarningMsg) << QByteArray("js")
+                                           << "Uncaught ReferenceError: x is not defined" << false;
+        QTest::newRow("qml error passes")
+            << int(QtWarningMsg) << plain
+            << "result view: qrc:/platform/result_view.qml:2 module \"QtWebView\" is not installed"
+            << false;
+        QTest::newRow("sandbox note as a warning passes")
+            << int(QtWarningMsg) << plain << "Sandboxing disabled by user." << false;
+        QTest::newRow("critical passes")
+            << int(QtCriticalMsg) << plain << "No suitable graphics backend found" << false;
+        QTest::newRow("other info passes") << int(QtInfoMsg) << QByteArray("qt.qpa.xcb")
+                                           << "XKeyboard extension not present" << false;
+        QTest::newRow("no category") << int(QtDebugMsg) << QByteArray() << "a debug line" << false;
+    }
+    void routine_notes() {
+        QFETCH(int, type);
+        QFETCH(QByteArray, category);
+        QFETCH(QString, message);
+        QFETCH(bool, dropped);
+        const char* name = category.isNull() ? nullptr : category.constData();
+        QCOMPARE(is_routine_note(QtMsgType(type), name, message), dropped);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_message_filter)
+#include "tst_message_filter.moc"
