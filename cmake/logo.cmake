@@ -23,7 +23,8 @@ add_custom_command(
     COMMENT "Drawing logo-for-app.png"
     VERBATIM)
 
-set(CALDRANO_ICON_SIZES 16 22 24 32 48 64 128 256 512)
+# A cache entry, so that the install rules in another directory see the same list.
+set(CALDRANO_ICON_SIZES 16 22 24 32 48 64 128 256 512 CACHE INTERNAL "The icon sizes drawn")
 set(_icon_files "")
 set(_icon_entries "")
 foreach(size ${CALDRANO_ICON_SIZES})
