@@ -1,6 +1,8 @@
 #include "app/desktop_window.h"
 #include "caldrano_version.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
@@ -23,15 +25,13 @@ constexpr int design_height = 640;
 constexpr int share_numerator = 7;
 constexpr int share_denominator = 8;
 
-constexpr int icon_sizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
-
 } // namespace
 
 void set_desktop_identity() {
     init_logo_resources();
-    QIcon icon;
-    for (const int size : icon_sizes)
-        icon.addFile(QString(":/icons/%1.png").arg(size), QSize(size, size));
+    QIcon icon; // every size that the build drew
+    for (const QFileInfo& file : QDir(":/icons").entryInfoList(QDir::Files))
+        icon.addFile(file.filePath());
     QGuiApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral(CALDRANO_APP_ID));
 }
