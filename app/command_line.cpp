@@ -1,0 +1,240 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+namespace {
+
+enum class used_by { both, window, calc };
+
+// Every option once: its names, its value (empty: a switch), the mode it belongs to and its
+// line in --help.
+struct option_row {
+    QStringList names;
+    const char* value;
+    used_by mode;
+    const char* help;
+};
+
+// clang-format off
+const option_row option_table[] = {
+    {{"h", "help"},          "",             used_by::both,   "show this help"},
+    {{"v", "version"},       "",             used_by::both,   "show the version"},
+    {{"verbose"},            "",             used_by::both,   "show every message of Qt and the browser engine"},
+    {{"language"},           "CODE",         used_by::both,   "e.g. de or pt-BR (default: the system's)"},
+    {{"os"},                 "TEXT",         used_by::window, "operating-system text to report"},
+    {{"manufacturer"},       "TEXT",         used_by::window, "manufacturer text to report"},
+    {{"screen"},             "WxH",          used_by::window, "window size, reported as the screen's"},
+    {{"visible-height"},     "N",            used_by::window, "visible-bounds height to report (Android's bars)"},
+    {{"storage"},            "DIR",          used_by::window, "directory of the settings file caldrano_dat.txt"},
+    {{"print-interactive"},  "",             used_by::window, "print \"interactive MS\" once the app is up"},
+    {{"open"},               "tdee|bmr|bmi", used_by::window, "open a calculator from the start screen"},
+    {{"press"},              "NAME",         used_by::window, "press the control NAME once the screen is up"},
+    {{"screenshot"},         "FILE",         used_by::window, "save a PNG of the window once shown, then quit"},
+    {{"calc"},               "tdee|bmr|bmi", used_by::calc,   "calculate without a window, print the result"},
+    {{"age"},                "T",            used_by::calc,   "age in years (tdee, bmr)"},
+    {{"weight"},             "T",            used_by::calc,   "weight in the weight unit"},
+    {{"height"},             "T",            used_by::calc,   "height in the height unit"},
+    {{"inches"},             "T",            used_by::calc,   "the inches of a height in ft"},
+    {{"bmi"},                "T",            used_by::calc,   "a BMI, to compute the weight for it (bmi)"},
+    {{"weight-unit"},        "lb|kg",        used_by::calc,   "default: lb in English and Spanish, else kg"},
+    {{"height-unit"},        "ft|cm",        used_by::calc,   "default: ft in English and Spanish, else cm"},
+    {{"gender"},             "male|female",  used_by::calc,   "default: female (tdee, bmr)"},
+    {{"activity"},           "0..4",         used_by::calc,   "activity level, default: 2 (tdee)"},
+    {{"decimals"},           "0..8",         used_by::calc,   "decimal places of the result, default: 1"},
+    {{"html"},               "",             used_by::calc,   "print the result as the result page's HTML"},
+    {{"json"},               "",             used_by::calc,   "print the result as one JSON object"},
+};
+// clang-format on
+
+constexpr int quoted_length = 40;
+
+// A value as an error message quotes it: on one line, at most quoted_length characters.
+QString quoted(const QString& value) {
+    QString shown = value.left(quoted_length);
+    shown.replace('\\', "\\\\").replace('\n', "\\n").replace('\r', "\\r").replace('\t', "\\t");
+    return '"' + shown + (value.size() > quoted_length ? "...\"" : "\"");
+}
+
+struct usage_error {
+    QString message;
+};
+
+// The value of a set option that must match pattern whole, or what it wants.
+QString checked(const QCommandLineParser& p, const QString& name, const char* pattern,
+                const char* wants) {
+    const QString value = p.value(name);
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(QLatin1String(pattern)));
+    if (!whole.match(value).hasMatch())
+        throw usage_error{QString("--%1 wants %2, not %3").arg(name, wants, quoted(value))};
+    return value;
+}
+
+// The index of a set option's value among choices.
+int picked(const QCommandLineParser& p, const QString& name, const QStringList& choices,
+           Qt::CaseSensitivity cs = Qt::CaseSensitive) {
+    const QString value = p.value(name);
+    for (qsizetype i = 0; i < choices.size(); ++i)
+        if (value.compare(choices[i], cs) == 0) return int(i);
+    throw usage_error{QString("--%1 wants %2, not %3").arg(name, choices.join("|"), quoted(value))};
+}
+
+const QStringList calculators{"tdee", "bmr", "bmi"};
+
+void read_window(const QCommandLineParser& p, app_options& o) {
+    o.print_interactive = p.isSet("print-interactive");
+    o.verbose = p.isSet("verbose");
+    const struct {
+        const char* name;
+        QString& into;
+        bool& has;
+    } texts[] = {{"os", o.os, o.has_os},
+                 {"manufacturer", o.manufacturer, o.has_manufacturer},
+                 {"language", o.language, o.has_language},
+                 {"storage", o.storage, o.has_storage}};
+    for (const auto& t : texts) {
+        t.has = p.isSet(t.name);
+        if (t.has) t.into = p.value(t.name);
+    }
+    if (p.isSet("screen")) {
+        const QStringList wh =
+            checked(p, "screen", "[1-9][0-9]{0,4}x[1-9][0-9]{0,4}", "WxH in pixels").split('x');
+        o.screen = QSize(wh[0].toInt(), wh[1].toInt());
+    }
+    if (p.isSet("visible-height"))
+        o.visible_height =
+            checked(p, "visible-height", "[1-9][0-9]{0,4}", "a height in pixels").toInt();
+    if (p.isSet("open")) o.open_scene = picked(p, "open", calculators, Qt::CaseInsensitive) + 1;
+    o.presses = p.values("press");
+    if (p.isSet("screenshot")) {
+        o.screenshot = p.value("screenshot");
+        if (o.screenshot.isEmpty()) throw usage_error{"--screenshot wants a file name"};
+    }
+}
+
+// A field's text as typed on the keypad: digits with at most one point, or empty.
+std::optional<QString> typed(const QCommandLineParser& p, const char* name) {
+    if (!p.isSet(name)) return std::nullopt;
+    return checked(p, name, "[0-9]*\\.?[0-9]*", "digits with at most one \".\"");
+}
+
+void read_calc(const QCommandLineParser& p, calc_options& c) {
+    c.scene = picked(p, "calc", calculators, Qt::CaseInsensitive) + 1;
+    c.age = typed(p, "age");
+    c.weight = typed(p, "weight");
+    c.height = typed(p, "height");
+    c.inches = typed(p, "inches");
+    c.bmi = typed(p, "bmi");
+    if (p.isSet("weight-unit")) c.weight_unit = picked(p, "weight-unit", {"lb", "kg"});
+    if (p.isSet("height-unit")) c.height_unit = picked(p, "height-unit", {"ft", "cm"});
+    if (p.isSet("gender")) c.gender = picked(p, "gender", {"male", "female"});
+    if (p.isSet("activity")) c.activity = picked(p, "activity", {"0", "1", "2", "3", "4"});
+    if (p.isSet("decimals"))
+        c.decimals = picked(p, "decimals", {"0", "1", "2", "3", "4", "5", "6", "7", "8"});
+    if (p.isSet("language")) c.language = p.value("language");
+    c.html = p.isSet("html");
+    c.json = p.isSet("json");
+    if (c.html && c.json) throw usage_error{"give --html or --json, not both"};
+    const bool bmi = c.scene == 3;
+    if (bmi && c.age) throw usage_error{"--age does not apply to bmi"};
+    if (!bmi && c.bmi) throw usage_error{"--bmi applies to bmi only"};
+    if (c.scene != 1 && c.activity) throw usage_error{"--activity applies to tdee only"};
+    if (bmi && c.gender) throw usage_error{"--gender does not apply to bmi"};
+    if (bmi && c.bmi && !c.bmi->isEmpty() && c.weight && !c.weight->isEmpty())
+        throw usage_error{"give --bmi or --weight, not both"};
+}
+
+// The options of the other mode, which this command line may not use.
+void refuse_other_mode(const QCommandLineParser& p, bool calc) {
+    for (const option_row& row : option_table) {
+        const QString name = row.names.last();
+        if (row.mode == used_by::both || !p.isSet(name)) continue;
+        if (calc && row.mode == used_by::window)
+            throw usage_error{QString("--%1 does not apply to --calc").arg(name)};
+        if (!calc && row.mode == used_by::calc)
+            throw usage_error{QString("--%1 applies to --calc only").arg(name)};
+    }
+}
+
+// What QCommandLineParser reports, in this app's words.
+QString parse_error(const QCommandLineParser& p) {
+    const QStringList unknown = p.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString dashes = unknown.first().size() == 1 ? "-" : "--";
+        return QString("unknown option %1 (see --help)").arg(quoted(dashes + unknown.first()));
+    }
+    // "Missing value after '--language'."
+    QString text = p.errorText();
+    if (text.endsWith('.')) text.chop(1);
+    if (!text.isEmpty()) text[0] = text[0].toLower();
+    return text;
+}
+
+} // namespace
+
+command_line read_command_line(const QStringList& args) {
+    QCommandLineParser p;
+    for (const option_row& row : option_table)
+        p.addOption(QCommandLineOption(row.names, row.help, row.value));
+    command_line c;
+    if (!p.parse(args)) {
+        c.error = parse_error(p);
+        return c;
+    }
+    c.verbose = p.isSet("verbose");
+    if (p.isSet("help")) {
+        c.mode = command_line::run::help;
+        return c;
+    }
+    if (p.isSet("version")) {
+        c.mode = command_line::run::version;
+        return c;
+    }
+    try {
+        if (!p.positionalArguments().isEmpty())
+            throw usage_error{
+                QString("unexpected argument %1").arg(quoted(p.positionalArguments().first()))};
+        const bool calc = p.isSet("calc");
+        refuse_other_mode(p, calc);
+        if (calc) {
+            c.mode = command_line::run::calc;
+            read_calc(p, c.calc);
+        } else {
+            read_window(p, c.window);
+        }
+    } catch (const usage_error& e) {
+        c.error = e.message;
+    }
+    return c;
+}
+
+namespace {
+
+// One group of --help: each option with its value, then its line.
+QString help_group(const char* title, used_by mode) {
+    QString out = QString("\n%1:\n").arg(title);
+    for (const option_row& row : option_table) {
+        if (row.mode != mode) continue;
+        QString names = row.names.size() > 1 ? "-" + row.names.first() + ", " : QString("    ");
+        names += "--" + row.names.last();
+        if (*row.value) names += " " + QLatin1String(row.value);
+        out += QString("  %1 %2\n").arg(names, -28).arg(QLatin1String(row.help));
+    }
+    return out;
+}
+
+} // namespace
+
+QString help_text() {
+    return QStringLiteral(
+               "Usage: caldrano [options]                        the calculator in a window\n"
+               "       caldrano --calc tdee|bmr|bmi [options]    one calculation, printed\n") +
+           help_group("Options of both", used_by::both) + help_group("Window", used_by::window) +
+           help_group("Calculation", used_by::calc) +
+           QStringLiteral(
+               "\nValues (T) are typed as on the keypad: digits with at most one \".\".\n"
+               "Activity levels: 0 little to no exercise, 1 light (1-3x a week), 2 moderate\n"
+               "  (3-5x a week), 3 heavy (6-7x a week), 4 very heavy (2x a day).\n"
+               "Exit codes: 0 a result (or the window closed), 1 a calculation failure or a\n"
+               "  result that could not be written, 2 a usage error.\n");
+}

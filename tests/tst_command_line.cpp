@@ -1,0 +1,168 @@
+#include "app/command_line.h"
+
+#include <QTest>
+
+namespace {
+command_line read(const QStringList& args) {
+    return read_command_line(QStringList{"caldrano"} + args);
+}
+} // namespace
+
+// Both modes' command line: the forms it takes and the usage errors it gives.
+class tst_command_line : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    // What each form sets, written as "name=value" facts of the result.
+    void forms_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("facts");
+        QTest::newRow("no option") << QStringList{} << "window";
+        QTest::newRow("value after =") << QStringList{"--language=de"} << "window language=de";
+        QTest::newRow("value apart") << QStringList{"--language", "de"} << "window language=de";
+        QTest::newRow("empty value") << QStringList{"--language="} << "window language=";
+        QTest::newRow("screen") << QStringList{"--screen=410x640"} << "window screen=410x640";
+        QTest::newRow("open in capitals") << QStringList{"--open", "BMI"} << "window open=3";
+        QTest::newRow("presses in order") << QStringList{"--press", "btn_info", "--press=btn_about"}
+                                          << "window presses=btn_info,btn_about";
+        QTest::newRow("calc as a value is no calc")
+            << QStringList{"--os", "--calc"} << "window os=--calc";
+        QTest::newRow("end of options") << QStringList{"--verbose", "--"} << "window verbose";
+        QTest::newRow("short help") << QStringList{"-h"} << "help";
+        QTest::newRow("long help wins over an error") << QStringList{"--help", "tdee"} << "help";
+        QTest::newRow("short version") << QStringList{"-v"} << "version";
+        QTest::newRow("long version") << QStringList{"--version"} << "version";
+        QTest::newRow("calc after =") << QStringList{"--calc=bmi"} << "calc scene=3";
+        QTest::newRow("calc in capitals") << QStringList{"--calc", "TDEE"} << "calc scene=1";
+        QTest::newRow("calc mixed case") << QStringList{"--calc", "Bmr"} << "calc scene=2";
+        QTest::newRow("calc values both ways")
+            << QStringList{"--calc", "bmi", "--weight=70", "--height", "175", "--json"}
+            << "calc scene=3 weight=70 height=175 json";
+        QTest::newRow("calc choices")
+            << QStringList{"--calc",     "tdee", "--gender",      "male", "--activity=4",
+                           "--decimals", "0",    "--weight-unit", "kg",   "--height-unit=cm",
+                           "--language", "fr"}
+            << "calc scene=1 gender=0 activity=4 decimals=0 units=1,1 language=fr";
+        QTest::newRow("calc verbose")
+            << QStringList{"--verbose", "--calc", "bmr"} << "calc scene=2 verbose";
+    }
+    void forms() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, facts);
+        const command_line c = read(args);
+        QCOMPARE(c.error, QString());
+        QCOMPARE(facts_of(c), facts);
+    }
+
+    void usage_errors_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unknown option")
+            << QStringList{"--colour"} << "unknown option \"--colour\" (see --help)";
+        QTest::newRow("unknown short option")
+            << QStringList{"-x"} << "unknown option \"-x\" (see --help)";
+        QTest::newRow("unknown option of calc")
+            << QStringList{"--calc", "tdee", "--foo"} << "unknown option \"--foo\" (see --help)";
+        QTest::newRow("missing value")
+            << QStringList{"--language"} << "missing value after '--language'";
+        QTest::newRow("missing value of calc")
+            << QStringList{"--calc", "bmi", "--weight"} << "missing value after '--weight'";
+        QTest::newRow("stray argument") << QStringList{"tdee"} << "unexpected argument \"tdee\"";
+        QTest::newRow("argument after --")
+            << QStringList{"--", "--calc"} << "unexpected argument \"--calc\"";
+        QTest::newRow("malformed screen") << QStringList{"--screen", "410by640"}
+                                          << "--screen wants WxH in pixels, not \"410by640\"";
+        QTest::newRow("zero screen")
+            << QStringList{"--screen", "0x640"} << "--screen wants WxH in pixels, not \"0x640\"";
+        QTest::newRow("screen with a line break")
+            << QStringList{"--screen", "410x640\n"}
+            << "--screen wants WxH in pixels, not \"410x640\\n\"";
+        QTest::newRow("visible height") << QStringList{"--visible-height", "-3"}
+                                        << "--visible-height wants a height in pixels, not \"-3\"";
+        QTest::newRow("unknown calculator to open")
+            << QStringList{"--open", "bmx"} << "--open wants tdee|bmr|bmi, not \"bmx\"";
+        QTest::newRow("empty screenshot")
+            << QStringList{"--screenshot="} << "--screenshot wants a file name";
+        QTest::newRow("unknown calculator")
+            << QStringList{"--calc", "bmx"} << "--calc wants tdee|bmr|bmi, not \"bmx\"";
+        QTest::newRow("value with a line break")
+            << QStringList{"--calc", "bmi", "--weight", "70\n"}
+            << "--weight wants digits with at most one \".\", not \"70\\n\"";
+        QTest::newRow("long value quoted short")
+            << QStringList{"--calc", "bmr", "--age", QString(50, 'x')}
+            << "--age wants digits with at most one \".\", not \"" + QString(40, 'x') + "...\"";
+        QTest::newRow("activity out of range") << QStringList{"--calc", "tdee", "--activity", "5"}
+                                               << "--activity wants 0|1|2|3|4, not \"5\"";
+        QTest::newRow("decimals out of range") << QStringList{"--calc", "tdee", "--decimals=9"}
+                                               << "--decimals wants 0|1|2|3|4|5|6|7|8, not \"9\"";
+        QTest::newRow("unit in capitals") << QStringList{"--calc", "bmi", "--weight-unit", "KG"}
+                                          << "--weight-unit wants lb|kg, not \"KG\"";
+        QTest::newRow("window option with calc") << QStringList{"--calc", "tdee", "--screen", "1x1"}
+                                                 << "--screen does not apply to --calc";
+        QTest::newRow("calc option without calc")
+            << QStringList{"--age", "30"} << "--age applies to --calc only";
+        QTest::newRow("html and json") << QStringList{"--calc", "bmi", "--html", "--json"}
+                                       << "give --html or --json, not both";
+        QTest::newRow("age on bmi")
+            << QStringList{"--calc", "bmi", "--age", "30"} << "--age does not apply to bmi";
+        QTest::newRow("bmi and weight together")
+            << QStringList{"--calc", "bmi", "--bmi", "22", "--weight", "70"}
+            << "give --bmi or --weight, not both";
+    }
+    void usage_errors() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, error);
+        QCOMPARE(read(args).error, error);
+    }
+
+    void help_names_defaults_levels_and_exit_codes() {
+        const QString help = help_text();
+        for (const char* part :
+             {"-h, --help", "-v, --version", "--storage DIR", "--calc tdee|bmr|bmi",
+              "default: female", "default: 2", "default: 1", "lb in English and Spanish",
+              "4 very heavy", "Exit codes: 0", "2 a usage error"})
+            QVERIFY2(help.contains(QLatin1String(part)), part);
+    }
+
+  private:
+    static QString facts_of(const command_line& c) {
+        QStringList f;
+        switch (c.mode) {
+        case command_line::run::help:
+            return "help";
+        case command_line::run::version:
+            return "version";
+        case command_line::run::window:
+            f << "window";
+            break;
+        case command_line::run::calc:
+            f << "calc";
+            break;
+        }
+        const app_options& w = c.window;
+        if (w.has_language) f << "language=" + w.language;
+        if (w.has_os) f << "os=" + w.os;
+        if (w.screen.isValid())
+            f << QString("screen=%1x%2").arg(w.screen.width()).arg(w.screen.height());
+        if (w.open_scene) f << QString("open=%1").arg(w.open_scene);
+        if (!w.presses.isEmpty()) f << "presses=" + w.presses.join(',');
+        const calc_options& k = c.calc;
+        if (c.mode == command_line::run::calc) f << QString("scene=%1").arg(k.scene);
+        if (k.weight) f << "weight=" + *k.weight;
+        if (k.height) f << "height=" + *k.height;
+        if (k.gender) f << QString("gender=%1").arg(*k.gender);
+        if (k.activity) f << QString("activity=%1").arg(*k.activity);
+        if (c.mode == command_line::run::calc && k.decimals != 1)
+            f << QString("decimals=%1").arg(k.decimals);
+        if (k.weight_unit || k.height_unit)
+            f << QString("units=%1,%2")
+                     .arg(k.weight_unit.value_or(-1))
+                     .arg(k.height_unit.value_or(-1));
+        if (k.language) f << "language=" + *k.language;
+        if (k.json) f << "json";
+        if (c.verbose) f << "verbose";
+        return f.join(' ');
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_command_line)
+#include "tst_command_line.moc"
