@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
+#include <string>
 #else
 #include "app/app_main.h"
 #endif
@@ -18,16 +19,28 @@
 namespace {
 
 #ifdef CALDRANO_GUI_MODULE
-int run_gui_module(int argc, char** argv, const QElapsedTimer& since_start) {
+// The module beside the executable (a build tree), else in the installed module folder.
+void* open_gui_module(std::string& tried) {
     std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::string module = (self.parent_path() / CALDRANO_GUI_MODULE).string();
-    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const std::filesystem::path bin =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    for (const std::filesystem::path& dir : {bin, bin / CALDRANO_GUI_MODULE_DIR}) {
+        const std::string module = (dir / CALDRANO_GUI_MODULE).lexically_normal().string();
+        if (void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
+        tried += (tried.empty() ? "" : "; ") + module + ": " + ::dlerror();
+    }
+    return nullptr;
+}
+
+int run_gui_module(int argc, char** argv, const QElapsedTimer& since_start) {
+    std::string tried;
+    void* handle = open_gui_module(tried);
     using run_function = int (*)(int, char**, const QElapsedTimer*);
     const auto run =
         handle ? reinterpret_cast<run_function>(::dlsym(handle, "caldrano_run_app")) : nullptr;
     if (!run) {
-        std::fprintf(stderr, "caldrano: cannot load %s: %s\n", module.c_str(), ::dlerror());
+        std::fprintf(stderr, "caldrano: cannot load the windowed app: %s\n",
+                     handle ? ::dlerror() : tried.c_str());
         return 1;
     }
     return run(argc, argv, &since_start);

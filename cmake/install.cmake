@@ -1,4 +1,4 @@
-# Install rules: the binary, the desktop entry, the icons, the AppStream metainfo, the manual
+# Install rules: the binary and its windowed module, the desktop entry, the icons, the AppStream metainfo, the manual
 # page, bash completion and the licences, where a Linux desktop looks for them. The templates
 # live in packaging/; `make package` turns the same tree into a Debian package
 # (cmake/package.cmake).
@@ -45,6 +45,11 @@ add_custom_command(
 add_custom_target(caldrano_docs ALL DEPENDS ${_dist}/caldrano.1.gz ${_dist}/changelog.gz)
 
 install(TARGETS caldrano RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET caldrano_gui)
+    # A module opened with dlopen, not a library others link: no execute bit, no soname link.
+    install(TARGETS caldrano_gui LIBRARY DESTINATION ${CALDRANO_MODULE_DIR}
+            PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endif()
 install(FILES ${_desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${CALDRANO_ICON_SIZES})

@@ -1,4 +1,5 @@
 #include "app/desktop_window.h"
+#include "caldrano_version.h"
 
 #include <QGuiApplication>
 #include <QIcon>

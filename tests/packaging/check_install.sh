@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The install tree of `cmake --install`: its file list, the desktop entry and metainfo as their
-# validators see them, and the manual page and bash completion naming every option of --help.
-# Usage: check_install.sh BUILD_DIR APP_ID
+# The install tree of `cmake --install`: its file list, the window module found from bin/, the
+# desktop entry and metainfo as their validators see them, and the manual page and bash
+# completion naming every option of --help.
+# Usage: check_install.sh BUILD_DIR APP_ID MODULE_DIR
 set -euo pipefail
 build=$1
 id=$2
+module_dir=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -12,6 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$root" > /dev/null
 
 expected="bin/caldrano
+$module_dir/libcaldrano_gui.so
 share/applications/$id.desktop
 share/bash-completion/completions/caldrano
 share/doc/caldrano/changelog.gz
@@ -35,6 +38,12 @@ for size in 16 48 512; do
         fail "the ${size}x$size icon is not $size pixels square"
 done
 
+# The installed launcher finds its windowed module in the module folder.
+QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 "$root/bin/caldrano" --open bmi \
+    --screenshot "$root/window.png" > /dev/null || fail "the installed binary opens no window"
+file "$root/window.png" | grep -q "PNG image" || fail "the installed binary's window left no picture"
+rm "$root/window.png"
+
 desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" > /dev/null ||
     fail "appstreamcli: $(appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml")"
@@ -43,9 +52,10 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/man/man1/ca
 [ -z "$warnings" ] || fail "the manual page: $warnings"
 bash -n "$root/share/bash-completion/completions/caldrano" || fail "the bash completion does not parse"
 
+help=$("$root/bin/caldrano" --help) || fail "the installed binary's --help: $help"
 manual=$(zcat "$root/share/man/man1/caldrano.1.gz" | sed 's/\\-/-/g')
 completion=$(cat "$root/share/bash-completion/completions/caldrano")
-for option in $(QT_QPA_PLATFORM=offscreen "$root/bin/caldrano" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+for option in $(grep -o -- '--[a-z][a-z-]*' <<< "$help" | sort -u); do
     grep -q -- "$option\b" <<< "$manual" || fail "the manual page does not name $option"
     grep -q -- "$option\b" <<< "$completion" || fail "the bash completion does not offer $option"
 done
