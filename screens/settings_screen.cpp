@@ -78,8 +78,8 @@ class settings_builder {
     flat_button* framed(const QString& name, const QString& text, int font, bool visible);
     flat_button* tab(const QString& name, const QString& text, bool shown, int x);
     display_field* title(const QString& name, const QString& text, const layout_slot& s);
-    drop_list* list(const QString& name, const layout_slot& s, const QList<choice_item>& items,
-                    int selected, int rows);
+    drop_list* list(const QString& name, const QString& spoken, const layout_slot& s,
+                    const QList<choice_item>& items, int selected, int rows);
     void markers(const QString& name, const layout_slot& s, triangle_shape*& down,
                  triangle_shape*& up);
 
@@ -193,7 +193,7 @@ display_field* settings_builder::title(const QString& name, const QString& text,
     return l;
 }
 
-drop_list* settings_builder::list(const QString& name, const layout_slot& s,
+drop_list* settings_builder::list(const QString& name, const QString& spoken, const layout_slot& s,
                                   const QList<choice_item>& items, int selected, int rows) {
     auto* d = new drop_list(doc_.m_display);
     drop_list::looks looks;
@@ -212,7 +212,7 @@ drop_list* settings_builder::list(const QString& name, const layout_slot& s,
     d->setMaxVisibleItems(rows);
     d->setCurrentIndex(selected >= 0 && selected < items.size() ? selected : 0);
     d->setGeometry(s.x, s.y + doc_.scale_y(25), s.width, s.height);
-    d->setAccessibleName(name);
+    d->setAccessibleName(spoken);
     d->setEnabled(settings_);
     lay(d, name, settings_);
     return d;
@@ -237,14 +237,15 @@ void settings_builder::add_lists() {
     layout_slot language_strip = language_slot;
     language_strip.height = doc_.scale_y(25);
     ui_.m_LanguageTxt = title("m_LanguageTxt", doc_.msg(4), language_strip);
-    ui_.btn_language = list("btn_language", language_slot, doc_.mg_lang_data, doc_.mg_language,
-                            portrait_ ? 16 : 9);
+    ui_.btn_language = list("btn_language", plain_text(doc_.msg(4)), language_slot,
+                            doc_.mg_lang_data, doc_.mg_language, portrait_ ? 16 : 9);
     markers("m_Triangle2", slot(settings_slot::language_marker), ui_.m_Triangle21,
             ui_.m_Triangle22);
     ui_.m_DecimalPlaces =
         title("m_DecimalPlaces", doc_.msg(46), slot(settings_slot::decimals_title));
-    ui_.btn_DecimalPlaces = list("btn_DecimalPlaces", slot(settings_slot::decimals_list),
-                                 doc_.mg_dp_data, doc_.mg_DP_max, 9);
+    ui_.btn_DecimalPlaces =
+        list("btn_DecimalPlaces", plain_text(doc_.msg(46)), slot(settings_slot::decimals_list),
+             doc_.mg_dp_data, doc_.mg_DP_max, 9);
     markers("m_Triangle3", slot(settings_slot::decimals_marker), ui_.m_Triangle31,
             ui_.m_Triangle32);
 

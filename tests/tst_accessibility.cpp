@@ -2,7 +2,9 @@
 #include "tests/test_support.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -65,6 +67,41 @@ class tst_accessibility : public QObject {
         }
         if (presses.contains("=")) QVERIFY(!doc.mg_keyboard);
         QCOMPARE(unnamed_controls(doc), QStringList{});
+    }
+
+    // The Settings lists are named by the title the user sees above them (a screen reader
+    // speaks a list's current entry as its value), and the swatches by the heading above
+    // them, in the user's language.
+    void settings_names_follow_the_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("German") << "de";
+        QTest::newRow("Greek") << "el";
+    }
+    void settings_names_follow_the_language() {
+        QFETCH(QString, language);
+        app_fixture app(language);
+        document_class& doc = app.start();
+        QTRY_VERIFY(find_control(doc, "btn_info"));
+        QVERIFY(press(doc, "btn_info"));
+        settle();
+        const auto spoken = [&doc](const QString& name) {
+            QWidget* w = find_control(doc, name);
+            QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+            return a ? a->text(QAccessible::Name) : QString();
+        };
+        const auto shown = [&doc](const QString& name) {
+            auto* label = qobject_cast<QLabel*>(find_control(doc, name));
+            return label ? label->text() : QString();
+        };
+        QVERIFY(!shown("m_LanguageTxt").isEmpty());
+        const auto named = [&doc](const QString& name) {
+            QWidget* w = find_control(doc, name);
+            return w ? w->accessibleName() : QString();
+        };
+        QCOMPARE(named("btn_language"), shown("m_LanguageTxt"));
+        QCOMPARE(named("btn_DecimalPlaces"), shown("m_DecimalPlaces"));
+        QCOMPARE(spoken("btncolor_3_0"), shown("m_colors") + " 4");
     }
 };
 
