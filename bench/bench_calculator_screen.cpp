@@ -26,10 +26,10 @@ struct calculator_bench {
         doc->m_display->show();
         doc->show_screen(0);
         settle();
-        doc->mg_age = 30;
-        doc->mg_weight = 160;
-        doc->mg_height1 = 5;
-        doc->mg_height2 = 10;
+        doc->input.mg_age = 30;
+        doc->input.mg_weight = 160;
+        doc->input.mg_height1 = 5;
+        doc->input.mg_height2 = 10;
         doc->btn_ProductClick(QStringLiteral("btn_Product_%1").arg(scene));
         settle();
     }
@@ -45,7 +45,7 @@ struct calculator_bench {
 void key_press(benchmark::State& state) {
     calculator_bench b(1, QSize(410, 640));
     document_class& doc = *b.doc;
-    doc.mg_selected_index1 = 0;
+    doc.nav.mg_selected_index1 = 0;
     for (auto _ : state) {
         doc.process_button("0", "7");
         doc.process_button("3", "←");
@@ -59,7 +59,7 @@ void calculate(benchmark::State& state) {
     document_class& doc = *b.doc;
     for (auto _ : state) {
         state.PauseTiming();
-        doc.mg_is_solved = false; // a new calculation each time, not the stored text again
+        doc.result.mg_is_solved = false; // a new calculation each time, not the stored text again
         state.ResumeTiming();
         doc.process_button("=", "Calculate");
         benchmark::DoNotOptimize(doc.result_webview ? doc.result_webview->html().size() : 0);

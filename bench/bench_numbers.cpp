@@ -1,5 +1,6 @@
 // The number engine's speed: the four operations, the decimal reader and writer, the number
 // text, and one whole TDEE evaluation from field texts to the displayed text.
+#include "calculators/unit_factors.h"
 #include "numbers/decimal.h"
 #include "numbers/fraction_ops.h"
 #include "numbers/number_text.h"
@@ -69,7 +70,7 @@ void BM_read_number(benchmark::State& state) {
 QString tdee(const document_class& doc, bool with_checks) {
     const fraction age = doc.prepare3(QStringLiteral("30"));
     fraction weight = doc.prepare3(QStringLiteral("898.2"));
-    weight = doc.multiplication(weight, doc.convert_decimal(doc.mg_coef_lb), true);
+    weight = doc.multiplication(weight, doc.convert_decimal(unit_factor::kg_per_lb), true);
     const fraction height = doc.prepare3(QStringLiteral("176"));
     if (with_checks) {
         // The range checks compare the writer's text of each value read back.
@@ -94,8 +95,8 @@ void run_tdee(benchmark::State& state, bool with_checks) {
     facts.screen = QSize(410, 640);
     facts.storage_dir = storage.path();
     document_class doc(facts);
-    doc.mg_round = 10000000;
-    doc.mg_DP_round = 10;
+    doc.result.mg_round = 10000000;
+    doc.result.mg_DP_round = 10;
     if (tdee(doc, with_checks) != QStringLiteral("6035")) {
         state.SkipWithError("the TDEE evaluation gives a wrong text");
         return;

@@ -108,7 +108,8 @@ void wait_for_entries(document_class& doc) {
     QElapsedTimer t;
     t.start();
     // The last of the five entries is made last: once it is there, the start screen is up.
-    while (!(doc.mg_scene == 0 && doc.mg_done && doc.m_display->findChild<QWidget*>("btn_about")) &&
+    while (!(doc.nav.mg_scene == 0 && doc.nav.mg_done &&
+             doc.m_display->findChild<QWidget*>("btn_about")) &&
            t.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }

@@ -80,7 +80,7 @@ void configure_main_button(document_class& doc, calculator_controls& ui,
     main->set_faces(toolbar);
     main->set_alignment(Qt::AlignCenter);
     main->setText(icon_text(icon_role::main_menu));
-    describe(main, toolbar_caption(toolbar_text::main_menu, doc.mg_language));
+    describe(main, toolbar_caption(toolbar_text::main_menu, doc.prefs.mg_language));
     main->setEnabled(true);
     route_to_click(doc, main);
 }
@@ -92,7 +92,7 @@ void add_command_button(document_class& doc, flat_button*& slot, const QString& 
     slot->set_faces(toolbar);
     slot->setText(icon_text(role));
     slot->setFont(pixel_font(icon_font_family(), 16));
-    describe(slot, toolbar_caption(caption, doc.mg_language));
+    describe(slot, toolbar_caption(caption, doc.prefs.mg_language));
     slot->setEnabled(false);
     route_to_click(doc, slot);
 }
@@ -126,22 +126,23 @@ flat_button* add_result_button(document_class& doc, const QString& name, icon_ro
     b->setText(icon_text(role));
     b->setFont(pixel_font(icon_font_family(), px));
     b->setEnabled(false);
-    describe(b, toolbar_caption(caption, doc.mg_language));
+    describe(b, toolbar_caption(caption, doc.prefs.mg_language));
     QObject::connect(b, &flat_button::touch_end, &doc, [b] { b->reset_pressed_look(); });
     return b;
 }
 
 void add_result_buttons(document_class& doc, calculator_controls& ui) {
-    ui.btn_email =
-        add_result_button(doc, "email", icon_role::email, doc.mgl_btns_e_size, toolbar_text::email);
+    ui.btn_email = add_result_button(doc, "email", icon_role::email, doc.layout.mgl_btns_e_size,
+                                     toolbar_text::email);
     QObject::connect(ui.btn_email, &QAbstractButton::clicked, &doc,
                      [&doc] { doc.btn_emailClick(); });
     ui.btn_show_hide = add_result_button(doc, "show_hide", icon_role::show_keypad,
-                                         doc.mgl_style1_size, toolbar_text::show_keypad);
+                                         doc.layout.mgl_style1_size, toolbar_text::show_keypad);
     QObject::connect(ui.btn_show_hide, &QAbstractButton::clicked, &doc,
                      [&doc] { doc.btn_ClickShowHide(); });
-    ui.btn_clearhistory = add_result_button(doc, "btn_clearhistory", icon_role::clear_history,
-                                            doc.mgl_style0_size, toolbar_text::clear_history);
+    ui.btn_clearhistory =
+        add_result_button(doc, "btn_clearhistory", icon_role::clear_history,
+                          doc.layout.mgl_style0_size, toolbar_text::clear_history);
     route_to_click(doc, ui.btn_clearhistory);
 }
 
@@ -171,8 +172,8 @@ layout_slot slot_at(const QList<layout_slot>& slots, int i) {
 } // namespace
 
 void document_class::place_toolbar() {
-    const auto& slots =
-        mgla_scene[size_t(std::clamp(mg_scene, 0, scene::count - 1))][size_t(mg_orientation)];
+    const auto& slots = layout.mgla_scene[size_t(std::clamp(nav.mg_scene, 0, scene::count - 1))]
+                                         [size_t(layout.mg_orientation)];
     const QString icons = icon_font_family();
     auto put = [&](flat_button* b, const layout_slot& s, int font_px, int dx = 0) {
         if (!b) return;
@@ -182,7 +183,7 @@ void document_class::place_toolbar() {
         b->raise();
     };
     // Main window, Settings, History, Back, Forward, Undo.
-    const layout_slot main = slot_at(slots, calc_slot::main_button(mg_scene));
+    const layout_slot main = slot_at(slots, calc_slot::main_button(nav.mg_scene));
     put(calc_ui().btn_main_window, main, main.font);
     const layout_slot info = slot_at(slots, calc_slot::settings_button);
     if (calc_ui().btn_info) {
@@ -211,21 +212,21 @@ void document_class::place_toolbar() {
 }
 
 void document_class::add_keys() {
-    const int o = std::clamp(mg_orientation, 0, 1);
-    const QList<key_record>& keys = mg_buttons_data[size_t(o)];
-    const key_size standard = mg_buttons_standard[size_t(o)];
+    const int o = std::clamp(layout.mg_orientation, 0, 1);
+    const QList<key_record>& keys = keypad.mg_buttons_data[size_t(o)];
+    const key_size standard = layout.mg_buttons_standard[size_t(o)];
     key_grid grid;
     grid.pitch_width = scale_x(standard.width);
     grid.pitch_height = scale_y(standard.height);
-    grid.columns = std::max(1, mga_buttons_number[size_t(o)].c_n);
-    grid.left = mg_LEFT;
-    grid.usable_width = mg_screen_width;
+    grid.columns = std::max(1, layout.mga_buttons_number[size_t(o)].c_n);
+    grid.left = layout.mg_LEFT;
+    grid.usable_width = layout.mg_screen_width;
     grid.band_top = calc_ui().band.top();
     const theme& t = current_theme();
     const QString calculate = msg(30).trimmed();
-    const QFont digit_font = pixel_font("Helvetica", mgl_style1_size);
-    const QFont calculate_font = pixel_font("Helvetica", mgl_style0_size);
-    const QString backspace = toolbar_caption(toolbar_text::backspace, mg_language);
+    const QFont digit_font = pixel_font("Helvetica", layout.mgl_style1_size);
+    const QFont calculate_font = pixel_font("Helvetica", layout.mgl_style0_size);
+    const QString backspace = toolbar_caption(toolbar_text::backspace, prefs.mg_language);
 
     for (int index = 0; index < keys.size(); ++index) {
         const key_record& k = keys[index];
@@ -251,7 +252,7 @@ void document_class::add_keys() {
         b->setGeometry(r);
         const bool usable = !k.label.isEmpty() && !r.isEmpty();
         b->setEnabled(usable && k.enable != 0);
-        b->setVisible(usable && mg_keyboard);
+        b->setVisible(usable && result.mg_keyboard);
         connect(b, &QAbstractButton::clicked, this, [this, b] { btn_Click(b); });
         connect(b, &flat_button::touch_end, this, [b] { b->reset_pressed_look(); });
         calc_ui().ma_btns << b;
@@ -259,8 +260,9 @@ void document_class::add_keys() {
 }
 
 bool document_class::press_key_of(const QString& label) {
-    if (!scene::is_calculator(mg_scene)) return false;
-    const QList<key_record>& keys = mg_buttons_data[size_t(std::clamp(mg_orientation, 0, 1))];
+    if (!scene::is_calculator(nav.mg_scene)) return false;
+    const QList<key_record>& keys =
+        keypad.mg_buttons_data[size_t(std::clamp(layout.mg_orientation, 0, 1))];
     for (int index = 0; index < keys.size() && index < calc_ui().ma_btns.size(); ++index) {
         const key_record& k = keys[index];
         const bool match = label == "=" ? k.type == int(key_type::calculate) : k.label == label;

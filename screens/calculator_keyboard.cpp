@@ -39,11 +39,11 @@ QString label_of(const QKeyEvent& e) {
 bool calculator_keyboard::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const auto* e = static_cast<QKeyEvent*>(event);
-    if (!scene::is_calculator(doc_.mg_scene)) return false;
+    if (!scene::is_calculator(doc_.nav.mg_scene)) return false;
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const QString label = label_of(*e);
     if (label.isEmpty()) return false;
-    if (label == "C" && !doc_.mg_keyboard) {
+    if (label == "C" && !doc_.result.mg_keyboard) {
         doc_.button_show(); // Escape closes the result first
         return true;
     }

@@ -19,32 +19,33 @@ void document_class::init_app_m() {
     update_data_out();
     update_screen_m();
     update_buttons_view();
-    mg_done = true;
+    nav.mg_done = true;
     attach_app_handlers();
     if (!calc_ui().keyboard) calc_ui().keyboard = new calculator_keyboard(*this, m_display);
-    Q_EMIT screen_built(mg_scene);
+    Q_EMIT screen_built(nav.mg_scene);
 }
 
 void document_class::update_screen_m() {
-    const int o = std::clamp(mg_orientation, 0, 1);
-    const int H = scale_y(mg_buttons_standard[size_t(o)].height);
-    const int rows = std::max(1, mga_buttons_number[size_t(o)].r_n);
+    const int o = std::clamp(layout.mg_orientation, 0, 1);
+    const int H = scale_y(layout.mg_buttons_standard[size_t(o)].height);
+    const int rows = std::max(1, layout.mga_buttons_number[size_t(o)].r_n);
     const int band_height = (H + 2) * rows;
-    const int band_top = mg_TOP + mg_screen_height - band_height;
-    calc_ui().band = QRect(mg_LEFT, band_top, mg_screen_width, band_height);
+    const int band_top = layout.mg_TOP + layout.mg_screen_height - band_height;
+    calc_ui().band = QRect(layout.mg_LEFT, band_top, layout.mg_screen_width, band_height);
 
     // Background, keypad band (its black shows as the lines between keys), upper panel and the
     // line that marks a top safe-area margin. Each is lowered in turn, so the screen background
     // ends up at the bottom and every control stays above the shapes.
     const theme& t = current_theme();
-    const QColor black = to_qcolor(mg_bg_color);
+    const QColor black = to_qcolor(texts.mg_bg_color);
     calc_ui().r_line = new filled_rect(m_display, black);
-    calc_ui().r_line->setGeometry(0, mg_TOP - 2, m_display->width(), 2);
+    calc_ui().r_line->setGeometry(0, layout.mg_TOP - 2, m_display->width(), 2);
     calc_ui().r_panel = new filled_rect(m_display, to_qcolor(t.screencolor));
-    calc_ui().r_panel->setGeometry(mg_LEFT, mg_TOP, mg_screen_width,
-                                   std::max(0, band_top - mg_TOP));
+    calc_ui().r_panel->setGeometry(layout.mg_LEFT, layout.mg_TOP, layout.mg_screen_width,
+                                   std::max(0, band_top - layout.mg_TOP));
     calc_ui().r_band = new filled_rect(m_display, black);
-    calc_ui().r_band->setGeometry(mg_LEFT - 2, band_top, mg_screen_width + 4, band_height);
+    calc_ui().r_band->setGeometry(layout.mg_LEFT - 2, band_top, layout.mg_screen_width + 4,
+                                  band_height);
     calc_ui().r_background = new filled_rect(m_display, QColor(0xfb, 0xfb, 0xfb));
     calc_ui().r_background->setGeometry(0, 0, m_display->width(), m_display->height());
     for (filled_rect* r :
@@ -59,7 +60,7 @@ void document_class::update_screen_m() {
          {calc_ui().btn_show_hide, calc_ui().btn_email, calc_ui().btn_clearhistory})
         if (b) b->raise();
     add_keys();
-    if (!mg_keyboard && scene::is_calculator(mg_scene)) attach_result_pane();
+    if (!result.mg_keyboard && scene::is_calculator(nav.mg_scene)) attach_result_pane();
     update_show_hide_button();
     update_toolbar();
 }
@@ -76,8 +77,8 @@ void document_class::attach_result_pane() {
 QRect document_class::result_pane_rect() const {
     // From just below the band's top edge down to the bottom strip, across the usable width.
     const QRect band = calc_ui().band;
-    const auto& slots = mgla_scene[size_t(std::clamp(mg_scene, 0, scene::count - 1))]
-                                  [size_t(std::clamp(mg_orientation, 0, 1))];
+    const auto& slots = layout.mgla_scene[size_t(std::clamp(nav.mg_scene, 0, scene::count - 1))]
+                                         [size_t(std::clamp(layout.mg_orientation, 0, 1))];
     const int strip =
         slots.size() > calc_slot::band_strip ? slots[calc_slot::band_strip].height : 0;
     const int top = band.top() + 2;
@@ -86,12 +87,13 @@ QRect document_class::result_pane_rect() const {
 }
 
 void document_class::clear_screen_m() {
-    const bool resize_was_attached = m_resize_attached;
+    const bool resize_was_attached = layout.m_resize_attached;
     if (resize_was_attached) detach_resize_handler();
     clear_fields();
     retire_calculator_controls();
     // mg_keyboard stays, so a rebuild after a resize opens in the same view.
-    if (result_webview && (!mg_keyboard || result_webview->is_attached())) result_webview->detach();
+    if (result_webview && (!result.mg_keyboard || result_webview->is_attached()))
+        result_webview->detach();
     if (resize_was_attached) attach_resize_handler();
 }
 
@@ -111,71 +113,73 @@ void document_class::retire_calculator_controls() {
 }
 
 void document_class::button_show() {
-    if (!scene::is_calculator(mg_scene) || mg_keyboard) return;
-    mg_keyboard = true;
+    if (!scene::is_calculator(nav.mg_scene) || result.mg_keyboard) return;
+    result.mg_keyboard = true;
     show_hide();
 }
 
 void document_class::button_hide() {
-    if (!scene::is_calculator(mg_scene) || !mg_keyboard) return;
-    mg_keyboard = false;
+    if (!scene::is_calculator(nav.mg_scene) || !result.mg_keyboard) return;
+    result.mg_keyboard = false;
     show_hide();
 }
 
 void document_class::btn_ClickShowHide() {
     if (calc_ui().btn_show_hide) calc_ui().btn_show_hide->reset_pressed_look();
-    mg_keyboard = !mg_keyboard;
+    result.mg_keyboard = !result.mg_keyboard;
     show_hide();
 }
 
 void document_class::show_hide() {
-    if (mg_keyboard) {
+    if (result.mg_keyboard) {
         if (result_webview) result_webview->detach();
-        mg_ishistory = false;
+        hist.mg_ishistory = false;
     } else {
         attach_result_pane();
     }
-    const QList<key_record>& keys = mg_buttons_data[size_t(std::clamp(mg_orientation, 0, 1))];
+    const QList<key_record>& keys =
+        keypad.mg_buttons_data[size_t(std::clamp(layout.mg_orientation, 0, 1))];
     for (int i = 0; i < calc_ui().ma_btns.size(); ++i) {
         const bool usable = i < keys.size() && !keys[i].label.isEmpty() &&
                             !calc_ui().ma_btns[i]->geometry().isEmpty();
-        calc_ui().ma_btns[i]->setVisible(usable && mg_keyboard);
+        calc_ui().ma_btns[i]->setVisible(usable && result.mg_keyboard);
     }
     update_show_hide_button();
     update_buttons_view();
 }
 
 void document_class::update_show_hide_button() {
-    if (!scene::is_calculator(mg_scene)) return;
+    if (!scene::is_calculator(nav.mg_scene)) return;
     flat_button* email = calc_ui().btn_email;
     flat_button* bar = calc_ui().btn_show_hide;
     flat_button* clear = calc_ui().btn_clearhistory;
     if (!email || !bar || !clear) return;
-    if (mg_keyboard) {
+    if (result.mg_keyboard) {
         for (flat_button* b : {email, bar, clear}) {
             b->hide();
             b->setEnabled(false);
         }
         return;
     }
-    const auto& slots = mgla_scene[size_t(mg_scene)][size_t(std::clamp(mg_orientation, 0, 1))];
+    const auto& slots =
+        layout.mgla_scene[size_t(nav.mg_scene)][size_t(std::clamp(layout.mg_orientation, 0, 1))];
     const layout_slot strip =
         slots.size() > calc_slot::band_strip ? slots[calc_slot::band_strip] : layout_slot{};
     const QRect band = calc_ui().band;
     const int y = band.top() + band.height() - strip.height;
-    const int right = mg_LEFT + mg_screen_width; // exclusive
-    email->setGeometry(mg_LEFT, y, strip.width, strip.height);
+    const int right = layout.mg_LEFT + layout.mg_screen_width; // exclusive
+    email->setGeometry(layout.mg_LEFT, y, strip.width, strip.height);
     clear->setGeometry(right - strip.width, y, strip.width, strip.height);
-    const int bar_left = mg_LEFT + strip.width + 2;
-    const int bar_right = mg_ishistory ? right - strip.width - 2 : right;
+    const int bar_left = layout.mg_LEFT + strip.width + 2;
+    const int bar_right = hist.mg_ishistory ? right - strip.width - 2 : right;
     bar->setGeometry(bar_left, y, std::max(0, bar_right - bar_left), strip.height);
     for (flat_button* b : {email, bar}) {
         b->setEnabled(true);
         b->show();
         b->raise();
     }
-    clear->setEnabled(mg_ishistory);
-    clear->setVisible(mg_ishistory);
-    if (mg_ishistory) clear->raise();
-    show_results(mg_ishistory ? mg_history.value(mg_scene) : mg_result, 0);
+    clear->setEnabled(hist.mg_ishistory);
+    clear->setVisible(hist.mg_ishistory);
+    if (hist.mg_ishistory) clear->raise();
+    show_results(hist.mg_ishistory ? hist.mg_history.value(nav.mg_scene) : result.mg_result, 0);
 }

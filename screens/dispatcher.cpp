@@ -34,18 +34,18 @@ void document_class::end_edit(int row, bool digit) {
     if (row < form_ui().ma_textFields.size() && !form_ui().ma_textFields[row].isEmpty())
         if (display_field* f = form_ui().ma_textFields[row][0]) f->announce_change();
     if (digit) update_data_in();
-    if (mg_scene == scene::bmi) update_selectable();
+    if (nav.mg_scene == scene::bmi) update_selectable();
 }
 
 void document_class::process_button(const QString& name, const QString& label) {
     // 1. The focus stays on a shown row.
     const int count = field_count();
-    if (mg_selected_index1 < 0 || mg_selected_index1 >= count) mg_selected_index1 = 0;
-    const int row = mg_selected_index1;
+    if (nav.mg_selected_index1 < 0 || nav.mg_selected_index1 >= count) nav.mg_selected_index1 = 0;
+    const int row = nav.mg_selected_index1;
 
     // 2. The focused field and its text (none on the start screen).
     display_field* field = nullptr;
-    if (scene::is_calculator(mg_scene) && row < form_ui().ma_textFields.size() &&
+    if (scene::is_calculator(nav.mg_scene) && row < form_ui().ma_textFields.size() &&
         !form_ui().ma_textFields[row].isEmpty())
         field = form_ui().ma_textFields[row][0];
     const QString text = field ? field->text() : QString();
@@ -57,16 +57,16 @@ void document_class::process_button(const QString& name, const QString& label) {
     if (command.isEmpty()) return;
 
     // 4.
-    if (command != "=") mg_is_solved = false;
+    if (command != "=") result.mg_is_solved = false;
 
     // 5. The keypad rule: length limits, and a "." refused where the period lock holds (the
     // key is disabled then, but the keyboard or a stale key must not slip one through).
-    const key_result typed = press_key(field_kind_of(row, mga_format[1] == 0), text, command);
+    const key_result typed = press_key(field_kind_of(row, input.mga_format[1] == 0), text, command);
     if (typed.effect == key_effect::refused) return;
 
     // 6. Calculate again with nothing changed shows the same text again.
-    if (mg_is_solved && command == "=") {
-        show_results(mg_result, 1);
+    if (result.mg_is_solved && command == "=") {
+        show_results(result.mg_result, 1);
         return;
     }
 
@@ -86,8 +86,8 @@ void document_class::process_button(const QString& name, const QString& label) {
     } else if (command == "CE") {
         if (field && !text.isEmpty()) {
             update_data_in();
-            mg_LastKey = 0;
-            mg_period = false;
+            keypad.mg_LastKey = 0;
+            keypad.mg_period = false;
             take_undo();
             field->setText(typed.text);
             end_edit(row, false);
@@ -97,10 +97,10 @@ void document_class::process_button(const QString& name, const QString& label) {
         take_undo();
         clear_fields_text(0);
         clear_data_in();
-        mg_result.clear();
+        result.mg_result.clear();
     } else if (command == "=") {
-        mg_result.clear();
-        switch (mg_scene) {
+        result.mg_result.clear();
+        switch (nav.mg_scene) {
         case 1:
             calculate1();
             break;
@@ -113,32 +113,32 @@ void document_class::process_button(const QString& name, const QString& label) {
         default:
             break;
         }
-        mg_is_solved = true;
+        result.mg_is_solved = true;
     } else if (command == "btn_back") {
         button_show();
         history_back();
-        mg_result.clear();
+        result.mg_result.clear();
     } else if (command == "btn_forward") {
         button_show();
         history_forward();
-        mg_result.clear();
+        result.mg_result.clear();
     } else if (command == "btn_undo") {
         button_show();
         restore_undo();
         empty_undo();
-        mg_result.clear();
+        result.mg_result.clear();
     } else if (command == "btn_clearhistory") {
         clear_history();
         button_show();
-        mg_ishistory = false;
+        hist.mg_ishistory = false;
     } else if (command == "btn_history") {
-        if (mg_ishistory) {
-            mg_ishistory = false;
+        if (hist.mg_ishistory) {
+            hist.mg_ishistory = false;
             button_show();
         } else {
             button_show();
-            mg_ishistory = true;
-            show_results(mg_history.value(mg_scene), 2);
+            hist.mg_ishistory = true;
+            show_results(hist.mg_history.value(nav.mg_scene), 2);
         }
         // The undo buffer was emptied above: the toolbar must not keep offering Undo.
         update_toolbar();
@@ -150,7 +150,7 @@ void document_class::process_button(const QString& name, const QString& label) {
     } else if (command == "btn_info" || command == "btn_about") {
         button_show();
         update_data_in();
-        mg_settings = command == "btn_info";
+        nav.mg_settings = command == "btn_info";
         btn_infoClick();
         return;
     }

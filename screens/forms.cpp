@@ -82,9 +82,11 @@ class form_builder {
 
 form_builder::form_builder(document_class& doc, form_controls& ui)
     : doc_(doc), ui_(ui),
-      slots_(doc.mgla_scene[size_t(doc.mg_scene)][size_t(std::clamp(doc.mg_orientation, 0, 1))]),
-      portrait_(std::clamp(doc.mg_orientation, 0, 1) == 0), bmi_(doc.mg_scene == scene::bmi),
-      ft_(doc.mga_format[1] == 0), face_(to_qcolor(doc.current_theme().bgcolor)),
+      slots_(doc.layout.mgla_scene[size_t(doc.nav.mg_scene)]
+                                  [size_t(std::clamp(doc.layout.mg_orientation, 0, 1))]),
+      portrait_(std::clamp(doc.layout.mg_orientation, 0, 1) == 0),
+      bmi_(doc.nav.mg_scene == scene::bmi), ft_(doc.input.mga_format[1] == 0),
+      face_(to_qcolor(doc.current_theme().bgcolor)),
       light_(to_qcolor(doc.current_theme().btncolor)),
       strong_(to_qcolor(doc.current_theme().btnovercolor)),
       value_(to_qcolor(doc.current_theme().textcolor3)),
@@ -95,7 +97,7 @@ form_builder::form_builder(document_class& doc, form_controls& ui)
 
 void form_builder::size_titles() {
     using namespace language;
-    const int lang = doc_.mg_language;
+    const int lang = doc_.prefs.mg_language;
     const auto is = [lang](std::initializer_list<int> languages) {
         return std::find(languages.begin(), languages.end(), lang) != languages.end();
     };
@@ -136,7 +138,7 @@ display_field* form_builder::make_title(const QString& text, int px) const {
 }
 
 void form_builder::add_lists() {
-    const int lists = std::clamp(doc_.mg_combo_num, 0, int(choice_list_lengths.size()));
+    const int lists = std::clamp(doc_.input.mg_combo_num, 0, int(choice_list_lengths.size()));
     for (int k = 0; k < lists; ++k)
         add_list(k);
 }
@@ -146,11 +148,11 @@ void form_builder::add_list(int k) {
     const QRect r = k == 1 ? height_list_ : rect_of(slot(calc_slot::weight_unit_list + k));
     auto* list = new drop_list(doc_.m_display);
     list->setObjectName(QStringLiteral("btn_format_%1").arg(k));
-    if (k < doc_.mg_format_data.size())
-        for (const choice_item& item : doc_.mg_format_data[k])
+    if (k < doc_.input.mg_format_data.size())
+        for (const choice_item& item : doc_.input.mg_format_data[k])
             list->addItem(item.label, item.data);
-    doc_.mga_format[size_t(k)] = valid_choice(doc_.mga_format[size_t(k)], k);
-    list->setCurrentIndex(doc_.mga_format[size_t(k)]);
+    doc_.input.mga_format[size_t(k)] = valid_choice(doc_.input.mga_format[size_t(k)], k);
+    list->setCurrentIndex(doc_.input.mga_format[size_t(k)]);
     drop_list::looks looks;
     looks.face = face_;
     looks.text = light_;
@@ -200,13 +202,13 @@ void form_builder::add_list_titles() {
     if (lists > 2) {
         const QRect r = ui_.ma_btnFormats[2]->geometry();
         ui_.m_Gender = make_title(doc_.msg(16), title_px_);
-        place_title_before(ui_.m_Gender, r.x() - gap_, r, doc_.mg_LEFT);
+        place_title_before(ui_.m_Gender, r.x() - gap_, r, doc_.layout.mg_LEFT);
         ui_.m_Gender->show();
     }
     if (lists > 3) {
         const QRect r = ui_.ma_btnFormats[3]->geometry();
         ui_.m_Activity = make_title(doc_.msg(17), activity_px_);
-        place_title_before(ui_.m_Activity, r.x() - activity_gap_, r, doc_.mg_LEFT);
+        place_title_before(ui_.m_Activity, r.x() - activity_gap_, r, doc_.layout.mg_LEFT);
         ui_.m_Activity->show();
     }
 }
@@ -227,7 +229,7 @@ void form_builder::add_field_rows() {
 // One field row: frame, title, value field.
 void form_builder::add_field_row(int row) {
     const QRect r = row_rect(row);
-    const bool focused = row == doc_.mg_selected_index1;
+    const bool focused = row == doc_.nav.mg_selected_index1;
     auto* frame = new filled_rect(doc_.m_display, light_);
     frame->set_outline(strong_, bmi_ ? doc_.scale_x(focused ? 4 : 2) : (focused ? 3 : 1));
     frame->setGeometry(r.adjusted(-1, -1, 1, 1));
@@ -240,12 +242,12 @@ void form_builder::add_field_row(int row) {
         title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         title->setGeometry(inches_label_);
     } else {
-        place_title_before(title, r.x() - gap_, r, doc_.mg_LEFT);
+        place_title_before(title, r.x() - gap_, r, doc_.layout.mg_LEFT);
     }
     title->show();
     ui_.ma_Titles << title;
 
-    const input_slot& s = doc_.ma_mg_Coefficients[doc_.slot_of_row(row)][0];
+    const input_slot& s = doc_.input.ma_mg_Coefficients[doc_.slot_of_row(row)][0];
     auto* field = new display_field(doc_.m_display);
     const QString name = QStringLiteral("field_%1_0").arg(row);
     field->setObjectName(name);
@@ -267,7 +269,7 @@ void form_builder::add_field_row(int row) {
 } // namespace
 
 void document_class::build_form(bool refresh) {
-    if (!scene::is_calculator(mg_scene) || !m_display) return;
+    if (!scene::is_calculator(nav.mg_scene) || !m_display) return;
     if (!form_ui().ma_textFields.isEmpty() || !form_ui().ma_btnFormats.isEmpty()) clear_fields();
 
     form_builder build(*this, form_ui());
@@ -277,11 +279,11 @@ void document_class::build_form(bool refresh) {
 
     // A history step shows its page again without changing the view.
     if (refresh) {
-        show_results(mg_ishistory ? mg_history.value(mg_scene) : mg_result, 0);
+        show_results(hist.mg_ishistory ? hist.mg_history.value(nav.mg_scene) : result.mg_result, 0);
         update_toolbar();
     }
     // The BMI lock.
-    if (mg_scene == scene::bmi) {
+    if (nav.mg_scene == scene::bmi) {
         if (!refresh) update_selectable();
         update_frames();
     }
@@ -325,14 +327,14 @@ void document_class::clear_fields_text(int first_row) {
                 if (first_row == 0) f->set_selectable(true);
             }
     if (first_row == 0) {
-        mg_LastKey = 0;
-        mg_period = false;
+        keypad.mg_LastKey = 0;
+        keypad.mg_period = false;
     }
 }
 
 int document_class::update_field0_font(int length) const {
-    const auto& slots = mgla_scene[size_t(std::clamp(mg_scene, 0, scene::count - 1))]
-                                  [size_t(std::clamp(mg_orientation, 0, 1))];
+    const auto& slots = layout.mgla_scene[size_t(std::clamp(nav.mg_scene, 0, scene::count - 1))]
+                                         [size_t(std::clamp(layout.mg_orientation, 0, 1))];
     const int base = slots.size() > 9 ? slots[9].font : 0;
     // Short values get a larger face; a long computed value would not fit at that size.
     return length <= 7 ? base + scale_font(6) : base;

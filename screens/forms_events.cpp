@@ -33,7 +33,7 @@ void document_class::select_frame() {
 void document_class::update_frames() {
     const theme& t = current_theme();
     const QColor fill = to_qcolor(t.btncolor), outline = to_qcolor(t.btnovercolor),
-                 locked = to_qcolor(mg_disabledrectangle);
+                 locked = to_qcolor(texts.mg_disabledrectangle);
     const int thick = scale_x(4), thin = scale_x(2);
     for (int row = 0; row < form_ui().ma_Rect.size(); ++row) {
         filled_rect* frame = form_ui().ma_Rect[row];
@@ -41,7 +41,7 @@ void document_class::update_frames() {
         const display_field* f = field_at(form_ui(), row);
         frame->set_fill(fill);
         frame->set_outline(f && !f->selectable() ? locked : outline,
-                           row == mg_selected_index1 ? thick : thin);
+                           row == nav.mg_selected_index1 ? thick : thin);
     }
 
     update_period_lock();
@@ -49,22 +49,22 @@ void document_class::update_frames() {
 
 bool document_class::period_locked(int row, const QString& text) const {
     // Feet and inches take whole numbers; every other field takes one ".".
-    return ::period_locked(field_kind_of(row, mga_format[1] == 0), text);
+    return ::period_locked(field_kind_of(row, input.mga_format[1] == 0), text);
 }
 
 // The one place that derives the period lock and the last-character class from the focused
 // field; a build, a snapshot or the previous screen may have left them for another field.
 void document_class::update_period_lock() {
-    const display_field* focused = field_at(form_ui(), mg_selected_index1);
+    const display_field* focused = field_at(form_ui(), nav.mg_selected_index1);
     const QString text = focused ? focused->text() : QString();
-    mg_period = period_locked(mg_selected_index1, text);
-    mg_LastKey = 0;
+    keypad.mg_period = period_locked(nav.mg_selected_index1, text);
+    keypad.mg_LastKey = 0;
     if (!text.isEmpty()) {
         const QChar last = text.back();
         if (last.isDigit())
-            mg_LastKey = 1;
+            keypad.mg_LastKey = 1;
         else if (last == '.')
-            mg_LastKey = 4;
+            keypad.mg_LastKey = 4;
     }
 }
 
@@ -78,23 +78,24 @@ void document_class::field_select(const QString& name) {
     parts[2].toInt(&column_ok); // one column: only its form is checked
     const display_field* f = field_at(form_ui(), row_ok ? row : -1);
     if (!f || !column_ok || !f->selectable()) return;
-    mg_selected_index1 = row;
+    nav.mg_selected_index1 = row;
     select_frame();
 }
 
 void document_class::field_changed(int row) {
-    mg_result.clear();
-    mg_is_solved = false;
+    result.mg_result.clear();
+    result.mg_is_solved = false;
     // The computed value of the BMI screen lasts only until the next edit.
-    if (mg_scene == scene::bmi)
+    if (nav.mg_scene == scene::bmi)
         for (int r = 0; r < form_ui().ma_textFields.size(); ++r)
             if (display_field* f = field_at(form_ui(), r); f && !f->selectable()) {
                 f->setText(QString());
                 f->set_pixel_size(update_field0_font(0));
-                ma_mg_Coefficients[slot_of_row(r)][0].value.clear();
+                input.ma_mg_Coefficients[slot_of_row(r)][0].value.clear();
             }
-    if (mg_scene >= 0 && mg_scene < mga_history_count.size() && mga_history_count[mg_scene] == 1) {
-        mg_h_postion = mga_history_count[mg_scene];
+    if (nav.mg_scene >= 0 && nav.mg_scene < hist.mga_history_count.size() &&
+        hist.mga_history_count[nav.mg_scene] == 1) {
+        hist.mg_h_postion = hist.mga_history_count[nav.mg_scene];
         update_toolbar();
     }
     if (display_field* f = field_at(form_ui(), row))
@@ -102,10 +103,10 @@ void document_class::field_changed(int row) {
 }
 
 void document_class::update_selectable() {
-    if (mg_scene != scene::bmi) return;
+    if (nav.mg_scene != scene::bmi) return;
     auto set = [this](int row, bool selectable) {
         if (display_field* f = field_at(form_ui(), row)) f->set_selectable(selectable);
-        ma_mg_Coefficients[slot_of_row(row)][0].selectable = selectable;
+        input.ma_mg_Coefficients[slot_of_row(row)][0].selectable = selectable;
     };
     const display_field* bmi = field_at(form_ui(), 0);
     const display_field* weight = field_at(form_ui(), 1);
@@ -136,7 +137,7 @@ void document_class::btn_formatActivate(int list) {
     }
     button_show();
     if (list == 0 || list == 1) {
-        mg_selected_index1 = list == 0 ? 1 : 2; // the unit's own row, locked or not
+        nav.mg_selected_index1 = list == 0 ? 1 : 2; // the unit's own row, locked or not
         select_frame();
     }
 }
@@ -144,7 +145,7 @@ void document_class::btn_formatActivate(int list) {
 void document_class::btn_formatDeactivate(int list) {
     if (list < 0 || list >= form_ui().ma_btnFormats.size()) return;
     if (drop_list* l = form_ui().ma_btnFormats[list])
-        mga_format[size_t(list)] = valid_choice(l->currentIndex(), list);
+        input.mga_format[size_t(list)] = valid_choice(l->currentIndex(), list);
     if (list < form_ui().ma_Triangles.size() && form_ui().ma_Triangles[list].size() == 2) {
         const QList<triangle_shape*>& markers = form_ui().ma_Triangles[list];
         markers[1]->hide();
@@ -152,33 +153,33 @@ void document_class::btn_formatDeactivate(int list) {
         markers[0]->show();
         markers[0]->raise();
     }
-    if (mg_scene == scene::bmi && (list == 0 || list == 1)) {
-        mg_selected_index1 = list == 0 ? 1 : 2;
+    if (nav.mg_scene == scene::bmi && (list == 0 || list == 1)) {
+        nav.mg_selected_index1 = list == 0 ? 1 : 2;
         select_frame();
     }
     button_show();
 }
 
 void document_class::btn_formatChange(int list, int index) {
-    if (list < 0 || list >= int(mga_format.size())) return;
+    if (list < 0 || list >= int(input.mga_format.size())) return;
     empty_undo();
     if (list == 1) {
         update_data_in(); // with the old unit's rows
         clear_fields();
     }
-    mga_format[size_t(list)] = valid_choice(index, list);
+    input.mga_format[size_t(list)] = valid_choice(index, list);
     empty_undo();
-    mg_is_solved = false;
+    result.mg_is_solved = false;
     if (list == 1) {
         // A new height unit empties both height values; nothing is converted.
-        if (mga_format[1] == 1 && mg_selected_index1 >= 3) mg_selected_index1 = 2;
-        ma_mg_Coefficients[2][0].value.clear();
-        ma_mg_Coefficients[3][0].value.clear();
+        if (input.mga_format[1] == 1 && nav.mg_selected_index1 >= 3) nav.mg_selected_index1 = 2;
+        input.ma_mg_Coefficients[2][0].value.clear();
+        input.ma_mg_Coefficients[3][0].value.clear();
         build_form(false);
         select_frame();
     } else if (list == 0) {
         // A new weight unit empties the weight, silently: the BMI lock stays as it was.
-        ma_mg_Coefficients[1][0].value.clear();
+        input.ma_mg_Coefficients[1][0].value.clear();
         if (display_field* f = field_at(form_ui(), 1)) {
             f->setText(QString());
             f->set_pixel_size(update_field0_font(0));

@@ -6,8 +6,8 @@
 // The keypad's tables and the rule that enables its keys.
 
 void document_class::fill_key_tables() {
-    mga_buttons_number = {grid_size{4, 4}, grid_size{4, 4}};
-    mg_buttons_standard = {key_size{101, 65}, key_size{158, 47}};
+    layout.mga_buttons_number = {grid_size{4, 4}, grid_size{4, 4}};
+    layout.mg_buttons_standard = {key_size{101, 65}, key_size{158, 47}};
 
     // Row-major, four keys a row; the same labels, types and styles in both orientations.
     struct row {
@@ -40,7 +40,7 @@ void document_class::fill_key_tables() {
     };
     // clang-format on
     for (int o = 0; o < 2; ++o) {
-        QList<key_record>& table = mg_buttons_data[size_t(o)];
+        QList<key_record>& table = keypad.mg_buttons_data[size_t(o)];
         table.clear();
         for (int i = 0; i < 16; ++i) {
             const row& k = keys[i];
@@ -58,11 +58,12 @@ void document_class::fill_key_tables() {
 
 void document_class::update_buttons_view() {
     const QColor disabled_label = to_qcolor(QStringLiteral("0xff0000"));
-    QList<key_record>& keys = mg_buttons_data[size_t(std::clamp(mg_orientation, 0, 1))];
+    QList<key_record>& keys =
+        keypad.mg_buttons_data[size_t(std::clamp(layout.mg_orientation, 0, 1))];
     for (int i = 0; i < keys.size(); ++i) {
         key_record& k = keys[i];
         // Only "." is ever disabled: a field never holds two periods, feet and inches none.
-        k.enable = k.type == int(key_type::period) && mg_period ? 0 : 1;
+        k.enable = k.type == int(key_type::period) && keypad.mg_period ? 0 : 1;
         if (i >= calc_ui().ma_btns.size() || !calc_ui().ma_btns[i]) continue;
         flat_button* b = calc_ui().ma_btns[i];
         // The placeholder under Calculate stays hidden and disabled; a disabled key keeps

@@ -27,15 +27,15 @@ void set_reacting(QWidget* w, bool on) {
 } // namespace
 
 void document_class::btn_aboutClick() {
-    mg_settings = false;
-    mg_language = selection_of(settings_ui().btn_language, mg_language);
+    nav.mg_settings = false;
+    prefs.mg_language = selection_of(settings_ui().btn_language, prefs.mg_language);
     save_dat();
     clear_screen99();
     init_app99();
 }
 
 void document_class::btn_settingsClick() {
-    mg_settings = true;
+    nav.mg_settings = true;
     clear_screen99();
     init_app99();
 }
@@ -62,7 +62,7 @@ void document_class::btn_languageDeactivate() {
 }
 
 void document_class::btn_languageClick() {
-    mg_language = selection_of(settings_ui().btn_language, mg_language);
+    prefs.mg_language = selection_of(settings_ui().btn_language, prefs.mg_language);
 }
 
 void document_class::btn_DPActivate() {
@@ -77,7 +77,7 @@ void document_class::btn_DPDeactivate() {
 }
 
 void document_class::btn_DPClick() {
-    mg_DP_max = selection_of(settings_ui().btn_DecimalPlaces, mg_DP_max);
+    prefs.mg_DP_max = selection_of(settings_ui().btn_DecimalPlaces, prefs.mg_DP_max);
 }
 
 void document_class::btn_triangle21Click() {
@@ -101,7 +101,7 @@ void document_class::process_color(const QString& name, const QString&) {
     bool ok = false;
     const int chosen = parts[parts.size() - 2].toInt(&ok);
     if (!ok || chosen < 0 || chosen >= theme_count) return;
-    mg_bgcolor = chosen;
+    prefs.mg_bgcolor = chosen;
     clear_screen99();
     init_app99();
 }
@@ -120,21 +120,21 @@ void document_class::m_OtherBtnClick() {
 }
 
 void document_class::btn_okClick() {
-    if (mg_settings) {
-        mg_language = selection_of(settings_ui().btn_language, mg_language);
-        mg_DP_max = selection_of(settings_ui().btn_DecimalPlaces, mg_DP_max);
+    if (nav.mg_settings) {
+        prefs.mg_language = selection_of(settings_ui().btn_language, prefs.mg_language);
+        prefs.mg_DP_max = selection_of(settings_ui().btn_DecimalPlaces, prefs.mg_DP_max);
         save_dat();
         clear_screen99();
-        mg_scene = mg_main_scene;
+        nav.mg_scene = nav.mg_main_scene;
     } else {
         clear_screen99();
-        mg_main_scene = scene::start;
-        mg_scene = scene::start;
+        nav.mg_main_scene = scene::start;
+        nav.mg_scene = scene::start;
     }
     resize_elements();
-    show_screen(mg_scene);
+    show_screen(nav.mg_scene);
 }
 
 void document_class::update_settings_in() {
-    mg_language = selection_of(settings_ui().btn_language, mg_language);
+    prefs.mg_language = selection_of(settings_ui().btn_language, prefs.mg_language);
 }

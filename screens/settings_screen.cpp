@@ -53,8 +53,8 @@ namespace {
 class settings_builder {
   public:
     settings_builder(document_class& doc, settings_controls& ui)
-        : doc_(doc), ui_(ui), t_(doc.current_theme()), settings_(doc.mg_settings),
-          portrait_(doc.mg_orientation != 1), full_(doc.m_display->size()) {}
+        : doc_(doc), ui_(ui), t_(doc.current_theme()), settings_(doc.nav.mg_settings),
+          portrait_(doc.layout.mg_orientation != 1), full_(doc.m_display->size()) {}
 
     void add_backdrop();
     void add_tabs();
@@ -70,7 +70,7 @@ class settings_builder {
   private:
     // Slot s of this screen as scaled; an empty slot when the table lacks it.
     layout_slot slot(int s) const {
-        const auto& slots = doc_.mgla_scene[scene::settings][size_t(portrait_ ? 0 : 1)];
+        const auto& slots = doc_.layout.mgla_scene[scene::settings][size_t(portrait_ ? 0 : 1)];
         return s < slots.size() ? slots[s] : layout_slot{};
     }
     QColor colour(const QString& text) const { return to_qcolor(text); }
@@ -120,13 +120,13 @@ void settings_builder::add_backdrop() {
     lay(ui_.r_page, "r_page", true);
     ui_.r_toolbar = new filled_rect(doc_.m_display, colour(t_.bgcolor));
     ui_.r_toolbar->setGeometry(0, 0, full_.width(),
-                               doc_.mg_TOP + slot(settings_slot::tab_bar).height);
+                               doc_.layout.mg_TOP + slot(settings_slot::tab_bar).height);
     lay(ui_.r_toolbar, "r_toolbar", true);
 }
 
 flat_button* settings_builder::tab(const QString& name, const QString& text, bool shown, int x) {
     const layout_slot bar = slot(settings_slot::tab_bar);
-    const bool greek_portrait = doc_.mg_language == language::greek && portrait_;
+    const bool greek_portrait = doc_.prefs.mg_language == language::greek && portrait_;
     auto* b = new flat_button(doc_.m_display);
     flat_button::faces f;
     if (shown) {
@@ -162,9 +162,10 @@ void settings_builder::add_tabs() {
 void settings_builder::add_notice() {
     const layout_slot s = slot(settings_slot::rights_notice);
     ui_.r_notice_band = new filled_rect(doc_.m_display, colour(t_.bgcolor));
-    ui_.r_notice_band->setGeometry(
-        0, doc_.mg_TOP + doc_.mg_screen_height - s.height - doc_.scale_y(portrait_ ? 10 : 3),
-        full_.width(), doc_.mg_TOP + s.height + doc_.scale_y(50));
+    ui_.r_notice_band->setGeometry(0,
+                                   doc_.layout.mg_TOP + doc_.layout.mg_screen_height - s.height -
+                                       doc_.scale_y(portrait_ ? 10 : 3),
+                                   full_.width(), doc_.layout.mg_TOP + s.height + doc_.scale_y(50));
     lay(ui_.r_notice_band, "r_orange", !settings_);
     ui_.m_CopyrightTxt = new display_field(doc_.m_display);
     ui_.m_CopyrightTxt->set_pixel_size(s.font);
@@ -185,7 +186,7 @@ display_field* settings_builder::title(const QString& name, const QString& text,
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignCenter);
     if (portrait_)
-        l->setGeometry(doc_.mg_LEFT, s.y, doc_.mg_screen_width, s.height);
+        l->setGeometry(doc_.layout.mg_LEFT, s.y, doc_.layout.mg_screen_width, s.height);
     else
         l->setGeometry(s.x, s.y, s.width, s.height);
     l->setText(text.trimmed());
@@ -238,14 +239,14 @@ void settings_builder::add_lists() {
     language_strip.height = doc_.scale_y(25);
     ui_.m_LanguageTxt = title("m_LanguageTxt", doc_.msg(4), language_strip);
     ui_.btn_language = list("btn_language", plain_text(doc_.msg(4)), language_slot,
-                            doc_.mg_lang_data, doc_.mg_language, portrait_ ? 16 : 9);
+                            doc_.texts.mg_lang_data, doc_.prefs.mg_language, portrait_ ? 16 : 9);
     markers("m_Triangle2", slot(settings_slot::language_marker), ui_.m_Triangle21,
             ui_.m_Triangle22);
     ui_.m_DecimalPlaces =
         title("m_DecimalPlaces", doc_.msg(46), slot(settings_slot::decimals_title));
     ui_.btn_DecimalPlaces =
         list("btn_DecimalPlaces", plain_text(doc_.msg(46)), slot(settings_slot::decimals_list),
-             doc_.mg_dp_data, doc_.mg_DP_max, 9);
+             doc_.texts.mg_dp_data, doc_.prefs.mg_DP_max, 9);
     markers("m_Triangle3", slot(settings_slot::decimals_marker), ui_.m_Triangle31,
             ui_.m_Triangle32);
 
@@ -277,8 +278,8 @@ void settings_builder::add_appearance_heading() {
     ui_.m_colors->set_text_color(colour(t_.bgcolor));
     ui_.m_colors->setTextFormat(Qt::PlainText);
     ui_.m_colors->setAlignment(Qt::AlignCenter);
-    ui_.m_colors->setGeometry(doc_.mg_LEFT, swatch.y - titles.height, doc_.mg_screen_width,
-                              titles.height);
+    ui_.m_colors->setGeometry(doc_.layout.mg_LEFT, swatch.y - titles.height,
+                              doc_.layout.mg_screen_width, titles.height);
     ui_.m_colors->setText(doc_.msg(11).trimmed());
     lay(ui_.m_colors, "m_colors", settings_);
 }
@@ -318,9 +319,9 @@ void settings_builder::add_ok() {
     ui_.btn_ok = framed("btn_ok", "OK", s.font, true);
     ui_.btn_ok->setAccessibleName("OK");
     const int lift = settings_ ? doc_.scale_x(10) : doc_.scale_y(portrait_ ? 70 : 60);
-    ui_.btn_ok->setGeometry(doc_.mg_LEFT + (doc_.mg_screen_width - s.width) / 2,
-                            doc_.mg_TOP + doc_.mg_screen_height - lift - s.height, s.width,
-                            s.height);
+    ui_.btn_ok->setGeometry(doc_.layout.mg_LEFT + (doc_.layout.mg_screen_width - s.width) / 2,
+                            doc_.layout.mg_TOP + doc_.layout.mg_screen_height - lift - s.height,
+                            s.width, s.height);
     document_class* doc = &doc_;
     QObject::connect(ui_.btn_ok, &flat_button::clicked, doc, [doc] { doc->btn_okClick(); });
 }
@@ -341,21 +342,21 @@ void settings_builder::add_help_and_other_apps() {
 // The seven swatches spread evenly across the usable width (Settings).
 void settings_builder::add_swatches() {
     const layout_slot s = slot(settings_slot::colour_swatch);
-    const int gap = int(double(doc_.mg_screen_width - 7 * s.width) / 8 - 4);
+    const int gap = int(double(doc_.layout.mg_screen_width - 7 * s.width) / 8 - 4);
     const QString appearance = doc_.msg(11).trimmed();
     document_class* doc = &doc_;
     for (int i = 0; i < theme_count; ++i) {
         auto* swatch = new flat_button(doc_.m_display);
         flat_button::faces f;
-        f.normal = f.disabled = colour(doc_.mga_color[size_t(i)].bgcolor);
+        f.normal = f.disabled = colour(doc_.texts.mga_color[size_t(i)].bgcolor);
         f.pressed_opacity = 0.95;
-        f.border = i == doc_.mg_bgcolor ? swatch_marked : swatch_plain;
+        f.border = i == doc_.prefs.mg_bgcolor ? swatch_marked : swatch_plain;
         f.border_width = 2;
         f.border_pressed = swatch_marked;
         f.border_width_pressed = 3;
         swatch->set_faces(f);
         swatch->setAccessibleName(QString("%1 %2").arg(appearance).arg(i + 1));
-        swatch->setGeometry(doc_.mg_LEFT + gap + 4 + (s.width + 4 + gap) * i, s.y, s.width,
+        swatch->setGeometry(doc_.layout.mg_LEFT + gap + 4 + (s.width + 4 + gap) * i, s.y, s.width,
                             s.height);
         swatch->setEnabled(settings_);
         lay(swatch, QString("btncolor_%1_0").arg(i), settings_);

@@ -50,9 +50,10 @@ QString plain_text(const QString& html) {
 
 // Slot 0 of the start screen as scaled; the design values stand in until a table exists.
 static layout_slot entry_slot(const document_class& doc) {
-    const auto& slots = doc.mgla_scene[scene::start][size_t(doc.mg_orientation == 1 ? 1 : 0)];
+    const auto& slots =
+        doc.layout.mgla_scene[scene::start][size_t(doc.layout.mg_orientation == 1 ? 1 : 0)];
     if (slots.size() > start_slot::entry) return slots[start_slot::entry];
-    return layout_slot{doc.mg_LEFT, doc.mg_TOP + 100, -1, 69, 18};
+    return layout_slot{doc.layout.mg_LEFT, doc.layout.mg_TOP + 100, -1, 69, 18};
 }
 
 void document_class::init_app() {
@@ -66,7 +67,7 @@ void document_class::init_app() {
         drop_request(this, start_ui().m_loader);
         clear_screen();
     }
-    if (!mg_done) {
+    if (!nav.mg_done) {
         m_bitmap = QImage();
         start_ui().m_logo_size = QSize();
     }
@@ -78,8 +79,8 @@ void document_class::init_app() {
     }
     if (m_web_engine) result_webview = new result_web_view(this);
 
-    m_row = mga_buttons_number[size_t(mg_orientation == 1 ? 1 : 0)].r_n;
-    m_col = mga_buttons_number[size_t(mg_orientation == 1 ? 1 : 0)].c_n;
+    layout.m_row = layout.mga_buttons_number[size_t(layout.mg_orientation == 1 ? 1 : 0)].r_n;
+    layout.m_col = layout.mga_buttons_number[size_t(layout.mg_orientation == 1 ? 1 : 0)].c_n;
     update_header_font();
 
     // The calculator screens' main-window button is made here; those screens configure it.
@@ -87,12 +88,12 @@ void document_class::init_app() {
     calc_ui().btn_main_window = new flat_button(m_display);
     calc_ui().btn_main_window->setObjectName("btn_main_window");
     calc_ui().btn_main_window->setAccessibleName(
-        toolbar_caption(toolbar_text::main_menu, mg_language));
+        toolbar_caption(toolbar_text::main_menu, prefs.mg_language));
     calc_ui().btn_main_window->hide();
 
     update_screen();
 
-    if (!m_resize_attached) attach_resize_handler();
+    if (!layout.m_resize_attached) attach_resize_handler();
     attach_app_handlers();
 }
 
@@ -109,13 +110,14 @@ void document_class::update_screen() {
     start_ui().btn_bg->set_faces(backdrop);
     start_ui().btn_bg->setGeometry(1, 1, full.width() - 2, full.height() - 2);
 
-    start_ui().r_main_bg = new filled_rect(m_display, to_qcolor(mg_bg_color));
+    start_ui().r_main_bg = new filled_rect(m_display, to_qcolor(texts.mg_bg_color));
     start_ui().r_main_bg->setObjectName("r_main_bg");
     start_ui().r_main_bg->setGeometry(0, 0, full.width(), full.height());
 
     start_ui().r_white = new filled_rect(m_display, to_qcolor(t.screencolor));
     start_ui().r_white->setObjectName("r_white");
-    start_ui().r_white->setGeometry(mg_LEFT, mg_TOP, mg_screen_width, mg_screen_height);
+    start_ui().r_white->setGeometry(layout.mg_LEFT, layout.mg_TOP, layout.mg_screen_width,
+                                    layout.mg_screen_height);
 
     for (QWidget* w :
          {static_cast<QWidget*>(start_ui().btn_bg), static_cast<QWidget*>(start_ui().r_main_bg),
@@ -124,7 +126,7 @@ void document_class::update_screen() {
         w->show();
     }
 
-    if (!mg_done) {
+    if (!nav.mg_done) {
         start_ui().m_loader = new image_loader(this);
         configureListeners(start_ui().m_loader);
         start_ui().m_loader->load(start_ui().m_logo_path);
@@ -138,8 +140,9 @@ void document_class::update_screen() {
         start_ui().m_bitmap_view->setObjectName("m_bitmap");
         start_ui().m_bitmap_view->set_image(m_bitmap);
         const QSize s = start_ui().m_logo_size;
-        start_ui().m_bitmap_view->setGeometry(mg_LEFT + (mg_screen_width - s.width()) / 2, mg_TOP,
-                                              s.width(), s.height());
+        start_ui().m_bitmap_view->setGeometry(layout.mg_LEFT +
+                                                  (layout.mg_screen_width - s.width()) / 2,
+                                              layout.mg_TOP, s.width(), s.height());
         start_ui().m_bitmap_view->raise();
         start_ui().m_bitmap_view->show();
     }
@@ -159,19 +162,19 @@ void document_class::onFileLoad(const QImage& image) {
     drop_request(this, start_ui().m_loader);
     m_bitmap = image;
     double scale = 1;
-    if (!full_size_logo_models.contains(mgDevice) && mg_device != 2 &&
-        (mg_screen_width < 640 || mg_screen_height < 640))
+    if (!full_size_logo_models.contains(device.mgDevice) && device.mg_device != 2 &&
+        (layout.mg_screen_width < 640 || layout.mg_screen_height < 640))
         scale = 0.5;
     start_ui().m_logo_size = QSize(int(image.width() * scale), int(image.height() * scale));
-    mg_top_height = start_ui().m_logo_size.height() + 5;
+    layout.mg_top_height = start_ui().m_logo_size.height() + 5;
 
     const QSize s = start_ui().m_logo_size;
     retire_field(start_ui().m_bitmap_view);
     start_ui().m_bitmap_view = new image_view(m_display);
     start_ui().m_bitmap_view->setObjectName("m_bitmap");
     start_ui().m_bitmap_view->set_image(m_bitmap);
-    start_ui().m_bitmap_view->setGeometry(mg_LEFT + (mg_screen_width - s.width()) / 2, mg_TOP,
-                                          s.width(), s.height());
+    start_ui().m_bitmap_view->setGeometry(layout.mg_LEFT + (layout.mg_screen_width - s.width()) / 2,
+                                          layout.mg_TOP, s.width(), s.height());
     add_black_line();
     start_ui().m_bitmap_view->raise();
     start_ui().m_bitmap_view->show();
@@ -189,7 +192,7 @@ void document_class::securityErrorHandler(const QString& description) {
 void document_class::build_without_logo(const QString& diagnostic) {
     drop_request(this, start_ui().m_loader);
     qWarning().noquote() << diagnostic;
-    mg_top_height = 109;
+    layout.mg_top_height = 109;
     add_black_line();
     update_fields();
 }
@@ -198,7 +201,7 @@ void document_class::add_black_line() {
     retire_field(start_ui().r_black);
     start_ui().r_black = new filled_rect(m_display, Qt::black);
     start_ui().r_black->setObjectName("r_black");
-    start_ui().r_black->setGeometry(0, 0, m_display->width(), mg_TOP + mg_top_height);
+    start_ui().r_black->setGeometry(0, 0, m_display->width(), layout.mg_TOP + layout.mg_top_height);
     start_ui().r_black->raise();
     start_ui().r_black->show();
 }
@@ -218,14 +221,15 @@ entry_metrics entry_metrics_of(const document_class& doc) {
     int pitch = slot.height + doc.scale_y(2);
     int height = slot.height;
     double shrink = 1;
-    if (doc.mg_top_height + gap + 5 * pitch > doc.mg_screen_height) {
-        pitch = nearest(double(doc.mg_screen_height - doc.mg_top_height - gap) / 5) - 1;
+    if (doc.layout.mg_top_height + gap + 5 * pitch > doc.layout.mg_screen_height) {
+        pitch =
+            nearest(double(doc.layout.mg_screen_height - doc.layout.mg_top_height - gap) / 5) - 1;
         height = pitch - gap;
         shrink = slot.height > 0 ? double(height) / slot.height : 1;
     }
     entry_metrics m;
     m.x = slot.x;
-    m.top = doc.mg_TOP + doc.mg_top_height + gap;
+    m.top = doc.layout.mg_TOP + doc.layout.mg_top_height + gap;
     m.pitch = pitch;
     m.height = height;
     m.font = slot.font;
@@ -289,12 +293,13 @@ void document_class::update_fields() {
 
     for (int i = 0; i < 5; ++i) {
         const QString name = entry_name(i);
-        const QString label = i < mga_products.size() ? mga_products[i].label : QString();
+        const QString label =
+            i < texts.mga_products.size() ? texts.mga_products[i].label : QString();
         auto* entry = new flat_button(m_display);
         entry->setObjectName(name);
         entry->setAccessibleName(plain_text(label).isEmpty() ? name : plain_text(label));
         entry->set_faces(looks);
-        entry->setGeometry(m.x, m.top + m.pitch * i, mg_screen_width, m.height);
+        entry->setGeometry(m.x, m.top + m.pitch * i, layout.mg_screen_width, m.height);
         start_ui().ma_btnPText << add_entry_label(entry, label, m, to_qcolor(t.btncolor));
         start_ui().ma_btnPText2 << add_entry_glyph(entry, m, to_qcolor(t.btncolor));
         if (i < 3)
@@ -309,16 +314,17 @@ void document_class::update_fields() {
 
     start_ui().r_bottom = new filled_rect(m_display, to_qcolor(t.bgcolor));
     start_ui().r_bottom->setObjectName("r_bottom");
-    start_ui().r_bottom->setGeometry(m.x, m.top + 5 * m.pitch, mg_screen_width, mg_screen_height);
+    start_ui().r_bottom->setGeometry(m.x, m.top + 5 * m.pitch, layout.mg_screen_width,
+                                     layout.mg_screen_height);
     start_ui().r_bottom->raise();
     start_ui().r_bottom->show();
 
-    mg_done = true;
+    nav.mg_done = true;
     Q_EMIT screen_built(scene::start);
 }
 
 void document_class::clear_screen() {
-    if (m_resize_attached) detach_resize_handler();
+    if (layout.m_resize_attached) detach_resize_handler();
     drop_request(this, start_ui().m_loader);
     for (flat_button* entry : std::as_const(start_ui().ma_btnProducts)) {
         disconnect(entry, nullptr, this, nullptr);

@@ -9,8 +9,8 @@ namespace {
 
 // The current language's messages as msg() reads them.
 language_texts current_texts(const document_class& doc) {
-    const int language = doc.mg_language;
-    const auto& table = doc.ma_mg_message;
+    const int language = doc.prefs.mg_language;
+    const auto& table = doc.texts.ma_mg_message;
     const int row = language >= 0 && language < table.size() ? language : language::english;
     return {language, row < table.size() ? table[row] : QStringList()};
 }
@@ -20,39 +20,40 @@ calc_input form_input(const document_class& doc) {
     for (int row = 0; row < doc.field_count(); ++row)
         in.fields << doc.field_text(row);
     in.slots.clear();
-    for (const auto& column : doc.ma_mg_Coefficients)
+    for (const auto& column : doc.input.ma_mg_Coefficients)
         in.slots << column.value(0);
-    in.format = doc.mga_format;
-    in.last_key = doc.mg_LastKey;
-    in.period = doc.mg_period;
-    in.numbers = {doc.mg_nMax, double(doc.mg_round), double(doc.mg_DP_round), doc.mg_max_round};
+    in.format = doc.input.mga_format;
+    in.last_key = doc.keypad.mg_LastKey;
+    in.period = doc.keypad.mg_period;
+    in.numbers = {doc.result.mg_nMax, double(doc.result.mg_round), double(doc.result.mg_DP_round),
+                  doc.result.mg_max_round};
     in.texts = current_texts(doc);
-    in.result_format = doc.mg_resFormat;
+    in.result_format = doc.result.mg_resFormat;
     return in;
 }
 
 void apply_copies(document_class& doc, const typed_copies& copies) {
-    if (copies.age) doc.mg_age = *copies.age;
-    if (copies.weight) doc.mg_weight = *copies.weight;
-    if (copies.height1) doc.mg_height1 = *copies.height1;
-    if (copies.height2) doc.mg_height2 = *copies.height2;
-    if (copies.bmi) doc.mg_bmi = *copies.bmi;
+    if (copies.age) doc.input.mg_age = *copies.age;
+    if (copies.weight) doc.input.mg_weight = *copies.weight;
+    if (copies.height1) doc.input.mg_height1 = *copies.height1;
+    if (copies.height2) doc.input.mg_height2 = *copies.height2;
+    if (copies.bmi) doc.input.mg_bmi = *copies.bmi;
 }
 
 void apply(document_class& doc, const calc_outcome& out) {
-    for (int i = 0; i < out.slots.size() && i < doc.ma_mg_Coefficients.size(); ++i)
-        if (!doc.ma_mg_Coefficients[i].isEmpty())
-            doc.ma_mg_Coefficients[i][0].value = out.slots[i].value;
+    for (int i = 0; i < out.slots.size() && i < doc.input.ma_mg_Coefficients.size(); ++i)
+        if (!doc.input.ma_mg_Coefficients[i].isEmpty())
+            doc.input.ma_mg_Coefficients[i][0].value = out.slots[i].value;
     if (out.field) doc.set_field_text(out.field->row, out.field->text);
-    doc.mg_result = out.text;
+    doc.result.mg_result = out.text;
     if (!out.solved()) {
-        doc.show_results(doc.mg_result, 0);
+        doc.show_results(doc.result.mg_result, 0);
         return;
     }
     apply_copies(doc, out.copies);
-    doc.mg_value = out.value;
-    doc.record_calculation(doc.mg_result, *out.entry);
-    doc.show_results(doc.mg_result, 1);
+    doc.result.mg_value = out.value;
+    doc.record_calculation(doc.result.mg_result, *out.entry);
+    doc.show_results(doc.result.mg_result, 1);
 }
 
 } // namespace

@@ -22,22 +22,23 @@ QString iphone_model_from_os(const QString& os_text) {
 }
 
 void document_class::detect_device() {
-    const QString& os = m_facts.os_text;
-    mg_device = device_kind_from_os(os);
-    if (mg_device != 0) return;
-    mgDevice = iphone_model_from_os(os);
-    if (mgDevice == os) return; // "iPhone" only at the very start: no model number
-    const double n = read_number(mgDevice);
-    mg_number = std::isfinite(n) ? n : 0;
+    const QString& os = device.m_facts.os_text;
+    device.mg_device = device_kind_from_os(os);
+    if (device.mg_device != 0) return;
+    device.mgDevice = iphone_model_from_os(os);
+    if (device.mgDevice == os) return; // "iPhone" only at the very start: no model number
+    const double n = read_number(device.mgDevice);
+    device.mg_number = std::isfinite(n) ? n : 0;
 }
 
 void document_class::detect_language() {
-    mg_language = language_from_code(m_facts.language_code);
+    prefs.mg_language = language_from_code(device.m_facts.language_code);
 }
 
 void document_class::choose_default_units() {
     // English and Spanish start in lb and ft with in; every other language in kg and cm.
-    const int unit = (mg_language == language::english || mg_language == language::spanish) ? 0 : 1;
-    mga_format[0] = unit;
-    mga_format[1] = unit;
+    const int unit =
+        (prefs.mg_language == language::english || prefs.mg_language == language::spanish) ? 0 : 1;
+    input.mga_format[0] = unit;
+    input.mga_format[1] = unit;
 }

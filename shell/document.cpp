@@ -3,23 +3,23 @@
 #include "platform/lifecycle.h"
 
 document_class::document_class(const device_facts& facts, QObject* parent)
-    : QObject(parent), m_facts(facts) {
+    : QObject(parent), device{.m_facts = facts} {
     // Start values are the member initialisers; the tables follow in this order.
-    mga_color = theme_table();
+    texts.mga_color = theme_table();
     create_input_model();
-    for (int screen = 0; screen < mg_scene_max; ++screen) {
-        mg_history << QString();
-        ma_mg_history << QList<history>();
-        mga_history_count << 0;
+    for (int screen = 0; screen < nav.mg_scene_max; ++screen) {
+        hist.mg_history << QString();
+        hist.ma_mg_history << QList<history>();
+        hist.mga_history_count << 0;
     }
-    mga_buttons_number = {{{4, 4}, {4, 4}}};
+    layout.mga_buttons_number = {{{4, 4}, {4, 4}}};
     fill_layout_tables();
     fill_key_tables();
     fill_result_formats();
     fill_messages();
     for (int places = 0; places <= 8; ++places)
-        mg_dp_data << choice_item{QString::number(places), QString::number(places), {}};
-    mg_resFormat = 2;
+        texts.mg_dp_data << choice_item{QString::number(places), QString::number(places), {}};
+    result.mg_resFormat = 2;
     detect_device();
     detect_language();
     choose_default_units();

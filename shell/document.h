@@ -43,45 +43,29 @@ class lifecycle_watcher;
 class result_web_view;
 class QTimer;
 
-class document_class : public QObject {
-    Q_OBJECT
+// The controller's state, one plain record per subsystem; each field keeps the name that the
+// rest of the code, the settings file and the tests know it by.
 
-  public:
-    explicit document_class(const device_facts& facts, QObject* parent = nullptr);
-    ~document_class() override;
-
-    // ---- Navigation (shell/navigation.cpp) -------------------------------------------------
+// Which screen is shown and what it was entered from (shell/navigation.cpp).
+struct navigation_state {
     int mg_scene = 0;
     int mg_main_scene = 0;
     int mg_scene_max = 5;
     bool mg_settings = false;
     bool mg_done = false;
     int mg_selected_index1 = 0;
+};
 
-    void show_screen(int n);
-    void enter_start_screen();
-    void enter_calculator_screen(int lists);
-    void enter_settings_screen();
-    void btn_ProductClick(const QString& name);
-    void btn_mainClick();
-    void btn_infoClick();
-    void leave_for(int target); // from screens 0..3 to the start screen or screen 4
-    void onAppActivate();
-    void onAppExit();
-    void onAppDeactivate();
-    void sleep(int ms);
-
-    // ---- Device facts (shell/device.cpp) ---------------------------------------------------
+// What the device is (shell/device.cpp).
+struct device_state {
     int mg_device = 0; // 0 iPhone, 1 iPod, 2 iPad, 3 anything else
     QString mgDevice;
     double mg_number = 0;
     device_facts m_facts;
+};
 
-    void detect_device();
-    void detect_language();
-    void choose_default_units();
-
-    // ---- Geometry and layout (shell/geometry.cpp, shell/layout_tables.cpp) ----------------
+// The usable area, its scale and the layout tables (shell/geometry.cpp, shell/layout_tables.cpp).
+struct layout_state {
     int mg_orientation = 0;
     int mg_screen_width = 640;
     int mg_screen_height = 410;
@@ -104,6 +88,121 @@ class document_class : public QObject {
     layout_table mgla_scene;
     std::array<grid_size, 2> mga_buttons_number;
     std::array<key_size, 2> mg_buttons_standard;
+    bool m_resize_attached = false;
+};
+
+// What the settings file keeps between launches (shell/settings_file.cpp).
+struct preferences {
+    int mg_language = 1;
+    int mg_DP_max = 1;
+    int mg_bgcolor = 5;
+    int mg_textcolor = 5;
+};
+
+// The typed values that the calculators share (calculators/input_model.cpp).
+struct input_state {
+    QList<QList<input_slot>> ma_mg_Coefficients; // five slots, one column
+    QList<QList<choice_item>> mg_format_data;    // weight unit, height unit, gender, activity
+    std::array<int, 4> mga_format{0, 0, 1, 2};
+    int mg_age = 0;
+    double mg_weight = 0;
+    double mg_height1 = 0;
+    double mg_height2 = 0;
+    double mg_bmi = 0;
+    int mg_num = 3;
+    int mg_combo_num = 4;
+};
+
+// The keypad's tables and the state of the field being typed in (screens/keypad.cpp).
+struct keypad_state {
+    int mg_LastKey = 1;
+    bool mg_period = false;
+    std::array<QList<key_record>, 2> mg_buttons_data;
+};
+
+// Each calculator's history and the undo buffer (calculators/history.cpp).
+struct history_state {
+    bool mg_ishistory = false;
+    int mg_history_max = 25;
+    int mg_h_postion = -1;
+    QStringList mg_history;              // per screen
+    QList<QList<history>> ma_mg_history; // per screen, oldest first
+    QList<int> mga_history_count;        // per screen
+    history mg_undo;
+    bool mg_undo_full = false; // the undo buffer holds a snapshot
+    QString mg_delimiter = "<br>--------------------------";
+};
+
+// The shown result, its page and how results are rounded (calculators/, results/, numbers/).
+struct result_state {
+    double mg_nMax = 999999999999999.0;
+    int mg_decimal_max = 7;
+    int mg_round = 1;
+    int mg_DP_round = 1;
+    int m_DP_max = 1;
+    double mg_max_round = 1000000000000000.0;
+    QString mg_result;
+    QString mg_value;
+    bool mg_is_solved = false;
+    bool mg_keyboard = true;
+    int mg_resFormat = 0;
+    QList<QStringList> ma_mg_resFormat; // 24 rows by 3 result formats
+    QString m_header, m_header1; // the page head and the frame show_results put around a text
+    QString m_footter1;          // the page foot
+    QString ml_page;             // the last page show_results composed, also without a web view
+};
+
+// The catalogue, the list entries and the themes (shell/catalogue.cpp, shell/themes.cpp).
+struct texts_state {
+    QList<QStringList> ma_mg_message; // 19 languages by 47 messages
+    int mg_language_number = 19;
+    QList<choice_item> mg_lang_data;
+    QList<choice_item> mga_products;
+    std::array<theme, theme_count> mga_color;
+    QList<choice_item> mg_dp_data;
+    QString mg_bg_color = "0x000000";
+    QString mg_disabledrectangle = "0xcccccc";
+};
+
+class document_class : public QObject {
+    Q_OBJECT
+
+  public:
+    navigation_state nav;
+    device_state device;
+    layout_state layout;
+    preferences prefs;
+    input_state input;
+    keypad_state keypad;
+    history_state hist;
+    result_state result;
+    texts_state texts;
+
+    explicit document_class(const device_facts& facts, QObject* parent = nullptr);
+    ~document_class() override;
+
+    // ---- Navigation (shell/navigation.cpp) -------------------------------------------------
+
+    void show_screen(int n);
+    void enter_start_screen();
+    void enter_calculator_screen(int lists);
+    void enter_settings_screen();
+    void btn_ProductClick(const QString& name);
+    void btn_mainClick();
+    void btn_infoClick();
+    void leave_for(int target); // from screens 0..3 to the start screen or screen 4
+    void onAppActivate();
+    void onAppExit();
+    void onAppDeactivate();
+    void sleep(int ms);
+
+    // ---- Device facts (shell/device.cpp) ---------------------------------------------------
+
+    void detect_device();
+    void detect_language();
+    void choose_default_units();
+
+    // ---- Geometry and layout (shell/geometry.cpp, shell/layout_tables.cpp) ----------------
 
     void fill_layout_tables();
     void handleResize();
@@ -121,38 +220,18 @@ class document_class : public QObject {
     int scale_font(int units) const; // by the landscape factors, whatever the orientation
     void attach_resize_handler();
     void detach_resize_handler();
-    bool m_resize_attached = false;
     // Asks processResize with token until it answers 1, retrying every 50 ms on a timer so
     // the event loop can deliver the real window size; then ends the request (pause: the
     // 10 ms pause and the handler re-attachment of a resize request).
     void run_layout_request(double token, bool pause);
 
     // ---- Preferences (written and read by shell/settings_file.cpp) ------------------------
-    int mg_language = 1;
-    int mg_DP_max = 1;
-    int mg_bgcolor = 5;
-    int mg_textcolor = 5;
 
     void save_dat();
     void load_dat();
     QString settings_path() const;
 
     // ---- Input model (calculators/input_model.cpp) -----------------------------------------
-    QList<QList<input_slot>> ma_mg_Coefficients; // five slots, one column
-    QList<QList<choice_item>> mg_format_data;    // weight unit, height unit, gender, activity
-    std::array<int, 4> mga_format{0, 0, 1, 2};
-    int mg_age = 0;
-    double mg_weight = 0;
-    double mg_height1 = 0;
-    double mg_height2 = 0;
-    double mg_bmi = 0;
-    int mg_num = 3;
-    int mg_combo_num = 4;
-    QString mg_coef_in = "2.54";
-    QString mg_coef_ft = "30.48";
-    QString mg_coef_in2 = "0.0254";
-    QString mg_coef_ft2 = "0.3048";
-    QString mg_coef_lb = "0.45359237";
 
     void create_input_model();
     void update_data_in();
@@ -162,11 +241,6 @@ class document_class : public QObject {
     int field_count() const;        // 3, or 4 while the height unit is ft
 
     // ---- Keypad editing state (screens/keypad.cpp, screens/dispatcher.cpp) ----------------
-    int mg_LastKey = 1;
-    bool mg_period = false;
-    int mg_maxChars = 4;
-    int mg_maxChars2 = 2;
-    std::array<QList<key_record>, 2> mg_buttons_data;
 
     void fill_key_tables();
     void btn_Click(QObject* sender);
@@ -175,12 +249,6 @@ class document_class : public QObject {
     bool period_locked(int row, const QString& text) const; // the rule, for any row and text
 
     // ---- Numbers and rounding (numbers/document_numbers.cpp) -------------------------------
-    double mg_nMax = 999999999999999.0;
-    int mg_decimal_max = 7;
-    int mg_round = 1;
-    int mg_DP_round = 1;
-    int m_DP_max = 1;
-    double mg_max_round = 1000000000000000.0;
 
     double NOD(double a, double b) const;
     double NOK(double a, double b) const;
@@ -197,24 +265,6 @@ class document_class : public QObject {
     QString displayed_value(double x) const; // the number text a result is shown with
 
     // ---- Results and history (calculators/, results/) --------------------------------------
-    QString mg_result;
-    QString mg_value;
-    bool mg_is_solved = false;
-    bool mg_ishistory = false;
-    bool mg_keyboard = true;
-    int mg_history_max = 25;
-    int mg_h_postion = -1;
-    QStringList mg_history;              // per screen
-    QList<QList<history>> ma_mg_history; // per screen, oldest first
-    QList<int> mga_history_count;        // per screen
-    history mg_undo;
-    bool mg_undo_full = false; // the undo buffer holds a snapshot
-    int mg_resFormat = 0;
-    QString mg_delimiter = "<br>--------------------------";
-    QList<QStringList> ma_mg_resFormat; // 24 rows by 3 result formats
-    QString m_header, m_header1; // the page head and the frame show_results put around a text
-    QString m_footter1;          // the page foot
-    QString ml_page;             // the last page show_results composed, also without a web view
 
     void calculate1();
     void calculate2();
@@ -237,10 +287,6 @@ class document_class : public QObject {
     void btn_emailClick();
 
     // ---- Catalogue (shell/catalogue.cpp, shell/messages/) ----------------------------------
-    QList<QStringList> ma_mg_message; // 19 languages by 47 messages
-    int mg_language_number = 19;
-    QList<choice_item> mg_lang_data;
-    QList<choice_item> mga_products;
 
     void fill_messages();
     QString msg(int n) const; // message n in the current language, trailing spaces kept
@@ -249,10 +295,6 @@ class document_class : public QObject {
     void name_choice_lists();
 
     // ---- Themes (shell/themes.cpp) and Settings lists --------------------------------------
-    std::array<theme, theme_count> mga_color;
-    QList<choice_item> mg_dp_data;
-    QString mg_bg_color = "0x000000";
-    QString mg_disabledrectangle = "0xcccccc";
 
     const theme& current_theme() const; // never indexes outside the table
 

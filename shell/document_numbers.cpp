@@ -16,19 +16,19 @@ fraction& document_class::reduce(fraction& f) const {
 }
 
 fraction document_class::multiplication(const fraction& a, const fraction& b, bool r) const {
-    return multiply(a, b, r, mg_nMax);
+    return multiply(a, b, r, result.mg_nMax);
 }
 
 fraction document_class::division(const fraction& a, const fraction& b, bool r) const {
-    return divide(a, b, r, mg_nMax);
+    return divide(a, b, r, result.mg_nMax);
 }
 
 fraction document_class::summa(const fraction& a, const fraction& b, bool r) const {
-    return add(a, b, r, mg_nMax);
+    return add(a, b, r, result.mg_nMax);
 }
 
 fraction document_class::subtraction(const fraction& a, const fraction& b, bool r) const {
-    return subtract(a, b, r, mg_nMax);
+    return subtract(a, b, r, result.mg_nMax);
 }
 
 fraction document_class::prepare3(const QString& text) const {
@@ -36,21 +36,21 @@ fraction document_class::prepare3(const QString& text) const {
 }
 
 fraction document_class::convert_decimal(const QString& text) const {
-    return read_decimal(text, mg_nMax);
+    return read_decimal(text, result.mg_nMax);
 }
 
 QString document_class::convert_fraction(const fraction& f) const {
-    return write_decimal(f, {double(mg_round), mg_max_round});
+    return write_decimal(f, {double(result.mg_round), result.mg_max_round});
 }
 
 double document_class::ml_round_check(double a, double b) const {
-    return round_quotient(a, b, {double(mg_round), mg_max_round});
+    return round_quotient(a, b, {double(result.mg_round), result.mg_max_round});
 }
 
 double document_class::m_DP_round_check(double x) const {
-    return display_round(x, mg_DP_round, mg_max_round);
+    return display_round(x, result.mg_DP_round, result.mg_max_round);
 }
 
 QString document_class::displayed_value(double x) const {
-    return displayed_text(x, mg_DP_round, mg_max_round);
+    return displayed_text(x, result.mg_DP_round, result.mg_max_round);
 }

@@ -20,43 +20,44 @@ QList<choice_item> unnamed_products() {
 } // namespace
 
 void document_class::fill_messages() {
-    ma_mg_message = message_table();
-    mg_language_number = language_count;
+    texts.ma_mg_message = message_table();
+    texts.mg_language_number = language_count;
 
-    mg_lang_data.clear();
+    texts.mg_lang_data.clear();
     for (int n = 0; n < language_count; ++n)
-        mg_lang_data << choice_item{language_names()[size_t(n)], QString::number(n), {}};
+        texts.mg_lang_data << choice_item{language_names()[size_t(n)], QString::number(n), {}};
 
-    mga_products = unnamed_products();
+    texts.mga_products = unnamed_products();
 }
 
 QString document_class::msg(int n) const {
     // The language is kept in range elsewhere; a stray value still reads English.
-    const int row =
-        mg_language >= 0 && mg_language < ma_mg_message.size() ? mg_language : language::english;
-    if (row >= ma_mg_message.size()) return {};
-    const QStringList& texts = ma_mg_message[row];
-    return n >= 0 && n < texts.size() ? texts[n] : QString();
+    const int row = prefs.mg_language >= 0 && prefs.mg_language < texts.ma_mg_message.size()
+                        ? prefs.mg_language
+                        : language::english;
+    if (row >= texts.ma_mg_message.size()) return {};
+    const QStringList& row_texts = texts.ma_mg_message[row];
+    return n >= 0 && n < row_texts.size() ? row_texts[n] : QString();
 }
 
 void document_class::name_products() {
     // The short name follows in landscape, and always on a tablet.
-    const bool with_short_name = mg_orientation == 1 || mg_device == 2;
+    const bool with_short_name = layout.mg_orientation == 1 || device.mg_device == 2;
     const auto entry = [&](message title, message short_name) {
         QString label = text_form::as_stored(msg(title));
         if (with_short_name) label += " (" + text_form::without_spaces(msg(short_name)) + ")";
         return label;
     };
-    if (mga_products.size() != product_count) mga_products = unnamed_products();
-    mga_products[0].label = entry(message::tdee_title, message::tdee_short);
-    mga_products[1].label = entry(message::bmr_title, message::bmr_short);
-    mga_products[2].label = entry(message::bmi_title, message::bmi_short);
-    mga_products[3].label = msg(message::settings_entry);
-    mga_products[4].label = msg(message::about_entry);
+    if (texts.mga_products.size() != product_count) texts.mga_products = unnamed_products();
+    texts.mga_products[0].label = entry(message::tdee_title, message::tdee_short);
+    texts.mga_products[1].label = entry(message::bmr_title, message::bmr_short);
+    texts.mga_products[2].label = entry(message::bmi_title, message::bmi_short);
+    texts.mga_products[3].label = msg(message::settings_entry);
+    texts.mga_products[4].label = msg(message::about_entry);
 }
 
 void document_class::name_choice_lists() {
-    for (int list = 0; list < mg_format_data.size(); ++list)
-        for (int k = 0; k < mg_format_data[list].size(); ++k)
-            mg_format_data[list][k].label = msg(choice_message(list, k));
+    for (int list = 0; list < input.mg_format_data.size(); ++list)
+        for (int k = 0; k < input.mg_format_data[list].size(); ++k)
+            input.mg_format_data[list][k].label = msg(choice_message(list, k));
 }

@@ -25,38 +25,38 @@ fraction mean_of(const document_class& doc, int width, int dw, int height, int d
 }
 
 bool is_android(const document_class& doc) {
-    return doc.mg_device == 3 && (doc.m_facts.os_text.contains("Android") ||
-                                  doc.m_facts.manufacturer.contains("Android"));
+    return doc.device.mg_device == 3 && (doc.device.m_facts.os_text.contains("Android") ||
+                                         doc.device.m_facts.manufacturer.contains("Android"));
 }
 
 } // namespace
 
 void document_class::resize_elements() {
-    const int o = mg_orientation == 1 ? 1 : 0;
-    m_row = mga_buttons_number[size_t(o)].r_n;
-    m_col = mga_buttons_number[size_t(o)].c_n;
+    const int o = layout.mg_orientation == 1 ? 1 : 0;
+    layout.m_row = layout.mga_buttons_number[size_t(o)].r_n;
+    layout.m_col = layout.mga_buttons_number[size_t(o)].c_n;
 
-    const int W = mg_screen_width, H = mg_screen_height;
+    const int W = layout.mg_screen_width, H = layout.mg_screen_height;
     // The design is 410 by 640 in portrait and 640 by 410 in landscape; fonts follow the
     // mean of both landscape factors whatever the orientation.
     const fraction across{double(W), o == 0 ? 410.0 : 640.0};
     const fraction down{double(H), o == 0 ? 640.0 : 410.0};
     const fraction font = mean_of(*this, W, 640, H, 410);
 
-    mgl_style0_size = scaled(*this, mg_style0_size, font);
-    mgl_style1_size = scaled(*this, mg_style1_size, font);
-    mgl_btns_e_size = scaled(*this, mg_btns_e_size, font);
+    layout.mgl_style0_size = scaled(*this, layout.mg_style0_size, font);
+    layout.mgl_style1_size = scaled(*this, layout.mg_style1_size, font);
+    layout.mgl_btns_e_size = scaled(*this, layout.mg_btns_e_size, font);
 
-    if (mg_scene < 0 || mg_scene >= scene::count) return;
+    if (nav.mg_scene < 0 || nav.mg_scene >= scene::count) return;
     const int full_width = m_display ? m_display->width() : W;
-    const auto& design = mga_scene[size_t(mg_scene)][size_t(o)];
-    QList<layout_slot>& out = mgla_scene[size_t(mg_scene)][size_t(o)];
+    const auto& design = layout.mga_scene[size_t(nav.mg_scene)][size_t(o)];
+    QList<layout_slot>& out = layout.mgla_scene[size_t(nav.mg_scene)][size_t(o)];
     out.resize(design.size());
     for (qsizetype s = 0; s < design.size(); ++s) {
         const layout_slot& d = design[s];
         layout_slot& l = out[s];
-        l.x = mg_LEFT + scaled(*this, d.x, across);
-        l.y = mg_TOP + scaled(*this, d.y, down);
+        l.x = layout.mg_LEFT + scaled(*this, d.x, across);
+        l.y = layout.mg_TOP + scaled(*this, d.y, down);
         // A spanning slot keeps the same margin on both sides of the full screen.
         l.width = d.width == -1 ? full_width - 2 * l.x : scaled(*this, d.width, across);
         l.height = scaled(*this, d.height, down);
@@ -65,8 +65,8 @@ void document_class::resize_elements() {
 }
 
 int document_class::recalculate(int value, int mode, bool swap) const {
-    const int W = mg_screen_width, H = mg_screen_height;
-    const bool follow_axes = swap && mg_orientation == 0;
+    const int W = layout.mg_screen_width, H = layout.mg_screen_height;
+    const bool follow_axes = swap && layout.mg_orientation == 0;
     const int da = follow_axes ? 410 : 640;
     const int db = follow_axes ? 640 : 410;
     switch (mode) {
@@ -94,15 +94,15 @@ int document_class::scale_font(int units) const {
 }
 
 bool document_class::is_safe_area(int width, int height) {
-    if (mg_device != 0) return false;
-    mg_marginTop = 0;
-    mg_marginBottom = 0;
+    if (device.mg_device != 0) return false;
+    layout.mg_marginTop = 0;
+    layout.mg_marginBottom = 0;
     const int a = std::max(width, height), b = std::min(width, height);
     int top = 0;
     // First match decides; model 11.8 has the smaller notch although its number is above 11.
-    if (mg_number == 11.8 || mgDevice == "11.8")
+    if (device.mg_number == 11.8 || device.mgDevice == "11.8")
         top = 88;
-    else if (mg_number > 11 || mgDevice == "10.3" || mgDevice == "10.6")
+    else if (device.mg_number > 11 || device.mgDevice == "10.3" || device.mgDevice == "10.6")
         top = 132;
     else if (a == 2436 && b == 1125)
         top = 132;
@@ -114,31 +114,31 @@ bool document_class::is_safe_area(int width, int height) {
         top = 132;
     else
         return false;
-    mg_marginTop = top;
-    mg_marginBottom = 68;
+    layout.mg_marginTop = top;
+    layout.mg_marginBottom = 68;
     return true;
 }
 
 int document_class::processResize(double token) {
-    if (mg_resizing) return -1;
-    if (mga_stack.isEmpty() || mga_stack.first() != token) return 0;
-    mg_resizing = true;
-    if (m_resize_attached) detach_resize_handler();
+    if (layout.mg_resizing) return -1;
+    if (layout.mga_stack.isEmpty() || layout.mga_stack.first() != token) return 0;
+    layout.mg_resizing = true;
+    if (layout.m_resize_attached) detach_resize_handler();
 
     QSize usable = window_area();
     if (usable.width() <= 50 || usable.height() <= 50) {
         // Still being set up: leave the geometry alone and ask again later.
-        if (!m_resize_attached) attach_resize_handler();
-        mg_resizing = false;
+        if (!layout.m_resize_attached) attach_resize_handler();
+        layout.mg_resizing = false;
         return -2;
     }
-    mg_orientation = usable.width() > usable.height() ? 1 : 0;
-    if (mg_device == 0 && is_safe_area(usable.width(), usable.height()))
+    layout.mg_orientation = usable.width() > usable.height() ? 1 : 0;
+    if (device.mg_device == 0 && is_safe_area(usable.width(), usable.height()))
         usable = inside_safe_area(usable);
-    if (!mg_done || usable != QSize(mg_screen_width, mg_screen_height))
+    if (!nav.mg_done || usable != QSize(layout.mg_screen_width, layout.mg_screen_height))
         rebuild_shown_screen(usable);
 
-    if (!m_resize_attached) attach_resize_handler();
+    if (!layout.m_resize_attached) attach_resize_handler();
     return 1; // mg_resizing stays set: the request that asked ends the pass
 }
 
@@ -150,41 +150,41 @@ QSize document_class::window_area() const {
 }
 
 QSize document_class::inside_safe_area(QSize area) {
-    if (mg_orientation == 0) {
-        mg_LEFT = 0;
-        mg_TOP = mg_marginTop;
-        area.rheight() -= mg_marginTop + mg_marginBottom;
+    if (layout.mg_orientation == 0) {
+        layout.mg_LEFT = 0;
+        layout.mg_TOP = layout.mg_marginTop;
+        area.rheight() -= layout.mg_marginTop + layout.mg_marginBottom;
     } else {
-        mg_LEFT = mg_marginTop;
-        mg_TOP = 0;
-        area.rwidth() -= 2 * mg_marginTop;
+        layout.mg_LEFT = layout.mg_marginTop;
+        layout.mg_TOP = 0;
+        area.rwidth() -= 2 * layout.mg_marginTop;
         area.rheight() -= 42;
     }
     return area;
 }
 
 void document_class::rebuild_shown_screen(QSize usable) {
-    const bool built = mg_done;
+    const bool built = nav.mg_done;
     auto take_size = [&] {
-        mg_screen_width = usable.width();
-        mg_screen_height = usable.height();
+        layout.mg_screen_width = usable.width();
+        layout.mg_screen_height = usable.height();
         resize_elements();
     };
-    if (mg_scene == scene::start) {
+    if (nav.mg_scene == scene::start) {
         if (built) {
             update_data_in();
             clear_screen();
         }
         take_size();
         init_app();
-    } else if (scene::is_calculator(mg_scene)) {
+    } else if (scene::is_calculator(nav.mg_scene)) {
         if (built) {
             update_data_in();
             clear_screen_m();
         }
         take_size();
         init_app_m();
-    } else if (mg_scene == scene::settings) {
+    } else if (nav.mg_scene == scene::settings) {
         // The Settings/About screen is built by its entry routine before any pass can
         // reach it, so it is always torn down here.
         update_settings_in();
@@ -198,8 +198,8 @@ void document_class::run_layout_request(double token, bool pause) {
     auto attempt = std::make_shared<std::function<void()>>();
     *attempt = [this, token, pause, attempt] {
         // A list emptied meanwhile (entering a calculator) drops this request for good.
-        if (!mga_stack.contains(token)) {
-            if (pause && !m_resize_attached) attach_resize_handler();
+        if (!layout.mga_stack.contains(token)) {
+            if (pause && !layout.m_resize_attached) attach_resize_handler();
             *attempt = nullptr;
             return;
         }
@@ -210,8 +210,8 @@ void document_class::run_layout_request(double token, bool pause) {
             return;
         }
         if (pause) sleep(10);
-        mg_resizing = false;
-        if (!mga_stack.isEmpty()) mga_stack.removeFirst();
+        layout.mg_resizing = false;
+        if (!layout.mga_stack.isEmpty()) layout.mga_stack.removeFirst();
         if (pause) attach_resize_handler();
         *attempt = nullptr; // break the self-reference
     };
@@ -219,21 +219,21 @@ void document_class::run_layout_request(double token, bool pause) {
 }
 
 void document_class::handleResize() {
-    if (m_resize_attached) detach_resize_handler();
+    if (layout.m_resize_attached) detach_resize_handler();
     const double token = double(QDateTime::currentMSecsSinceEpoch());
-    mga_stack.append(token);
+    layout.mga_stack.append(token);
     run_layout_request(token, true);
 }
 
 void document_class::attach_resize_handler() {
-    if (m_resize_attached || !m_display) return;
+    if (layout.m_resize_attached || !m_display) return;
     m_resize_connection =
         connect(m_display, &display_surface::resized, this, [this] { handleResize(); });
-    m_resize_attached = true;
+    layout.m_resize_attached = true;
 }
 
 void document_class::detach_resize_handler() {
-    if (!m_resize_attached) return;
+    if (!layout.m_resize_attached) return;
     disconnect(m_resize_connection);
-    m_resize_attached = false;
+    layout.m_resize_attached = false;
 }

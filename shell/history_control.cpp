@@ -12,9 +12,10 @@ bool on_calculator(int scene) {
 // The inputs on screen as the slots and the keypad hold them.
 history document_class::snapshot() const {
     QList<input_slot> slots;
-    for (const auto& column : ma_mg_Coefficients)
+    for (const auto& column : input.ma_mg_Coefficients)
         slots << column.value(0);
-    return snapshot_of(mg_scene == 3, slots, mga_format, mg_LastKey, mg_period);
+    return snapshot_of(nav.mg_scene == 3, slots, input.mga_format, keypad.mg_LastKey,
+                       keypad.mg_period);
 }
 
 void document_class::record_calculation(const QString& text) {
@@ -22,50 +23,51 @@ void document_class::record_calculation(const QString& text) {
 }
 
 void document_class::record_calculation(const QString& text, const history& entry) {
-    if (!on_calculator(mg_scene)) return;
-    QList<history>& list = ma_mg_history[mg_scene];
-    append_to_history(mg_history[mg_scene], list, text, entry, mg_history_max, mg_delimiter);
-    mga_history_count[mg_scene] = int(list.size());
-    mg_h_postion = mga_history_count[mg_scene];
+    if (!on_calculator(nav.mg_scene)) return;
+    QList<history>& list = hist.ma_mg_history[nav.mg_scene];
+    append_to_history(hist.mg_history[nav.mg_scene], list, text, entry, hist.mg_history_max,
+                      hist.mg_delimiter);
+    hist.mga_history_count[nav.mg_scene] = int(list.size());
+    hist.mg_h_postion = hist.mga_history_count[nav.mg_scene];
 }
 
 void document_class::history_back() {
-    mg_h_postion = mg_h_postion > 0 ? mg_h_postion - 1 : 0;
+    hist.mg_h_postion = hist.mg_h_postion > 0 ? hist.mg_h_postion - 1 : 0;
     show_instance();
 }
 
 void document_class::history_forward() {
-    const int count = mga_history_count.value(mg_scene);
-    mg_h_postion = mg_h_postion > count - 1 ? count : mg_h_postion + 1;
+    const int count = hist.mga_history_count.value(nav.mg_scene);
+    hist.mg_h_postion = hist.mg_h_postion > count - 1 ? count : hist.mg_h_postion + 1;
     show_instance();
 }
 
 void document_class::show_instance() {
-    if (!on_calculator(mg_scene)) return;
-    const QList<history>& list = ma_mg_history[mg_scene];
-    if (mg_h_postion < 0 || mg_h_postion >= list.size()) return;
-    const history h = list[mg_h_postion];
+    if (!on_calculator(nav.mg_scene)) return;
+    const QList<history>& list = hist.ma_mg_history[nav.mg_scene];
+    if (hist.mg_h_postion < 0 || hist.mg_h_postion >= list.size()) return;
+    const history h = list[hist.mg_h_postion];
 
     clear_fields();
-    mg_result.clear();
-    mg_selected_index1 = 0;
-    mg_LastKey = h.mg_LastKey;
-    mg_period = h.mg_period;
+    result.mg_result.clear();
+    nav.mg_selected_index1 = 0;
+    keypad.mg_LastKey = h.mg_LastKey;
+    keypad.mg_period = h.mg_period;
     for (int k = 0; k < 4; ++k) {
-        const int length = k < mg_format_data.size() ? int(mg_format_data[k].size())
-                                                     : choice_list_lengths[size_t(k)];
+        const int length = k < input.mg_format_data.size() ? int(input.mg_format_data[k].size())
+                                                           : choice_list_lengths[size_t(k)];
         const int choice = h.mga_format[size_t(k)];
-        mga_format[size_t(k)] = choice >= 0 && choice < length ? choice : 0;
+        input.mga_format[size_t(k)] = choice >= 0 && choice < length ? choice : 0;
     }
 
-    auto& slots = ma_mg_Coefficients;
-    if (mg_scene == 3) {
+    auto& slots = input.ma_mg_Coefficients;
+    if (nav.mg_scene == 3) {
         slots[4][0] = {h.mg_bmi, h.mga_selectable[0]};
         slots[1][0] = {h.mg_weight, h.mga_selectable[1]};
         slots[2][0] = {h.mg_height1, h.mga_selectable[2]};
         slots[3][0].value = h.mg_height2;
         // A computed BMI is locked: the weight field takes the focus.
-        if (!h.mga_selectable[0]) mg_selected_index1 = 1;
+        if (!h.mga_selectable[0]) nav.mg_selected_index1 = 1;
     } else {
         slots[0][0].value = h.mg_age;
         slots[1][0].value = h.mg_weight;
@@ -77,40 +79,40 @@ void document_class::show_instance() {
 }
 
 void document_class::clear_history() {
-    if (!on_calculator(mg_scene)) return;
-    mg_history[mg_scene].clear();
-    ma_mg_history[mg_scene].clear();
-    mga_history_count[mg_scene] = 0;
-    mg_h_postion = 0;
+    if (!on_calculator(nav.mg_scene)) return;
+    hist.mg_history[nav.mg_scene].clear();
+    hist.ma_mg_history[nav.mg_scene].clear();
+    hist.mga_history_count[nav.mg_scene] = 0;
+    hist.mg_h_postion = 0;
 }
 
 void document_class::take_undo() {
-    mg_undo = snapshot();
-    mg_undo_full = true;
+    hist.mg_undo = snapshot();
+    hist.mg_undo_full = true;
 }
 
 void document_class::empty_undo() {
-    mg_undo = history{};
-    mg_undo_full = false;
+    hist.mg_undo = history{};
+    hist.mg_undo_full = false;
 }
 
 void document_class::restore_undo() {
-    if (!mg_undo_full) return;
-    const history h = mg_undo;
-    mg_LastKey = h.mg_LastKey;
-    mg_period = h.mg_period;
-    mga_format = h.mga_format;
-    const bool feet = mga_format[1] == 0;
+    if (!hist.mg_undo_full) return;
+    const history h = hist.mg_undo;
+    keypad.mg_LastKey = h.mg_LastKey;
+    keypad.mg_period = h.mg_period;
+    input.mga_format = h.mga_format;
+    const bool feet = input.mga_format[1] == 0;
 
     // The field texts come back; the slots follow at the next copy into the model. The
     // selectable flags go to both, as nothing copies them from the fields.
     const auto write = [this](int row, const QString& text) { set_field_text(row, text); };
     const auto lock = [this](int row, bool selectable) {
         set_field_selectable(row, selectable);
-        if (slot_of_row(row) < ma_mg_Coefficients.size())
-            ma_mg_Coefficients[slot_of_row(row)][0].selectable = selectable;
+        if (slot_of_row(row) < input.ma_mg_Coefficients.size())
+            input.ma_mg_Coefficients[slot_of_row(row)][0].selectable = selectable;
     };
-    if (mg_scene == 3) {
+    if (nav.mg_scene == 3) {
         write(0, h.mg_bmi);
         lock(0, h.mga_selectable[0]);
         write(1, h.mg_weight);
@@ -128,13 +130,13 @@ void document_class::restore_undo() {
         if (feet) write(3, h.mg_height2);
     }
     empty_undo();
-    mg_result.clear();
+    result.mg_result.clear();
 }
 
 void document_class::update_toolbar() {
-    if (!on_calculator(mg_scene)) return;
-    const toolbar_state on =
-        toolbar_for(!mg_history.value(mg_scene).isEmpty(), mga_history_count.value(mg_scene),
-                    mg_h_postion, mg_is_solved, mg_undo_full);
+    if (!on_calculator(nav.mg_scene)) return;
+    const toolbar_state on = toolbar_for(!hist.mg_history.value(nav.mg_scene).isEmpty(),
+                                         hist.mga_history_count.value(nav.mg_scene),
+                                         hist.mg_h_postion, result.mg_is_solved, hist.mg_undo_full);
     enable_history_buttons(on.history, on.back, on.forward, on.undo);
 }

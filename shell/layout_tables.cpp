@@ -15,7 +15,7 @@ void document_class::fill_layout_tables() {
     // clang-format off
     // ---- 0: start screen ------------------------------------------------------------------
     // Entries run from the logo band down: 109 + 2 + 5 x (height + 2) fits 640 and 410.
-    mga_scene[0][0] = {
+    layout.mga_scene[0][0] = {
         //  x    y  width height font
         {   0, 100,   -1,   69,  18}, // 0 product entry row (x, height, font; spans the width)
         {   0,   0,    0,    0,   0}, // 1 no role
@@ -29,7 +29,7 @@ void document_class::fill_layout_tables() {
         {   0,   0,    0,    0,   0}, // 9 no role
         {   0,   0,    0,    0,   0}, // 10 no role
     };
-    mga_scene[0][1] = {
+    layout.mga_scene[0][1] = {
         //  x    y  width height font
         {   0, 100,   -1,   56,  18}, // 0 product entry row (x, height, font; spans the width)
         {   0,   0,    0,    0,   0}, // 1 no role
@@ -47,7 +47,7 @@ void document_class::fill_layout_tables() {
     // ---- 1: TDEE ----------------------------------------------------------------------------
     // Portrait rows top to bottom: gender, age, height, weight, activity level; titles stand
     // right-aligned left of x 160. Landscape: gender | height, age | weight, activity level.
-    mga_scene[1][0] = {
+    layout.mga_scene[1][0] = {
         //  x    y  width height font
         { 160, 178,   55,   35,  22}, // 0 feet field (ft mode); list, inches and "in" follow
         { 160, 178,  172,   35,  22}, // 1 cm field
@@ -65,7 +65,7 @@ void document_class::fill_layout_tables() {
         { 172, 294,  225,   35,  16}, // 13 activity-level list (room for long titles)
         {   0,   0,   50,   44,  28}, // 14 main-window button
     };
-    mga_scene[1][1] = {
+    layout.mga_scene[1][1] = {
         //  x    y  width height font
         { 410,  50,   45,   36,  22}, // 0 feet field (ft mode); list, inches and "in" follow
         { 410,  50,  160,   36,  22}, // 1 cm field
@@ -86,7 +86,7 @@ void document_class::fill_layout_tables() {
 
     // ---- 2: BMR -----------------------------------------------------------------------------
     // Portrait rows: age, height, weight, gender. Landscape: age | gender, weight | height.
-    mga_scene[2][0] = {
+    layout.mga_scene[2][0] = {
         //  x    y  width height font
         { 160, 132,   55,   35,  22}, // 0 feet field (ft mode); list, inches and "in" follow
         { 160, 132,  172,   35,  22}, // 1 cm field
@@ -103,7 +103,7 @@ void document_class::fill_layout_tables() {
         { 160, 256,  237,   35,  16}, // 12 gender list
         {   0,   0,   50,   44,  28}, // 13 main-window button
     };
-    mga_scene[2][1] = {
+    layout.mga_scene[2][1] = {
         //  x    y  width height font
         { 410, 135,   45,   36,  22}, // 0 feet field (ft mode); list, inches and "in" follow
         { 410, 135,  160,   36,  22}, // 1 cm field
@@ -123,7 +123,7 @@ void document_class::fill_layout_tables() {
 
     // ---- 3: BMI -----------------------------------------------------------------------------
     // Portrait rows: height, weight, BMI. Landscape: weight | height, BMI below.
-    mga_scene[3][0] = {
+    layout.mga_scene[3][0] = {
         //  x    y  width height font
         { 160,  80,   55,   35,  22}, // 0 feet field (ft mode); list, inches and "in" follow
         { 160,  80,  172,   35,  22}, // 1 cm field
@@ -139,7 +139,7 @@ void document_class::fill_layout_tables() {
         { 337,  80,   60,   35,  18}, // 11 height-unit list (cm mode)
         {   0,   0,   50,   44,  28}, // 12 main-window button
     };
-    mga_scene[3][1] = {
+    layout.mga_scene[3][1] = {
         //  x    y  width height font
         { 410,  65,   45,   36,  22}, // 0 feet field (ft mode); list, inches and "in" follow
         { 410,  65,  160,   36,  22}, // 1 cm field
@@ -161,7 +161,7 @@ void document_class::fill_layout_tables() {
     // placed from the bottom, so its x and y here only show where it lands on the About face.
     // About face from the top: version, then Terms of Use, Our Apps, Help in portrait and
     // Our Apps, Help, Terms of Use in landscape; the rights notice sits at the bottom.
-    mga_scene[4][0] = {
+    layout.mga_scene[4][0] = {
         //  x    y  width height font
         {  10, 584,  390,   50,  12}, // 0 rights notice text
         {  55, 180,  300,   50,  20}, // 1 Terms of Use button
@@ -178,7 +178,7 @@ void document_class::fill_layout_tables() {
         { 336, 110,    8,    6,   0}, // 12 language list marker
         { 336, 190,    8,    6,   0}, // 13 decimal-places list marker
     };
-    mga_scene[4][1] = {
+    layout.mga_scene[4][1] = {
         //  x    y  width height font
         {  10, 357,  620,   50,  12}, // 0 rights notice text
         { 170, 250,  300,   44,  20}, // 1 Terms of Use button
@@ -200,5 +200,6 @@ void document_class::fill_layout_tables() {
 
     for (int screen = 0; screen < 5; ++screen)
         for (int o = 0; o < 2; ++o)
-            mgla_scene[size_t(screen)][size_t(o)] = mga_scene[size_t(screen)][size_t(o)];
+            layout.mgla_scene[size_t(screen)][size_t(o)] =
+                layout.mga_scene[size_t(screen)][size_t(o)];
 }

@@ -26,37 +26,37 @@ void document_class::show_screen(int n) {
 void document_class::enter_start_screen() {
     // The display surface exists from construction on: nothing to wait for.
     const QSize screen = m_display->size();
-    if (screen.width() > 0) mg_screen_width = screen.width();
-    if (screen.height() > 0) mg_screen_height = screen.height();
-    mg_orientation = mg_screen_width > mg_screen_height ? 1 : 0;
+    if (screen.width() > 0) layout.mg_screen_width = screen.width();
+    if (screen.height() > 0) layout.mg_screen_height = screen.height();
+    layout.mg_orientation = layout.mg_screen_width > layout.mg_screen_height ? 1 : 0;
 
-    m_DP_max = mg_DP_max;
-    m_header.clear();
-    m_header1.clear();
-    m_footter1.clear();
-    m_row = mga_buttons_number[size_t(mg_orientation)].r_n;
-    m_col = mga_buttons_number[size_t(mg_orientation)].c_n;
-    mg_done = false;
-    mg_ishistory = false;
-    mg_is_solved = false;
+    result.m_DP_max = prefs.mg_DP_max;
+    result.m_header.clear();
+    result.m_header1.clear();
+    result.m_footter1.clear();
+    layout.m_row = layout.mga_buttons_number[size_t(layout.mg_orientation)].r_n;
+    layout.m_col = layout.mga_buttons_number[size_t(layout.mg_orientation)].c_n;
+    nav.mg_done = false;
+    hist.mg_ishistory = false;
+    result.mg_is_solved = false;
 
     const double token = double(QDateTime::currentMSecsSinceEpoch());
-    mga_stack.append(token);
+    layout.mga_stack.append(token);
     // A pass that cannot run yet is asked again every 50 ms on a timer, so that the event
     // loop can deliver the real window size meanwhile; this routine adds no pause.
     run_layout_request(token, false);
 }
 
 void document_class::enter_calculator_screen(int lists) {
-    mg_combo_num = lists;
-    m_DP_max = mg_DP_max;
-    mg_round = int(std::pow(10, mg_decimal_max));
-    mg_DP_round = int(std::pow(10, std::clamp(mg_DP_max, 0, 8)));
-    mga_stack.clear();
-    mg_ishistory = false;
-    mg_is_solved = false;
-    mg_main_scene = mg_scene;
-    mg_h_postion = mga_history_count[mg_scene];
+    input.mg_combo_num = lists;
+    result.m_DP_max = prefs.mg_DP_max;
+    result.mg_round = int(std::pow(10, result.mg_decimal_max));
+    result.mg_DP_round = int(std::pow(10, std::clamp(prefs.mg_DP_max, 0, 8)));
+    layout.mga_stack.clear();
+    hist.mg_ishistory = false;
+    result.mg_is_solved = false;
+    nav.mg_main_scene = nav.mg_scene;
+    hist.mg_h_postion = hist.mga_history_count[nav.mg_scene];
     resize_elements();
     init_app_m();
 }
@@ -67,14 +67,14 @@ void document_class::enter_settings_screen() {
 }
 
 void document_class::btn_ProductClick(const QString& name) {
-    if (mg_scene != scene::start) return;
+    if (nav.mg_scene != scene::start) return;
     int n = name.mid(name.lastIndexOf('_') + 1).toInt();
     if (!scene::is_calculator(n)) n = scene::tdee;
     clear_screen();
-    mg_scene = n;
+    nav.mg_scene = n;
     resize_elements();
-    mg_selected_index1 = n == scene::bmi ? 2 : 0;
-    show_screen(mg_scene);
+    nav.mg_selected_index1 = n == scene::bmi ? 2 : 0;
+    show_screen(nav.mg_scene);
 }
 
 void document_class::btn_mainClick() {
@@ -86,15 +86,15 @@ void document_class::btn_infoClick() {
 }
 
 void document_class::leave_for(int target) {
-    if (mg_scene != scene::start && !scene::is_calculator(mg_scene)) return;
-    if (mg_scene == scene::start) {
+    if (nav.mg_scene != scene::start && !scene::is_calculator(nav.mg_scene)) return;
+    if (nav.mg_scene == scene::start) {
         clear_screen();
     } else {
         update_data_in(); // a calculator's typed values go into the model first
         clear_screen_m();
     }
-    mg_main_scene = mg_scene;
-    mg_scene = target;
+    nav.mg_main_scene = nav.mg_scene;
+    nav.mg_scene = target;
     resize_elements();
     show_screen(target);
 }
@@ -111,17 +111,17 @@ void document_class::attach_app_handlers() {
 }
 
 void document_class::onAppActivate() {
-    if (!m_resize_attached) attach_resize_handler();
+    if (!layout.m_resize_attached) attach_resize_handler();
 }
 
 void document_class::onAppExit() {
-    if (m_resize_attached) detach_resize_handler();
+    if (layout.m_resize_attached) detach_resize_handler();
     update_data_in();
     save_dat();
 }
 
 void document_class::onAppDeactivate() {
-    if (m_resize_attached) detach_resize_handler();
+    if (layout.m_resize_attached) detach_resize_handler();
     update_data_in();
     save_dat();
     if (!m_activate_attached) {

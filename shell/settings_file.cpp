@@ -14,39 +14,39 @@ constexpr std::array<int, 3> kept_locks{4, 1, 2};
 
 settings_values values_of(const document_class& doc) {
     settings_values v;
-    v.bgcolor = doc.mg_bgcolor;
-    v.textcolor = doc.mg_textcolor;
-    v.language = doc.mg_language;
-    v.places = doc.mg_DP_max;
-    v.format = doc.mga_format;
-    v.age = doc.mg_age;
-    v.weight = doc.mg_weight;
-    v.height1 = doc.mg_height1;
-    v.height2 = doc.mg_height2;
-    v.bmi = doc.mg_bmi;
+    v.bgcolor = doc.prefs.mg_bgcolor;
+    v.textcolor = doc.prefs.mg_textcolor;
+    v.language = doc.prefs.mg_language;
+    v.places = doc.prefs.mg_DP_max;
+    v.format = doc.input.mga_format;
+    v.age = doc.input.mg_age;
+    v.weight = doc.input.mg_weight;
+    v.height1 = doc.input.mg_height1;
+    v.height2 = doc.input.mg_height2;
+    v.bmi = doc.input.mg_bmi;
     for (size_t i = 0; i < kept_locks.size(); ++i)
-        v.selectable[i] = doc.ma_mg_Coefficients[kept_locks[i]][0].selectable;
+        v.selectable[i] = doc.input.ma_mg_Coefficients[kept_locks[i]][0].selectable;
     return v;
 }
 
 void apply_values(document_class& doc, const settings_values& v) {
-    doc.mg_bgcolor = v.bgcolor;
-    doc.mg_language = v.language;
-    doc.mg_DP_max = v.places;
-    doc.mga_format = v.format;
-    doc.mg_age = v.age;
-    doc.mg_weight = v.weight;
-    doc.mg_height1 = v.height1;
-    doc.mg_height2 = v.height2;
-    doc.mg_bmi = v.bmi;
+    doc.prefs.mg_bgcolor = v.bgcolor;
+    doc.prefs.mg_language = v.language;
+    doc.prefs.mg_DP_max = v.places;
+    doc.input.mga_format = v.format;
+    doc.input.mg_age = v.age;
+    doc.input.mg_weight = v.weight;
+    doc.input.mg_height1 = v.height1;
+    doc.input.mg_height2 = v.height2;
+    doc.input.mg_bmi = v.bmi;
     for (size_t i = 0; i < kept_locks.size(); ++i)
-        doc.ma_mg_Coefficients[kept_locks[i]][0].selectable = v.selectable[i];
+        doc.input.ma_mg_Coefficients[kept_locks[i]][0].selectable = v.selectable[i];
 }
 
 } // namespace
 
 QString document_class::settings_path() const {
-    return QDir(m_facts.storage_dir).filePath("caldrano_dat.txt");
+    return QDir(device.m_facts.storage_dir).filePath("caldrano_dat.txt");
 }
 
 void document_class::save_dat() {
@@ -59,7 +59,7 @@ void document_class::load_dat() {
     if (!storage::file_exists(path)) return;
     QString text;
     if (!storage::read_text(path, text)) {
-        mg_bgcolor = 0;
+        prefs.mg_bgcolor = 0;
         return;
     }
     settings_values v = values_of(*this);

@@ -27,19 +27,19 @@ struct calculator_form {
     // language: the catalogue number; scene: 1 TDEE, 2 BMR, 3 BMI; places: decimal places.
     calculator_form(int language, int scene, int places) : doc(app.make()) {
         doc.m_web_engine = false; // texts are checked, not the rendered page
-        doc.mg_language = language;
-        doc.mg_scene = scene;
-        doc.mg_main_scene = scene;
-        doc.mg_DP_max = places;
-        doc.m_DP_max = places;
-        doc.mg_round = int(std::pow(10, doc.mg_decimal_max));
-        doc.mg_DP_round = int(std::pow(10, places));
+        doc.prefs.mg_language = language;
+        doc.nav.mg_scene = scene;
+        doc.nav.mg_main_scene = scene;
+        doc.prefs.mg_DP_max = places;
+        doc.result.m_DP_max = places;
+        doc.result.mg_round = int(std::pow(10, doc.result.mg_decimal_max));
+        doc.result.mg_DP_round = int(std::pow(10, places));
         doc.name_choice_lists();
     }
 
     // Selections: weight unit (0 lb, 1 kg), height unit (0 ft, 1 cm), gender, activity.
     void choose(int weight_unit, int height_unit, int gender = 0, int activity = 2) {
-        doc.mga_format = {weight_unit, height_unit, gender, activity};
+        doc.input.mga_format = {weight_unit, height_unit, gender, activity};
     }
 
     // One shown field per text, rows in order (4 rows with ft, 3 with cm).
@@ -51,7 +51,7 @@ struct calculator_form {
             f->setText(texts[row]);
             screen_access::form_ui(doc).ma_textFields << QList<display_field*>{f};
         }
-        if (doc.mg_scene == 3) apply_lock_rule();
+        if (doc.nav.mg_scene == 3) apply_lock_rule();
     }
 
     // The BMI screen's lock rule: of BMI and weight, a lone filled one is the input and the
@@ -60,13 +60,13 @@ struct calculator_form {
         const bool bmi = !field(0).isEmpty();
         const bool weight = !field(1).isEmpty();
         if (bmi != weight) {
-            doc.ma_mg_Coefficients[4][0].selectable = bmi;
-            doc.ma_mg_Coefficients[1][0].selectable = weight;
+            doc.input.ma_mg_Coefficients[4][0].selectable = bmi;
+            doc.input.ma_mg_Coefficients[1][0].selectable = weight;
         } else if (!bmi) {
-            doc.ma_mg_Coefficients[4][0].selectable = true;
-            doc.ma_mg_Coefficients[1][0].selectable = true;
+            doc.input.ma_mg_Coefficients[4][0].selectable = true;
+            doc.input.ma_mg_Coefficients[1][0].selectable = true;
         }
-        doc.ma_mg_Coefficients[2][0].selectable = true;
+        doc.input.ma_mg_Coefficients[2][0].selectable = true;
     }
 
     QString field(int row) const {
@@ -74,14 +74,14 @@ struct calculator_form {
         return row < f.size() ? f[row][0]->text() : QString();
     }
 
-    QString slot(int n) const { return doc.ma_mg_Coefficients[n][0].value; }
+    QString slot(int n) const { return doc.input.ma_mg_Coefficients[n][0].value; }
 
     // The result text split at its line breaks.
-    QStringList lines() const { return doc.mg_result.split("<br>"); }
+    QStringList lines() const { return doc.result.mg_result.split("<br>"); }
 
     // The shown value of a TDEE or BMR result: the bold part of its value line.
     QString bold_value() const {
-        const auto m = QRegularExpression("<b>(.*?)</b>").match(doc.mg_result);
+        const auto m = QRegularExpression("<b>(.*?)</b>").match(doc.result.mg_result);
         return m.hasMatch() ? m.captured(1) : QString();
     }
 

@@ -21,9 +21,9 @@ struct calculator {
                         QSize screen = QSize(410, 640))
         : app("en", screen) {
         document_class& d = app.start();
-        d.mga_format = {weight_unit, height_unit, 1, 2};
-        d.mg_age = 0;
-        d.mg_weight = d.mg_height1 = d.mg_height2 = d.mg_bmi = 0;
+        d.input.mga_format = {weight_unit, height_unit, 1, 2};
+        d.input.mg_age = 0;
+        d.input.mg_weight = d.input.mg_height1 = d.input.mg_height2 = d.input.mg_bmi = 0;
         d.btn_ProductClick(QStringLiteral("btn_Product_%1").arg(scene));
         settle();
     }
@@ -49,7 +49,7 @@ inline QString texts(document_class& doc) {
 }
 
 inline flat_button* key(document_class& doc, const QString& label) {
-    const auto& keys = doc.mg_buttons_data[size_t(doc.mg_orientation)];
+    const auto& keys = doc.keypad.mg_buttons_data[size_t(doc.layout.mg_orientation)];
     for (int i = 0; i < keys.size() && i < screen_access::calc_ui(doc).ma_btns.size(); ++i)
         if (label == "=" ? keys[i].type == int(key_type::calculate) : keys[i].label == label)
             return screen_access::calc_ui(doc).ma_btns[i];

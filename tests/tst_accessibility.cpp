@@ -65,7 +65,7 @@ class tst_accessibility : public QObject {
             QVERIFY2(press(doc, name), qPrintable(name));
             settle();
         }
-        if (presses.contains("=")) QVERIFY(!doc.mg_keyboard);
+        if (presses.contains("=")) QVERIFY(!doc.result.mg_keyboard);
         QCOMPARE(unnamed_controls(doc), QStringList{});
     }
 

@@ -23,19 +23,19 @@ class tst_bmi : public QObject {
                              &display_field::changed);
         form.doc.calculate3();
         QCOMPARE(
-            form.doc.mg_result,
+            form.doc.result.mg_result,
             "Calculate body mass index:<br>Height: 175(cm), Weight: 70(kg)<br>BMI = " + green_open +
                 "22.9</div> - Normal/Healthy Weight <br>Normal/Healthy Weight: "
                 "<b>56.7(kg) - 76.5(kg)</b><br><br>" +
                 english_table);
         QCOMPARE(form.field(0), QString("22.9"));
         QCOMPARE(form.slot(4), QString("22.9"));
-        QCOMPARE(form.doc.mg_value, QString("22.85714286"));
+        QCOMPARE(form.doc.result.mg_value, QString("22.85714286"));
         QCOMPARE(announced.count(), 0); // the computed value is not an edit
-        QVERIFY(!form.doc.ma_mg_Coefficients[4][0].selectable);
-        QVERIFY(form.doc.ma_mg_Coefficients[1][0].selectable);
-        QCOMPARE(form.doc.mga_history_count[3], 1);
-        QVERIFY(!form.doc.mg_keyboard);
+        QVERIFY(!form.doc.input.ma_mg_Coefficients[4][0].selectable);
+        QVERIFY(form.doc.input.ma_mg_Coefficients[1][0].selectable);
+        QCOMPARE(form.doc.hist.mga_history_count[3], 1);
+        QVERIFY(!form.doc.result.mg_keyboard);
     }
 
     void solving_for_weight_text() {
@@ -44,15 +44,15 @@ class tst_bmi : public QObject {
         form.type({"22", "", "5", "10"});
         form.doc.calculate3();
         QCOMPARE(
-            form.doc.mg_result,
+            form.doc.result.mg_result,
             "Calculate weight:<br>Height: 5(ft) 10(in), Weight: 153.3(lb)<br>BMI = " + green_open +
                 "22</div> - Normal/Healthy Weight <br>Normal/Healthy Weight: "
                 "<b>128.9(lb) - 174.2(lb)</b><br><br>" +
                 english_table);
         QCOMPARE(form.field(1), QString("153.3"));
         QCOMPARE(form.slot(1), QString("153.3"));
-        QCOMPARE(form.doc.mg_value, QString("153.32764085"));
-        QCOMPARE(form.doc.mg_bmi, 22.0);
+        QCOMPARE(form.doc.result.mg_value, QString("153.32764085"));
+        QCOMPARE(form.doc.input.mg_bmi, 22.0);
     }
 
     // Inputs against the computed value (or failure A, B, C), the BMI line and the range line.
@@ -136,13 +136,13 @@ class tst_bmi : public QObject {
         form.doc.calculate3();
         const QString failure = expected_failure(outcome);
         if (!failure.isEmpty()) {
-            QCOMPARE(form.doc.mg_result, failure);
+            QCOMPARE(form.doc.result.mg_result, failure);
             QCOMPARE(form.field(target), QString());
             return;
         }
         QCOMPARE(form.field(target), outcome);
         const QStringList lines = form.lines();
-        QVERIFY2(lines.size() > 3, qPrintable(form.doc.mg_result));
+        QVERIFY2(lines.size() > 3, qPrintable(form.doc.result.mg_result));
         QCOMPARE(lines[2], bmi_line);
         QCOMPARE(lines[3], range_line);
     }
@@ -170,24 +170,24 @@ class tst_bmi : public QObject {
         calculator_form form(1, 3, 1);
         form.choose(1, 1);
         document_class& doc = form.doc;
-        doc.mg_weight = 81;
-        doc.mg_bmi = 27;
-        doc.mg_height1 = 190;
-        doc.mg_value = "before";
+        doc.input.mg_weight = 81;
+        doc.input.mg_bmi = 27;
+        doc.input.mg_height1 = 190;
+        doc.result.mg_value = "before";
         form.type(fields); // both filled: the flags stay as set below
-        doc.ma_mg_Coefficients[4][0].selectable = bmi_is_input;
-        doc.ma_mg_Coefficients[1][0].selectable = !bmi_is_input;
+        doc.input.ma_mg_Coefficients[4][0].selectable = bmi_is_input;
+        doc.input.ma_mg_Coefficients[1][0].selectable = !bmi_is_input;
         doc.calculate3();
-        QCOMPARE(doc.mg_result, expected_failure(outcome));
+        QCOMPARE(doc.result.mg_result, expected_failure(outcome));
         QCOMPARE(form.field(target_row), QString());
         QCOMPARE(form.slot(target_row == 0 ? 4 : 1), QString());
-        QCOMPARE(doc.mga_history_count[3], 0);
-        QVERIFY(doc.mg_history[3].isEmpty());
-        QCOMPARE(doc.mg_weight, 81.0);
-        QCOMPARE(doc.mg_bmi, 27.0);
-        QCOMPARE(doc.mg_height1, 190.0);
-        QCOMPARE(doc.mg_value, QString("before"));
-        QVERIFY(doc.mg_keyboard);
+        QCOMPARE(doc.hist.mga_history_count[3], 0);
+        QVERIFY(doc.hist.mg_history[3].isEmpty());
+        QCOMPARE(doc.input.mg_weight, 81.0);
+        QCOMPARE(doc.input.mg_bmi, 27.0);
+        QCOMPARE(doc.input.mg_height1, 190.0);
+        QCOMPARE(doc.result.mg_value, QString("before"));
+        QVERIFY(doc.result.mg_keyboard);
     }
 
     // A restored calculation shows its computed, locked BMI next to its inputs: Calculate
@@ -200,22 +200,22 @@ class tst_bmi : public QObject {
         doc.calculate3();
         QCOMPARE(form.field(0), QString("22.9"));
         const QStringList restored{form.slot(4), form.slot(1), form.slot(2)};
-        const bool bmi_input = doc.ma_mg_Coefficients[4][0].selectable;
+        const bool bmi_input = doc.input.ma_mg_Coefficients[4][0].selectable;
         QVERIFY(!bmi_input);
 
         // Restore into a fresh form, with two places now.
         form.type(restored);
-        doc.ma_mg_Coefficients[4][0].selectable = bmi_input;
-        doc.ma_mg_Coefficients[1][0].selectable = true;
-        doc.mg_DP_max = 2;
-        doc.mg_DP_round = 100;
+        doc.input.ma_mg_Coefficients[4][0].selectable = bmi_input;
+        doc.input.ma_mg_Coefficients[1][0].selectable = true;
+        doc.prefs.mg_DP_max = 2;
+        doc.result.mg_DP_round = 100;
         doc.calculate3();
-        QVERIFY2(doc.mg_result.startsWith("Calculate body mass index:<br>"),
-                 qPrintable(doc.mg_result));
+        QVERIFY2(doc.result.mg_result.startsWith("Calculate body mass index:<br>"),
+                 qPrintable(doc.result.mg_result));
         QCOMPARE(form.field(0), QString("22.86"));
         QCOMPARE(form.slot(4), QString("22.86"));
         QCOMPARE(form.field(1), QString("70"));
-        QCOMPARE(doc.mga_history_count[3], 2);
+        QCOMPARE(doc.hist.mga_history_count[3], 2);
     }
 
     void turkish_has_no_category_table() {
@@ -223,7 +223,7 @@ class tst_bmi : public QObject {
         form.choose(1, 1);
         form.type({"", "70", "175"});
         form.doc.calculate3();
-        const QString text = form.doc.mg_result;
+        const QString text = form.doc.result.mg_result;
         QVERIFY2(text.endsWith("(kg)</b><br><br>"), qPrintable(text));
         QVERIFY2(!text.contains("18.5"), qPrintable(text));
         QCOMPARE(form.field(0), QString("22.9"));
@@ -245,8 +245,8 @@ class tst_bmi : public QObject {
         form.choose(1, 1);
         form.type({"", "70", "175"});
         form.doc.calculate3();
-        QCOMPARE(form.doc.mg_result.contains(QString::fromUtf8("30 ≤ ")), table);
-        QVERIFY2(form.doc.mg_result.endsWith("<br>"), qPrintable(form.doc.mg_result));
+        QCOMPARE(form.doc.result.mg_result.contains(QString::fromUtf8("30 ≤ ")), table);
+        QVERIFY2(form.doc.result.mg_result.endsWith("<br>"), qPrintable(form.doc.result.mg_result));
     }
 
     // The title's lower case follows the rules of the language.

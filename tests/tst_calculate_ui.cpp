@@ -15,7 +15,7 @@ QString field_text(document_class& doc, int row) {
 
 // A real click on the keypad key with this label ("7", "←", "=").
 bool press_key(document_class& doc, const QString& label) {
-    const auto& keys = doc.mg_buttons_data[size_t(doc.mg_orientation)];
+    const auto& keys = doc.keypad.mg_buttons_data[size_t(doc.layout.mg_orientation)];
     for (int i = 0; i < keys.size() && i < screen_access::calc_ui(doc).ma_btns.size(); ++i) {
         QWidget* b = screen_access::calc_ui(doc).ma_btns[i];
         if (keys[i].label != label || !b->isVisible()) continue;
@@ -49,10 +49,10 @@ bool press_all(document_class& doc, const QStringList& names, QString* missing) 
 // The BMI screen in kg and cm with every field empty and the focus on the height.
 document_class& open_empty_bmi(app_fixture& app) {
     document_class& doc = app.start();
-    doc.mga_format = {1, 1, 1, 2};
-    doc.mg_weight = doc.mg_height1 = doc.mg_height2 = doc.mg_bmi = 0;
-    doc.mg_scene = 3;
-    doc.mg_selected_index1 = 2;
+    doc.input.mga_format = {1, 1, 1, 2};
+    doc.input.mg_weight = doc.input.mg_height1 = doc.input.mg_height2 = doc.input.mg_bmi = 0;
+    doc.nav.mg_scene = 3;
+    doc.nav.mg_selected_index1 = 2;
     doc.resize_elements();
     doc.show_screen(3);
     settle();
@@ -72,24 +72,24 @@ class tst_calculate_ui : public QObject {
 
         PRESS(doc, "field_1_0", "7", "0", "field_2_0", "1", "7", "5", "=");
         QCOMPARE(field_text(doc, 0), QString("22.9"));
-        QVERIFY(!doc.mg_keyboard); // the result is shown
-        QVERIFY(doc.mg_result.startsWith("Calculate body mass index:<br>"));
+        QVERIFY(!doc.result.mg_keyboard); // the result is shown
+        QVERIFY(doc.result.mg_result.startsWith("Calculate body mass index:<br>"));
 
         PRESS(doc, "show_hide", "field_1_0", "←", "7", "=");
         QCOMPARE(field_text(doc, 1), QString("77"));
         QCOMPARE(field_text(doc, 0), QString("25.1"));
-        QCOMPARE(doc.mga_history_count[3], 2);
+        QCOMPARE(doc.hist.mga_history_count[3], 2);
 
         PRESS(doc, "show_hide", "btn_back", "btn_back");
         QCOMPARE(field_text(doc, 0), QString("22.9"));
         QCOMPARE(field_text(doc, 1), QString("70"));
-        QVERIFY(!doc.ma_mg_Coefficients[4][0].selectable);
+        QVERIFY(!doc.input.ma_mg_Coefficients[4][0].selectable);
 
         PRESS(doc, "=");
-        QCOMPARE(doc.mga_history_count[3], 3);
-        QVERIFY2(doc.mg_result.startsWith("Calculate body mass index:<br>"),
-                 qPrintable(doc.mg_result));
-        QVERIFY(doc.mg_history[3].startsWith(doc.mg_result));
+        QCOMPARE(doc.hist.mga_history_count[3], 3);
+        QVERIFY2(doc.result.mg_result.startsWith("Calculate body mass index:<br>"),
+                 qPrintable(doc.result.mg_result));
+        QVERIFY(doc.hist.mg_history[3].startsWith(doc.result.mg_result));
         QCOMPARE(field_text(doc, 0), QString("22.9"));
         QCOMPARE(field_text(doc, 1), QString("70"));
     }
@@ -100,10 +100,10 @@ class tst_calculate_ui : public QObject {
         document_class& doc = open_empty_bmi(app);
 
         PRESS(doc, "field_1_0", "1", "9", "field_2_0", "1", "7", "5", "=");
-        QCOMPARE(doc.mg_result, QString("ERROR: Please check the values"));
-        QVERIFY(doc.mg_keyboard);
+        QCOMPARE(doc.result.mg_result, QString("ERROR: Please check the values"));
+        QVERIFY(doc.result.mg_keyboard);
         QCOMPARE(field_text(doc, 0), QString());
-        QCOMPARE(doc.mga_history_count[3], 0);
+        QCOMPARE(doc.hist.mga_history_count[3], 0);
     }
 };
 

@@ -42,23 +42,25 @@ bool pane_shown(document_class& doc) {
 // The pane's rectangle: the band less its 2-pixel top line and the bottom strip.
 QRect expected_pane(document_class& doc) {
     const QRect band = screen_access::calc_ui(doc).band;
-    const int strip = doc.mgla_scene[size_t(doc.mg_scene)][size_t(doc.mg_orientation)][6].height;
+    const int strip =
+        doc.layout.mgla_scene[size_t(doc.nav.mg_scene)][size_t(doc.layout.mg_orientation)][6]
+            .height;
     return QRect(band.left(), band.top() + 2, band.width(), band.height() - 2 - strip);
 }
 
 // The other parts a screen test needs: key table, layout tables, calculations, the dispatcher.
 bool parts_ready(document_class& doc) {
-    return doc.mg_buttons_data[0].size() == 16 && doc.mgla_scene[1][0].size() > 14 &&
-           doc.mg_buttons_standard[0].width > 0;
+    return doc.keypad.mg_buttons_data[0].size() == 16 && doc.layout.mgla_scene[1][0].size() > 14 &&
+           doc.layout.mg_buttons_standard[0].width > 0;
 }
 
 // Typed values that every calculator accepts (English: lb, ft with in).
 void give_values(document_class& doc) {
-    doc.mg_age = 30;
-    doc.mg_weight = 160;
-    doc.mg_height1 = 5;
-    doc.mg_height2 = 10;
-    doc.mg_bmi = 0;
+    doc.input.mg_age = 30;
+    doc.input.mg_weight = 160;
+    doc.input.mg_height1 = 5;
+    doc.input.mg_height2 = 10;
+    doc.input.mg_bmi = 0;
 }
 
 } // namespace
@@ -165,7 +167,7 @@ void tst_calculator_screen::entering_shows_the_keypad_view() {
     document_class& doc = app.start();
     QVERIFY2(parts_ready(doc), "key and layout tables missing");
     enter(doc, scene);
-    QVERIFY(doc.mg_keyboard);
+    QVERIFY(doc.result.mg_keyboard);
     QCOMPARE(screen_access::calc_ui(doc).ma_btns.size(), 16);
     QCOMPARE(visible_keys(doc), 15); // all but the placeholder under Calculate
     QVERIFY(shown(doc, "="));
@@ -201,13 +203,13 @@ void tst_calculator_screen::keys_stand_on_the_grid() {
     enter(doc, 1);
     const auto& keys = screen_access::calc_ui(doc).ma_btns;
     QCOMPARE(keys.size(), 16);
-    const int right = doc.mg_LEFT + doc.mg_screen_width;
-    const int bottom = doc.mg_TOP + doc.mg_screen_height;
+    const int right = doc.layout.mg_LEFT + doc.layout.mg_screen_width;
+    const int bottom = doc.layout.mg_TOP + doc.layout.mg_screen_height;
     for (int row = 0; row < 4; ++row) {
         const QRect last = keys[row * 4 + 3]->geometry();
         QCOMPARE(last.left() + last.width(), right);
         const QRect first = keys[row * 4]->geometry();
-        QCOMPARE(first.left(), doc.mg_LEFT);
+        QCOMPARE(first.left(), doc.layout.mg_LEFT);
     }
     const QRect zero = keys[12]->geometry(), calc = keys[13]->geometry(), one = keys[9]->geometry(),
                 two = keys[10]->geometry(), dot = keys[15]->geometry();
@@ -230,7 +232,7 @@ void tst_calculator_screen::calculate_opens_the_result_view() {
     enter(doc, 1);
     QVERIFY(press(doc, "="));
     settle();
-    QVERIFY2(!doc.mg_keyboard, qPrintable(doc.mg_result));
+    QVERIFY2(!doc.result.mg_keyboard, qPrintable(doc.result.mg_result));
     QCOMPARE(visible_keys(doc), 0);
     QVERIFY(pane_shown(doc));
     QCOMPARE(doc.result_webview->rect(), expected_pane(doc));
@@ -241,9 +243,9 @@ void tst_calculator_screen::calculate_opens_the_result_view() {
     // E-mail at the left end of the strip, the bar from 2 pixels right of it to the right edge.
     const QRect email = find_control(doc, "email")->geometry();
     const QRect bar = find_control(doc, "show_hide")->geometry();
-    QCOMPARE(email.left(), doc.mg_LEFT);
+    QCOMPARE(email.left(), doc.layout.mg_LEFT);
     QCOMPARE(bar.left(), email.left() + email.width() + 2);
-    QCOMPARE(bar.left() + bar.width(), doc.mg_LEFT + doc.mg_screen_width);
+    QCOMPARE(bar.left() + bar.width(), doc.layout.mg_LEFT + doc.layout.mg_screen_width);
     QCOMPARE(bar.top(), doc.result_webview->rect().bottom() + 1);
 }
 
@@ -257,18 +259,18 @@ void tst_calculator_screen::history_adds_clear_button_and_toggles() {
     QVERIFY(find_control(doc, "btn_history")->isEnabled());
     QVERIFY(press(doc, "btn_history"));
     settle();
-    QVERIFY(doc.mg_ishistory);
-    QVERIFY(!doc.mg_keyboard);
+    QVERIFY(doc.hist.mg_ishistory);
+    QVERIFY(!doc.result.mg_keyboard);
     QVERIFY(pane_shown(doc));
     QVERIFY(shown(doc, "btn_clearhistory"));
     const QRect clear = find_control(doc, "btn_clearhistory")->geometry();
     const QRect bar = find_control(doc, "show_hide")->geometry();
-    QCOMPARE(clear.left() + clear.width(), doc.mg_LEFT + doc.mg_screen_width);
+    QCOMPARE(clear.left() + clear.width(), doc.layout.mg_LEFT + doc.layout.mg_screen_width);
     QCOMPARE(bar.left() + bar.width(), clear.left() - 2);
     QVERIFY(press(doc, "btn_history"));
     settle();
-    QVERIFY(doc.mg_keyboard);
-    QVERIFY(!doc.mg_ishistory);
+    QVERIFY(doc.result.mg_keyboard);
+    QVERIFY(!doc.hist.mg_ishistory);
     QVERIFY(!pane_shown(doc));
     QCOMPARE(visible_keys(doc), 15);
     for (const char* name : result_buttons)
@@ -282,16 +284,16 @@ void tst_calculator_screen::bar_returns_to_the_keypad() {
     give_values(doc);
     enter(doc, 1);
     QVERIFY(press(doc, "="));
-    QVERIFY(!doc.mg_keyboard);
+    QVERIFY(!doc.result.mg_keyboard);
     QVERIFY(press(doc, "show_hide"));
-    QVERIFY(doc.mg_keyboard);
+    QVERIFY(doc.result.mg_keyboard);
     QVERIFY(!pane_shown(doc));
     QCOMPARE(visible_keys(doc), 15);
     QVERIFY(!shown(doc, "email"));
     // Calculate again with nothing changed shows the same page again.
     const QString page = doc.result_webview->html();
     QVERIFY(press(doc, "="));
-    QVERIFY(!doc.mg_keyboard);
+    QVERIFY(!doc.result.mg_keyboard);
     QCOMPARE(doc.result_webview->html(), page);
 }
 
@@ -302,12 +304,12 @@ void tst_calculator_screen::resize_in_result_view_keeps_pane_over_band() {
     give_values(doc);
     enter(doc, 1);
     QVERIFY(press(doc, "="));
-    QVERIFY(!doc.mg_keyboard);
+    QVERIFY(!doc.result.mg_keyboard);
     const QRect before = doc.result_webview->rect();
     doc.m_display->resize(640, 410);
-    QTRY_COMPARE(doc.mg_orientation, 1);
+    QTRY_COMPARE(doc.layout.mg_orientation, 1);
     settle(20);
-    QVERIFY(!doc.mg_keyboard);
+    QVERIFY(!doc.result.mg_keyboard);
     QVERIFY(pane_shown(doc));
     QVERIFY(doc.result_webview->rect() != before);
     QCOMPARE(doc.result_webview->rect(), expected_pane(doc));
@@ -326,8 +328,8 @@ void tst_calculator_screen::leaving_takes_everything_down() {
     QVERIFY(press(doc, "="));
     QVERIFY(press(doc, "btn_main_window"));
     settle();
-    QCOMPARE(doc.mg_scene, 0);
-    QVERIFY(doc.mg_keyboard); // every calculator is entered in the keypad view
+    QCOMPARE(doc.nav.mg_scene, 0);
+    QVERIFY(doc.result.mg_keyboard); // every calculator is entered in the keypad view
     QVERIFY(!pane_shown(doc));
     QVERIFY(screen_access::calc_ui(doc).ma_btns.isEmpty());
     for (const char* name : {"=", "7", "btn_history", "email", "show_hide", "btn_info_text"})
@@ -360,7 +362,7 @@ void tst_calculator_screen::keyboard_types_through_the_dispatcher() {
     app_fixture app;
     document_class& doc = app.start();
     QVERIFY2(parts_ready(doc), "key and layout tables missing");
-    doc.mg_age = 0;
+    doc.input.mg_age = 0;
     enter(doc, 2);
     auto* field = qobject_cast<QLabel*>(find_control(doc, "field_0_0"));
     QVERIFY(field);
@@ -404,9 +406,9 @@ void tst_calculator_screen::theme_colours_the_screen() {
     document_class& doc = app.start();
     QVERIFY2(parts_ready(doc), "key and layout tables missing");
     for (int theme : {0, 4}) {
-        doc.mg_bgcolor = theme;
+        doc.prefs.mg_bgcolor = theme;
         enter(doc, 1);
-        const auto& t = doc.mga_color[size_t(theme)];
+        const auto& t = doc.texts.mga_color[size_t(theme)];
         auto face = [&](const char* name) {
             return qobject_cast<flat_button*>(find_control(doc, name))->current_faces().normal;
         };

@@ -64,9 +64,9 @@ class tst_catalogue : public QObject {
   private Q_SLOTS:
     void initTestCase() { doc = &app.make(); }
     void init() {
-        doc->mg_language = 1;
-        doc->mg_orientation = 0;
-        doc->mg_device = 0;
+        doc->prefs.mg_language = 1;
+        doc->layout.mg_orientation = 0;
+        doc->device.mg_device = 0;
     }
 
     void detection_data() {
@@ -105,26 +105,26 @@ class tst_catalogue : public QObject {
         QCOMPARE(language_from_code(code), language);
         app_fixture device(code);
         document_class& fresh = device.make();
-        QCOMPARE(fresh.mg_language, language);
-        QCOMPARE(fresh.mg_lang_data.at(language).label, name);
+        QCOMPARE(fresh.prefs.mg_language, language);
+        QCOMPARE(fresh.texts.mg_lang_data.at(language).label, name);
     }
 
     void language_list() {
-        QCOMPARE(doc->mg_language_number, languages);
-        QCOMPARE(doc->mg_lang_data.size(), languages);
+        QCOMPARE(doc->texts.mg_language_number, languages);
+        QCOMPARE(doc->texts.mg_lang_data.size(), languages);
         for (int n = 0; n < languages; ++n)
-            QCOMPARE(doc->mg_lang_data[n].data, QString::number(n));
+            QCOMPARE(doc->texts.mg_lang_data[n].data, QString::number(n));
     }
 
     void cells_data() {
         QTest::addColumn<int>("language");
         for (int n = 0; n < languages; ++n)
-            QTest::newRow(qPrintable(doc->mg_lang_data[n].label.trimmed())) << n;
+            QTest::newRow(qPrintable(doc->texts.mg_lang_data[n].label.trimmed())) << n;
     }
     void cells() {
         QFETCH(int, language);
-        QCOMPARE(doc->ma_mg_message.size(), languages);
-        const QStringList& row = doc->ma_mg_message[language];
+        QCOMPARE(doc->texts.ma_mg_message.size(), languages);
+        const QStringList& row = doc->texts.ma_mg_message[language];
         QCOMPARE(row.size(), messages);
         for (int n = 0; n < messages; ++n) {
             const QString& text = row[n];
@@ -144,7 +144,7 @@ class tst_catalogue : public QObject {
     void error_text_data() {
         QTest::addColumn<int>("language");
         for (int n = 0; n < languages; ++n)
-            QTest::newRow(qPrintable(doc->mg_lang_data[n].label.trimmed())) << n;
+            QTest::newRow(qPrintable(doc->texts.mg_lang_data[n].label.trimmed())) << n;
     }
     void error_text() {
         // The same font element in every row; only French adds its size.
@@ -152,7 +152,7 @@ class tst_catalogue : public QObject {
         const QString open =
             language == 4 ? u"<font color='#E51B16' size='14'>"_s : u"<font color='#E51B16'>"_s;
         const QRegularExpression form("^" + QRegularExpression::escape(open) + "[^<>]+</font>$");
-        const QString text = doc->ma_mg_message[language][1];
+        const QString text = doc->texts.ma_mg_message[language][1];
         QVERIFY2(form.match(text).hasMatch(), qPrintable(text));
     }
 
@@ -260,7 +260,7 @@ class tst_catalogue : public QObject {
         QFETCH(int, language);
         QFETCH(int, n);
         QFETCH(QString, text);
-        QCOMPARE(doc->ma_mg_message[language][n], text);
+        QCOMPARE(doc->texts.ma_mg_message[language][n], text);
     }
 
     void maker_addresses() {
@@ -269,7 +269,7 @@ class tst_catalogue : public QObject {
         QCOMPARE(maker::web_address(), url);
         QSet<QString> home_pages;
         for (int l = 0; l < languages; ++l) {
-            const QStringList& row = doc->ma_mg_message[l];
+            const QStringList& row = doc->texts.ma_mg_message[l];
             QCOMPARE(row[0], url);
             QCOMPARE(row[7], url + (l == 0 ? u"/cz/eula.html"_s : u"/en/eula.html"_s));
             QVERIFY2(row[8].startsWith(url + u'/'), qPrintable(row[8]));
@@ -288,27 +288,27 @@ class tst_catalogue : public QObject {
     void rights_notice_data() {
         QTest::addColumn<int>("language");
         for (int n = 0; n < languages; ++n)
-            QTest::newRow(qPrintable(doc->mg_lang_data[n].label.trimmed())) << n;
+            QTest::newRow(qPrintable(doc->texts.mg_lang_data[n].label.trimmed())) << n;
     }
     void rights_notice() {
         // Two lines: the same ownership line, then the reservation in the row's language.
         QFETCH(int, language);
-        const QString notice = doc->ma_mg_message[language][6];
+        const QString notice = doc->texts.ma_mg_message[language][6];
         const QStringList lines = notice.split(u"<br>"_s);
         QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines[0], doc->ma_mg_message[1][6].split(u"<br>"_s)[0]);
+        QCOMPARE(lines[0], doc->texts.ma_mg_message[1][6].split(u"<br>"_s)[0]);
         QVERIFY(!lines[1].trimmed().isEmpty());
         const bool english_reservation = lines[1] == u"All rights reserved."_s;
         QCOMPARE(english_reservation, language == 1 || language == 13);
     }
 
     void lookup_stays_inside() {
-        doc->mg_language = 4;
+        doc->prefs.mg_language = 4;
         QCOMPARE(doc->msg(30), u"Calculer "_s);
         QCOMPARE(doc->msg(-1), QString());
         QCOMPARE(doc->msg(messages), QString());
         for (int stray : {-1, languages, 1000}) {
-            doc->mg_language = stray;
+            doc->prefs.mg_language = stray;
             QCOMPARE(doc->msg(30), u"Calculate "_s);
         }
     }
@@ -349,14 +349,14 @@ class tst_catalogue : public QObject {
         QFETCH(int, orientation);
         QFETCH(int, device);
         QFETCH(QStringList, labels);
-        doc->mg_language = language;
-        doc->mg_orientation = orientation;
-        doc->mg_device = device;
+        doc->prefs.mg_language = language;
+        doc->layout.mg_orientation = orientation;
+        doc->device.mg_device = device;
         doc->name_products();
-        QCOMPARE(doc->mga_products.size(), 5);
+        QCOMPARE(doc->texts.mga_products.size(), 5);
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(doc->mga_products[i].label, labels[i]);
-            QCOMPARE(doc->mga_products[i].data, QString::number(i));
+            QCOMPARE(doc->texts.mga_products[i].label, labels[i]);
+            QCOMPARE(doc->texts.mga_products[i].data, QString::number(i));
         }
     }
 
@@ -395,17 +395,17 @@ class tst_catalogue : public QObject {
     void choice_labels() {
         QFETCH(int, language);
         QFETCH(QList<QStringList>, lists);
-        doc->mg_language = language;
+        doc->prefs.mg_language = language;
         doc->name_choice_lists();
-        QCOMPARE(doc->mg_format_data.size(), lists.size());
+        QCOMPARE(doc->input.mg_format_data.size(), lists.size());
         for (int i = 0; i < lists.size(); ++i) {
-            QCOMPARE(doc->mg_format_data[i].size(), lists[i].size());
+            QCOMPARE(doc->input.mg_format_data[i].size(), lists[i].size());
             for (int k = 0; k < lists[i].size(); ++k)
-                QCOMPARE(doc->mg_format_data[i][k].label, lists[i][k]);
+                QCOMPARE(doc->input.mg_format_data[i][k].label, lists[i][k]);
         }
-        doc->mg_language = 1;
+        doc->prefs.mg_language = 1;
         doc->name_choice_lists(); // the next language replaces every label
-        QCOMPARE(doc->mg_format_data[0][1].label, u"kg "_s);
+        QCOMPARE(doc->input.mg_format_data[0][1].label, u"kg "_s);
     }
 
     void text_forms_data() {

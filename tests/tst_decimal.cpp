@@ -202,8 +202,8 @@ void tst_decimal::writer_text_reads_back_within_its_precision() {
 void tst_decimal::controller_uses_its_fields() {
     app_fixture app;
     document_class& doc = app.make();
-    doc.mg_round = 10000000;
-    doc.mg_DP_round = 10;
+    doc.result.mg_round = 10000000;
+    doc.result.mg_DP_round = 10;
     QCOMPARE(fraction_text(doc.prepare3("70.5")), QString("141/2"));
     QCOMPARE(fraction_text(doc.prepare3("")), QString("0/1"));
     QCOMPARE(fraction_text(doc.prepare3(".")), QString("NaN/0"));
@@ -221,10 +221,10 @@ void tst_decimal::controller_uses_its_fields() {
     QCOMPARE(fraction_text(doc.multiplication({3, 4}, {2, 3}, true)), QString("1/2"));
     QCOMPARE(fraction_text(doc.division({2, 3}, {-4, 5}, true)), QString("-5/6"));
     // The controller's limit is the one the operations test.
-    doc.mg_nMax = 100;
+    doc.result.mg_nMax = 100;
     QCOMPARE(fraction_text(doc.multiplication({60, 1}, {2, 1}, true)), QString("NaN/NaN"));
     QCOMPARE(fraction_text(doc.convert_decimal("101")), QString("NaN/0"));
-    doc.mg_DP_round = 1;
+    doc.result.mg_DP_round = 1;
     QCOMPARE(doc.displayed_value(1482.75), QString("1483"));
 }
 

@@ -40,9 +40,9 @@ class tst_device : public QObject {
         QFETCH(QString, number);
         app_fixture app("en", QSize(410, 640), os);
         document_class& doc = app.make();
-        QCOMPARE(doc.mg_device, kind);
-        QCOMPARE(doc.mgDevice, model);
-        QCOMPARE(QString::number(doc.mg_number), number);
+        QCOMPARE(doc.device.mg_device, kind);
+        QCOMPARE(doc.device.mgDevice, model);
+        QCOMPARE(QString::number(doc.device.mg_number), number);
     }
 
     void language_and_units_data() {
@@ -70,20 +70,20 @@ class tst_device : public QObject {
         QFETCH(int, unit);
         app_fixture app(code);
         document_class& doc = app.make();
-        QCOMPARE(doc.mg_language, language);
-        QCOMPARE(doc.mga_format[0], unit);
-        QCOMPARE(doc.mga_format[1], unit);
-        QCOMPARE(doc.mga_format[2], 1); // female
-        QCOMPARE(doc.mga_format[3], 2); // moderate
+        QCOMPARE(doc.prefs.mg_language, language);
+        QCOMPARE(doc.input.mga_format[0], unit);
+        QCOMPARE(doc.input.mga_format[1], unit);
+        QCOMPARE(doc.input.mga_format[2], 1); // female
+        QCOMPARE(doc.input.mga_format[3], 2); // moderate
     }
 
     void settings_file_wins_over_detection() {
         app_fixture app("de");
         app.write_settings("mg_language_5;mg_format0_0;mg_format1_0;");
         document_class& doc = app.make();
-        QCOMPARE(doc.mg_language, 5);
-        QCOMPARE(doc.mga_format[0], 0);
-        QCOMPARE(doc.mga_format[1], 0);
+        QCOMPARE(doc.prefs.mg_language, 5);
+        QCOMPARE(doc.input.mga_format[0], 0);
+        QCOMPARE(doc.input.mga_format[1], 0);
     }
 };
 

@@ -11,13 +11,13 @@ class tst_energy : public QObject {
         form.choose(0, 0, 0, 2);
         form.type({"30", "150", "5", "10"});
         form.doc.calculate1();
-        QCOMPARE(form.doc.mg_result,
+        QCOMPARE(form.doc.result.mg_result,
                  QString("Total daily energy expenditure <br>TDEE = <b>2552.3</b> "
                          "<div class=\"fraction\"><div class=\"numerator\">Cal(kcal)</div>"
                          "<div class=\"divider\">/</div><div class=\"denominator\">day</div>"
                          "</div><br>Gender: Male<br>Age: 30<br>Height: 5(ft) 10(in)<br>"
                          "Weight: 150(lb)<br>Activity level: Moderate (3-5x week)<br>"));
-        QCOMPARE(form.doc.mg_value, QString("2552.28976025"));
+        QCOMPARE(form.doc.result.mg_value, QString("2552.28976025"));
     }
 
     void bmr_example_text() {
@@ -25,13 +25,13 @@ class tst_energy : public QObject {
         form.choose(0, 0, 0);
         form.type({"30", "150", "5", "10"});
         form.doc.calculate2();
-        QCOMPARE(form.doc.mg_result,
+        QCOMPARE(form.doc.result.mg_result,
                  QString("Basal metabolic rate <br>BMR = <b>1646.6</b> "
                          "<div class=\"fraction\"><div class=\"numerator\">Cal(kcal)</div>"
                          "<div class=\"divider\">/</div><div class=\"denominator\">day</div>"
                          "</div><br>Age: 30<br>Height: 5(ft) 10(in)<br>Weight: 150(lb)<br>"
                          "Gender: Male"));
-        QCOMPARE(form.doc.mg_value, QString("1646.638555"));
+        QCOMPARE(form.doc.result.mg_value, QString("1646.638555"));
     }
 
     void tdee_in_german() {
@@ -40,7 +40,7 @@ class tst_energy : public QObject {
         form.type({"30", "70", "175"});
         form.doc.calculate1();
         const QStringList lines = form.lines();
-        QVERIFY2(lines.size() > 1, qPrintable(form.doc.mg_result));
+        QVERIFY2(lines.size() > 1, qPrintable(form.doc.result.mg_result));
         QCOMPARE(lines[1], QString("<b>2555.6</b> <div class=\"fraction\">"
                                    "<div class=\"numerator\">kcal</div>"
                                    "<div class=\"divider\">/</div>"
@@ -119,7 +119,7 @@ class tst_energy : public QObject {
         scene == 1 ? form.doc.calculate1() : form.doc.calculate2();
         const QString failure = expected_failure(outcome);
         if (!failure.isEmpty())
-            QCOMPARE(form.doc.mg_result, failure);
+            QCOMPARE(form.doc.result.mg_result, failure);
         else
             QCOMPARE(form.bold_value(), outcome);
     }
@@ -143,7 +143,7 @@ class tst_energy : public QObject {
         form.choose(1, fields.size() == 4 ? 0 : 1);
         form.type(fields);
         form.doc.calculate2();
-        QVERIFY2(form.lines().contains(line), qPrintable(form.doc.mg_result));
+        QVERIFY2(form.lines().contains(line), qPrintable(form.doc.result.mg_result));
     }
 
     void weight_keeps_its_trailing_point() {
@@ -151,8 +151,8 @@ class tst_energy : public QObject {
         form.choose(1, 1);
         form.type({"30", "70.", "175"});
         form.doc.calculate2();
-        QVERIFY2(form.lines().contains("Weight: 70.(kg)"), qPrintable(form.doc.mg_result));
-        QCOMPARE(form.doc.mg_weight, 70.0);
+        QVERIFY2(form.lines().contains("Weight: 70.(kg)"), qPrintable(form.doc.result.mg_result));
+        QCOMPARE(form.doc.input.mg_weight, 70.0);
     }
 
     // A result sets slots, copies and history; the view opens only for a result.
@@ -163,13 +163,13 @@ class tst_energy : public QObject {
         form.doc.calculate1();
         QCOMPARE(form.slot(0), QString("25.5"));
         QCOMPARE(form.slot(3), QString("10"));
-        QCOMPARE(form.doc.mg_age, 25);
-        QCOMPARE(form.doc.mg_weight, 70.0);
-        QCOMPARE(form.doc.mg_height1, 5.0);
-        QCOMPARE(form.doc.mg_height2, 10.0);
-        QCOMPARE(form.doc.mga_history_count[1], 1);
-        QVERIFY(form.doc.mg_history[1].startsWith(form.doc.mg_result));
-        QVERIFY(!form.doc.mg_keyboard);
+        QCOMPARE(form.doc.input.mg_age, 25);
+        QCOMPARE(form.doc.input.mg_weight, 70.0);
+        QCOMPARE(form.doc.input.mg_height1, 5.0);
+        QCOMPARE(form.doc.input.mg_height2, 10.0);
+        QCOMPARE(form.doc.hist.mga_history_count[1], 1);
+        QVERIFY(form.doc.hist.mg_history[1].startsWith(form.doc.result.mg_result));
+        QVERIFY(!form.doc.result.mg_keyboard);
     }
 
     void failure_changes_nothing_else_data() {
@@ -193,24 +193,24 @@ class tst_energy : public QObject {
         form.choose(0, 0, 0, 3);
         document_class& doc = form.doc;
         for (int i = 1; i < 4; ++i)
-            doc.ma_mg_Coefficients[i][0].value = QString("old%1").arg(i);
-        doc.mg_age = 41;
-        doc.mg_weight = 81;
-        doc.mg_height1 = 6;
-        doc.mg_height2 = 2;
-        doc.mg_value = "before";
+            doc.input.ma_mg_Coefficients[i][0].value = QString("old%1").arg(i);
+        doc.input.mg_age = 41;
+        doc.input.mg_weight = 81;
+        doc.input.mg_height1 = 6;
+        doc.input.mg_height2 = 2;
+        doc.result.mg_value = "before";
         form.type(fields);
         scene == 1 ? doc.calculate1() : doc.calculate2();
-        QVERIFY(!doc.mg_result.isEmpty());
-        QCOMPARE(doc.mga_history_count[scene], 0);
-        QVERIFY(doc.mg_history[scene].isEmpty());
-        QCOMPARE(doc.mg_age, 41);
-        QCOMPARE(doc.mg_weight, 81.0);
-        QCOMPARE(doc.mg_height1, 6.0);
-        QCOMPARE(doc.mg_height2, 2.0);
-        QCOMPARE(doc.mg_value, QString("before"));
+        QVERIFY(!doc.result.mg_result.isEmpty());
+        QCOMPARE(doc.hist.mga_history_count[scene], 0);
+        QVERIFY(doc.hist.mg_history[scene].isEmpty());
+        QCOMPARE(doc.input.mg_age, 41);
+        QCOMPARE(doc.input.mg_weight, 81.0);
+        QCOMPARE(doc.input.mg_height1, 6.0);
+        QCOMPARE(doc.input.mg_height2, 2.0);
+        QCOMPARE(doc.result.mg_value, QString("before"));
         QCOMPARE((QStringList{form.slot(0), form.slot(1), form.slot(2), form.slot(3)}), slots);
-        QVERIFY(doc.mg_keyboard); // the keypad view stays
+        QVERIFY(doc.result.mg_keyboard); // the keypad view stays
     }
 };
 

@@ -50,8 +50,8 @@ void tst_forms::rows_and_lists() {
     QCOMPARE(screen_access::form_ui(doc).ma_btnFormats.size(), lists);
     QCOMPARE(screen_access::form_ui(doc).m_Gender != nullptr, lists > 2);
     QCOMPARE(screen_access::form_ui(doc).m_Activity != nullptr, lists > 3);
-    const QRect usable(doc.mg_LEFT, doc.mg_TOP, doc.mg_screen_width,
-                       screen_access::calc_ui(doc).band.top() - doc.mg_TOP);
+    const QRect usable(doc.layout.mg_LEFT, doc.layout.mg_TOP, doc.layout.mg_screen_width,
+                       screen_access::calc_ui(doc).band.top() - doc.layout.mg_TOP);
     for (int row = 0; row < rows; ++row) {
         display_field* f = field(doc, row);
         QVERIFY(f && f->isVisible());
@@ -66,7 +66,7 @@ void tst_forms::rows_and_lists() {
         drop_list* l = list(doc, k);
         QVERIFY(l && l->isVisible());
         QVERIFY2(usable.contains(l->geometry()), qPrintable(QString::number(k)));
-        QCOMPARE(l->currentIndex(), doc.mga_format[size_t(k)]);
+        QCOMPARE(l->currentIndex(), doc.input.mga_format[size_t(k)]);
         QCOMPARE(l->maxVisibleItems(), k == 3 ? 5 : 2);
         QVERIFY(!l->accessibleName().isEmpty());
         const auto& markers = screen_access::form_ui(doc).ma_Triangles[k];
@@ -81,7 +81,7 @@ void tst_forms::rows_and_lists() {
         QVERIFY(feet.right() < unit.left() && unit.right() < inches.left() &&
                 inches.right() < in.left());
         QCOMPARE(inches.top(), feet.top());
-        QVERIFY(in.right() < doc.mg_LEFT + doc.mg_screen_width);
+        QVERIFY(in.right() < doc.layout.mg_LEFT + doc.layout.mg_screen_width);
     }
     // No two pressable controls of the form overlap.
     QList<QWidget*> pressable;
@@ -109,8 +109,8 @@ void tst_forms::titles_fit_in_every_language() {
     QFETCH(QSize, screen);
     app_fixture app("en", screen);
     document_class& doc = app.start();
-    doc.mg_language = language;
-    doc.mga_format = {0, 0, 1, 2};
+    doc.prefs.mg_language = language;
+    doc.input.mga_format = {0, 0, 1, 2};
     for (int scene : {1, 2, 3}) {
         doc.btn_ProductClick(QStringLiteral("btn_Product_%1").arg(scene));
         settle();
@@ -128,8 +128,9 @@ void tst_forms::titles_fit_in_every_language() {
             QVERIFY2(!t->text().isEmpty(), qPrintable(what));
             QVERIFY2(QFontMetrics(t->font()).horizontalAdvance(t->text()) <= t->width(),
                      qPrintable(what));
-            QVERIFY2(t->geometry().left() >= doc.mg_LEFT, qPrintable(what));
-            QVERIFY2(t->geometry().right() < doc.mg_LEFT + doc.mg_screen_width, qPrintable(what));
+            QVERIFY2(t->geometry().left() >= doc.layout.mg_LEFT, qPrintable(what));
+            QVERIFY2(t->geometry().right() < doc.layout.mg_LEFT + doc.layout.mg_screen_width,
+                     qPrintable(what));
             for (QWidget* w : pressable)
                 QVERIFY2(!t->geometry().intersects(w->geometry()),
                          qPrintable(what + " " + w->objectName()));
@@ -143,7 +144,7 @@ void tst_forms::focus_and_frames() {
     calculator c(1);
     document_class& doc = c.doc();
     RUN(doc, "f1");
-    QCOMPARE(doc.mg_selected_index1, 1);
+    QCOMPARE(doc.nav.mg_selected_index1, 1);
     const int thick = doc.scale_x(4), thin = doc.scale_x(2);
     QCOMPARE(screen_access::form_ui(doc).ma_Rect[1]->outline_width(), thick);
     QCOMPARE(screen_access::form_ui(doc).ma_Rect[0]->outline_width(), thin);
@@ -155,7 +156,7 @@ void tst_forms::focus_and_frames() {
     drop_list* height = list(doc, 1);
     QTest::mouseClick(height, Qt::LeftButton, {}, height->rect().center());
     QVERIFY(height->is_open());
-    QCOMPARE(doc.mg_selected_index1, 2);
+    QCOMPARE(doc.nav.mg_selected_index1, 2);
     QVERIFY(!screen_access::form_ui(doc).ma_Triangles[1][0]->isVisible());
     QVERIFY(screen_access::form_ui(doc).ma_Triangles[1][1]->isVisible());
     height->close();
@@ -164,7 +165,7 @@ void tst_forms::focus_and_frames() {
     // The downward marker opens its list too.
     QTest::mouseClick(screen_access::form_ui(doc).ma_Triangles[0][0], Qt::LeftButton);
     QVERIFY(list(doc, 0)->is_open());
-    QCOMPARE(doc.mg_selected_index1, 1);
+    QCOMPARE(doc.nav.mg_selected_index1, 1);
     list(doc, 0)->close();
     QCOMPARE(screen_access::form_ui(doc).ma_Rect[1]->outline_width(), thick);
 }
@@ -181,10 +182,10 @@ void tst_forms::font_rule() {
     QFETCH(bool, large);
     app_fixture app;
     document_class& doc = app.start();
-    doc.mga_format = {1, 1, 1, 2};
-    doc.mg_weight = weight;
+    doc.input.mga_format = {1, 1, 1, 2};
+    doc.input.mg_weight = weight;
     doc.btn_ProductClick("btn_Product_2");
-    const int base = doc.mgla_scene[2][0][9].font;
+    const int base = doc.layout.mgla_scene[2][0][9].font;
     const int larger = base + doc.scale_font(6);
     QCOMPARE(field(doc, 1)->font().pixelSize(), large ? larger : base);
     // Every edit refits: one character less brings an eight-character value to the larger size.
@@ -220,9 +221,9 @@ void tst_forms::bmi_lock() {
     QCOMPARE(field(doc, 0)->selectable(), bmi_selectable);
     QCOMPARE(field(doc, 1)->selectable(), weight_selectable);
     // The lock lives in the slots too, so it outlives the form.
-    QCOMPARE(doc.ma_mg_Coefficients[4][0].selectable, bmi_selectable);
-    QCOMPARE(doc.ma_mg_Coefficients[1][0].selectable, weight_selectable);
-    QCOMPARE(doc.mg_selected_index1, focus);
+    QCOMPARE(doc.input.ma_mg_Coefficients[4][0].selectable, bmi_selectable);
+    QCOMPARE(doc.input.ma_mg_Coefficients[1][0].selectable, weight_selectable);
+    QCOMPARE(doc.nav.mg_selected_index1, focus);
     const QColor grey(0xcc, 0xcc, 0xcc), normal = to_qcolor(doc.current_theme().btnovercolor);
     QCOMPARE(screen_access::form_ui(doc).ma_Rect[0]->outline(), bmi_selectable ? normal : grey);
     QCOMPARE(screen_access::form_ui(doc).ma_Rect[1]->outline(), weight_selectable ? normal : grey);
@@ -242,17 +243,17 @@ void tst_forms::computed_value_lasts_until_the_next_edit() {
     QVERIFY(!field(doc, 0)->selectable());
     // The BMI calculation writes its value into the locked field without announcing a change.
     field(doc, 0)->setText("22.1");
-    doc.ma_mg_Coefficients[4][0].value = "22.1";
+    doc.input.ma_mg_Coefficients[4][0].value = "22.1";
     // A new weight unit leaves the computed value and its lock in place.
     RUN(doc, "l0=1");
     QCOMPARE(text_of(doc, 1), QString());
     QCOMPARE(text_of(doc, 0), QStringLiteral("22.1"));
     QVERIFY(!field(doc, 0)->selectable());
-    QCOMPARE(doc.ma_mg_Coefficients[4][0].value, QStringLiteral("22.1"));
+    QCOMPARE(doc.input.ma_mg_Coefficients[4][0].value, QStringLiteral("22.1"));
     // The next edit of any field empties it; the BMI holds text again only once typed.
     RUN(doc, "f2 \u2190");
     QCOMPARE(text_of(doc, 0), QString());
-    QCOMPARE(doc.ma_mg_Coefficients[4][0].value, QString());
+    QCOMPARE(doc.input.ma_mg_Coefficients[4][0].value, QString());
     QVERIFY(field(doc, 0)->selectable()); // both empty now
     QVERIFY(field(doc, 1)->selectable());
 }
@@ -297,13 +298,13 @@ void tst_forms::unit_changes() {
     document_class& doc = c.doc();
     RUN(doc, presses);
     QCOMPARE(texts(doc), expected);
-    const auto& f = doc.mga_format;
+    const auto& f = doc.input.mga_format;
     QCOMPARE(QStringLiteral("%1 %2 %3 %4").arg(f[0]).arg(f[1]).arg(f[2]).arg(f[3]), formats);
-    QVERIFY(!doc.mg_undo_full);
+    QVERIFY(!doc.hist.mg_undo_full);
     // The slots follow what is shown: a unit change never converts.
     const QStringList shown = expected.split('|');
-    QCOMPARE(doc.ma_mg_Coefficients[1][0].value, shown[1]);
-    QCOMPARE(doc.ma_mg_Coefficients[2][0].value, shown[2]);
+    QCOMPARE(doc.input.ma_mg_Coefficients[1][0].value, shown[1]);
+    QCOMPARE(doc.input.ma_mg_Coefficients[2][0].value, shown[2]);
     if (shown.size() == 3) {
         QVERIFY(!find_control(doc, "field_3_0"));
         QCOMPARE(screen_access::form_ui(doc).ma_Titles.size(),
@@ -315,16 +316,16 @@ void tst_forms::list_opening_returns_to_the_keypad() {
     calculator c(1);
     document_class& doc = c.doc();
     doc.button_hide();
-    QVERIFY(!doc.mg_keyboard);
+    QVERIFY(!doc.result.mg_keyboard);
     QVERIFY(!key(doc, "7")->isVisible());
     QTest::mouseClick(list(doc, 2), Qt::LeftButton, {}, list(doc, 2)->rect().center());
-    QVERIFY(doc.mg_keyboard);
+    QVERIFY(doc.result.mg_keyboard);
     QVERIFY(key(doc, "7")->isVisible());
     list(doc, 2)->close();
     // A tap on a field returns to the keypad as well.
     doc.button_hide();
     RUN(doc, "f0");
-    QVERIFY(doc.mg_keyboard);
+    QVERIFY(doc.result.mg_keyboard);
 }
 
 QTEST_MAIN(tst_forms)

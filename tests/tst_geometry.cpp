@@ -12,11 +12,11 @@ class tst_geometry : public QObject {
 
     // A controller whose display is the given size, with the geometry taken from one pass.
     static void lay_out(document_class& doc) {
-        doc.mga_stack = {1};
-        doc.mg_resizing = false;
+        doc.layout.mga_stack = {1};
+        doc.layout.mg_resizing = false;
         QCOMPARE(doc.processResize(1), 1);
-        doc.mg_resizing = false;
-        doc.mga_stack.clear();
+        doc.layout.mg_resizing = false;
+        doc.layout.mga_stack.clear();
     }
 
   private Q_SLOTS:
@@ -89,19 +89,20 @@ class tst_geometry : public QObject {
             app.facts.manufacturer = "Android";
         document_class& doc = app.make();
         lay_out(doc);
-        QCOMPARE(QString("%1 %2").arg(doc.mg_marginTop).arg(doc.mg_marginBottom), margins);
-        QCOMPARE(QString("%1 %2").arg(doc.mg_LEFT).arg(doc.mg_TOP), offset);
-        QCOMPARE(QSize(doc.mg_screen_width, doc.mg_screen_height), usable);
-        QCOMPARE(doc.mg_orientation, orientation);
+        QCOMPARE(QString("%1 %2").arg(doc.layout.mg_marginTop).arg(doc.layout.mg_marginBottom),
+                 margins);
+        QCOMPARE(QString("%1 %2").arg(doc.layout.mg_LEFT).arg(doc.layout.mg_TOP), offset);
+        QCOMPARE(QSize(doc.layout.mg_screen_width, doc.layout.mg_screen_height), usable);
+        QCOMPARE(doc.layout.mg_orientation, orientation);
     }
 
     // A device that is not an iPhone keeps whatever margins it had.
     void safe_area_only_on_iphones() {
         app_fixture app("en", QSize(2048, 2732), "iPadOS 16 iPad13,4");
         document_class& doc = app.make();
-        doc.mg_marginTop = 7;
+        doc.layout.mg_marginTop = 7;
         QVERIFY(!doc.is_safe_area(2048, 2732));
-        QCOMPARE(doc.mg_marginTop, 7);
+        QCOMPARE(doc.layout.mg_marginTop, 7);
     }
 
     // A desktop run previews an Android phone's system bars with --visible-height.
@@ -158,9 +159,9 @@ class tst_geometry : public QObject {
         QFETCH(int, expected);
         app_fixture app;
         document_class& doc = app.make();
-        doc.mg_screen_width = usable.width();
-        doc.mg_screen_height = usable.height();
-        doc.mg_orientation = orientation;
+        doc.layout.mg_screen_width = usable.width();
+        doc.layout.mg_screen_height = usable.height();
+        doc.layout.mg_orientation = orientation;
         QCOMPARE(doc.recalculate(value, mode, swap), expected);
     }
 
@@ -190,9 +191,9 @@ class tst_geometry : public QObject {
         app_fixture app("en", screen, os);
         document_class& doc = app.make();
         lay_out(doc);
-        doc.mg_scene = scene;
+        doc.nav.mg_scene = scene;
         doc.resize_elements();
-        const layout_slot& s = doc.mgla_scene[scene][doc.mg_orientation][slot];
+        const layout_slot& s = doc.layout.mgla_scene[scene][doc.layout.mg_orientation][slot];
         QCOMPARE(QString("%1 %2 %3 %4 %5").arg(s.x).arg(s.y).arg(s.width).arg(s.height).arg(s.font),
                  scaled);
     }
@@ -211,14 +212,14 @@ class tst_geometry : public QObject {
         QFETCH(int, width);
         app_fixture app("en", QSize(full, 2688), "Linux");
         document_class& doc = app.make();
-        doc.mg_screen_width = full - 2 * left;
-        doc.mg_screen_height = 2688;
-        doc.mg_orientation = 0;
-        doc.mg_LEFT = left; // the slot's design x is 0, so its scaled x is the left offset
-        doc.mg_scene = 0;
+        doc.layout.mg_screen_width = full - 2 * left;
+        doc.layout.mg_screen_height = 2688;
+        doc.layout.mg_orientation = 0;
+        doc.layout.mg_LEFT = left; // the slot's design x is 0, so its scaled x is the left offset
+        doc.nav.mg_scene = 0;
         doc.resize_elements();
-        QCOMPARE(doc.mgla_scene[0][0][0].x, left);
-        QCOMPARE(doc.mgla_scene[0][0][0].width, width);
+        QCOMPARE(doc.layout.mgla_scene[0][0][0].x, left);
+        QCOMPARE(doc.layout.mgla_scene[0][0][0].width, width);
     }
 
     void base_fonts_data() {
@@ -235,17 +236,17 @@ class tst_geometry : public QObject {
         QFETCH(QString, fonts);
         app_fixture app;
         document_class& doc = app.make();
-        doc.mg_screen_width = usable.width();
-        doc.mg_screen_height = usable.height();
-        doc.mg_orientation = orientation;
+        doc.layout.mg_screen_width = usable.width();
+        doc.layout.mg_screen_height = usable.height();
+        doc.layout.mg_orientation = orientation;
         doc.resize_elements();
         QCOMPARE(QString("%1 %2 %3")
-                     .arg(doc.mgl_style0_size)
-                     .arg(doc.mgl_style1_size)
-                     .arg(doc.mgl_btns_e_size),
+                     .arg(doc.layout.mgl_style0_size)
+                     .arg(doc.layout.mgl_style1_size)
+                     .arg(doc.layout.mgl_btns_e_size),
                  fonts);
-        QCOMPARE(doc.m_row, 4);
-        QCOMPARE(doc.m_col, 4);
+        QCOMPARE(doc.layout.m_row, 4);
+        QCOMPARE(doc.layout.m_col, 4);
     }
 
     // ---- Layout passes ----------------------------------------------------------------------
@@ -270,20 +271,20 @@ class tst_geometry : public QObject {
         app_fixture app("en", screen);
         document_class& doc = app.make();
         doc.m_display->resize(screen);
-        doc.mga_stack = first ? QList<double>{5, 6} : QList<double>{4, 5};
-        doc.mg_resizing = busy;
-        const int before = doc.mg_screen_width;
+        doc.layout.mga_stack = first ? QList<double>{5, 6} : QList<double>{4, 5};
+        doc.layout.mg_resizing = busy;
+        const int before = doc.layout.mg_screen_width;
         QCOMPARE(doc.processResize(5), answer);
         if (answer == -2) {
-            QVERIFY(!doc.mg_resizing);             // released for the next attempt
-            QCOMPARE(doc.mg_screen_width, before); // geometry left alone
-            QVERIFY(doc.m_resize_attached);
+            QVERIFY(!doc.layout.mg_resizing);             // released for the next attempt
+            QCOMPARE(doc.layout.mg_screen_width, before); // geometry left alone
+            QVERIFY(doc.layout.m_resize_attached);
         }
         if (answer == 1) {
-            QVERIFY(doc.mg_resizing); // the caller ends the pass
-            QVERIFY(doc.m_resize_attached);
+            QVERIFY(doc.layout.mg_resizing); // the caller ends the pass
+            QVERIFY(doc.layout.m_resize_attached);
         }
-        doc.mg_resizing = false;
+        doc.layout.mg_resizing = false;
     }
 
     // The display reports no width at first; the start-up routine keeps the event loop
@@ -296,14 +297,14 @@ class tst_geometry : public QObject {
         doc.show_screen(0);
         QTest::qWait(120); // several retries, and the event loop still runs
         QCOMPARE(built.count(), 0);
-        QVERIFY(!doc.mg_resizing);
-        QCOMPARE(doc.mga_stack.size(), 1);
+        QVERIFY(!doc.layout.mg_resizing);
+        QCOMPARE(doc.layout.mga_stack.size(), 1);
         doc.m_display->resize(410, 640);
-        QTRY_VERIFY(doc.mg_done);
-        QCOMPARE(doc.mg_screen_width, 410);
-        QCOMPARE(doc.mg_screen_height, 640);
-        QVERIFY(doc.mga_stack.isEmpty());
-        QVERIFY(!doc.mg_resizing);
+        QTRY_VERIFY(doc.nav.mg_done);
+        QCOMPARE(doc.layout.mg_screen_width, 410);
+        QCOMPARE(doc.layout.mg_screen_height, 640);
+        QVERIFY(doc.layout.mga_stack.isEmpty());
+        QVERIFY(!doc.layout.mg_resizing);
         QVERIFY(find_control(doc, "btn_Product_1"));
     }
 
@@ -312,37 +313,37 @@ class tst_geometry : public QObject {
     void rotation_rebuilds_start_screen() {
         app_fixture app("en", QSize(410, 640));
         document_class& doc = app.start();
-        QTRY_VERIFY(doc.mg_done);
-        QVERIFY(doc.m_resize_attached);
+        QTRY_VERIFY(doc.nav.mg_done);
+        QVERIFY(doc.layout.m_resize_attached);
         QSignalSpy built(&doc, &document_class::screen_built);
         doc.m_display->resize(640, 410);
         QTRY_COMPARE(built.count(), 1);
-        QCOMPARE(doc.mg_orientation, 1);
-        QCOMPARE(doc.mg_screen_width, 640);
-        QCOMPARE(doc.mg_screen_height, 410);
-        QVERIFY(doc.mga_stack.isEmpty());
-        QVERIFY(!doc.mg_resizing);
-        QVERIFY(doc.m_resize_attached);
+        QCOMPARE(doc.layout.mg_orientation, 1);
+        QCOMPARE(doc.layout.mg_screen_width, 640);
+        QCOMPARE(doc.layout.mg_screen_height, 410);
+        QVERIFY(doc.layout.mga_stack.isEmpty());
+        QVERIFY(!doc.layout.mg_resizing);
+        QVERIFY(doc.layout.m_resize_attached);
 
         doc.handleResize(); // same size again
         settle(60);
         QCOMPARE(built.count(), 1);
-        QVERIFY(doc.mga_stack.isEmpty());
-        QVERIFY(doc.m_resize_attached);
+        QVERIFY(doc.layout.mga_stack.isEmpty());
+        QVERIFY(doc.layout.m_resize_attached);
     }
 
     // A request that finds another pass in line waits for it, without blocking.
     void queued_request_waits_its_turn() {
         app_fixture app("en", QSize(410, 640));
         document_class& doc = app.start();
-        QTRY_VERIFY(doc.mg_done);
-        doc.mga_stack = {1}; // an older request still in line
+        QTRY_VERIFY(doc.nav.mg_done);
+        doc.layout.mga_stack = {1}; // an older request still in line
         doc.m_display->resize(640, 410);
-        QTRY_COMPARE(doc.mga_stack.size(), 2);
-        QCOMPARE(doc.mg_orientation, 0); // not laid out yet
-        doc.mga_stack.removeFirst();     // the older request ends
-        QTRY_COMPARE(doc.mg_orientation, 1);
-        QTRY_VERIFY(doc.mga_stack.isEmpty());
+        QTRY_COMPARE(doc.layout.mga_stack.size(), 2);
+        QCOMPARE(doc.layout.mg_orientation, 0); // not laid out yet
+        doc.layout.mga_stack.removeFirst();     // the older request ends
+        QTRY_COMPARE(doc.layout.mg_orientation, 1);
+        QTRY_VERIFY(doc.layout.mga_stack.isEmpty());
     }
 
     // Emptying the token list (entering a calculator) drops a waiting request for good,
@@ -350,15 +351,15 @@ class tst_geometry : public QObject {
     void dropped_request_does_not_hold_up_later_ones() {
         app_fixture app("en", QSize(410, 640));
         document_class& doc = app.start();
-        QTRY_VERIFY(doc.mg_done);
+        QTRY_VERIFY(doc.nav.mg_done);
         doc.m_display->resize(30, 410); // too small: the request waits
-        QTRY_COMPARE(doc.mga_stack.size(), 1);
-        doc.mga_stack.clear();
+        QTRY_COMPARE(doc.layout.mga_stack.size(), 1);
+        doc.layout.mga_stack.clear();
         settle(60);
-        QVERIFY(doc.m_resize_attached);
+        QVERIFY(doc.layout.m_resize_attached);
         doc.m_display->resize(640, 410);
-        QTRY_COMPARE(doc.mg_orientation, 1);
-        QVERIFY(doc.mga_stack.isEmpty());
+        QTRY_COMPARE(doc.layout.mg_orientation, 1);
+        QVERIFY(doc.layout.mga_stack.isEmpty());
     }
 
     // Attaching twice leaves one connection, so one detach silences the handler.
@@ -370,11 +371,11 @@ class tst_geometry : public QObject {
         doc.attach_resize_handler();
         doc.attach_resize_handler();
         doc.detach_resize_handler();
-        QVERIFY(!doc.m_resize_attached);
+        QVERIFY(!doc.layout.m_resize_attached);
         doc.m_display->resize(500, 700);
         settle(60);
-        QCOMPARE(doc.mg_screen_width, 640); // never laid out: start value
-        QCOMPARE(doc.mg_screen_height, 410);
+        QCOMPARE(doc.layout.mg_screen_width, 640); // never laid out: start value
+        QCOMPARE(doc.layout.mg_screen_height, 410);
     }
 
     // A rotation while a calculator shows typed values rebuilds it with the same values;
@@ -382,10 +383,10 @@ class tst_geometry : public QObject {
     void rotation_keeps_typed_values() {
         app_fixture app("en", QSize(410, 640));
         document_class& doc = app.start();
-        QTRY_VERIFY(doc.mg_done);
-        doc.mga_format[1] = 1; // cm: three rows
+        QTRY_VERIFY(doc.nav.mg_done);
+        doc.input.mga_format[1] = 1; // cm: three rows
         doc.btn_ProductClick("btn_Product_1");
-        QCOMPARE(doc.mg_scene, 1);
+        QCOMPARE(doc.nav.mg_scene, 1);
         const QStringList typed{"30", "70.5", "."};
         const bool form_built = screen_access::form_ui(doc).ma_textFields.size() >= 3;
         if (!form_built) { // stand-in fields until the calculator form builds its own
@@ -403,12 +404,12 @@ class tst_geometry : public QObject {
         doc.m_display->resize(640, 410);
         QTRY_COMPARE(built.count(), 1);
         QCOMPARE(built.first().first().toInt(), 1);
-        QCOMPARE(doc.mg_orientation, 1);
-        QCOMPARE(doc.mg_age, 30);
-        QCOMPARE(doc.mg_weight, 70.5);
-        QCOMPARE(doc.ma_mg_Coefficients[0][0].value, QString("30"));
-        QCOMPARE(doc.ma_mg_Coefficients[1][0].value, QString("70.5"));
-        QCOMPARE(doc.ma_mg_Coefficients[2][0].value, QString());
+        QCOMPARE(doc.layout.mg_orientation, 1);
+        QCOMPARE(doc.input.mg_age, 30);
+        QCOMPARE(doc.input.mg_weight, 70.5);
+        QCOMPARE(doc.input.ma_mg_Coefficients[0][0].value, QString("30"));
+        QCOMPARE(doc.input.ma_mg_Coefficients[1][0].value, QString("70.5"));
+        QCOMPARE(doc.input.ma_mg_Coefficients[2][0].value, QString());
         if (form_built) {
             QCOMPARE(screen_access::form_ui(doc).ma_textFields[0][0]->text(), QString("30"));
             QCOMPARE(screen_access::form_ui(doc).ma_textFields[1][0]->text(), QString("70.5"));

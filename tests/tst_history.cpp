@@ -18,17 +18,17 @@ document_class& enter(app_fixture& app, int scene) {
 
 // Records a calculation whose inputs carry its number n.
 void calculate(document_class& doc, int n, const QString& text) {
-    const int first = doc.mg_scene == 3 ? 4 : 0;
-    doc.ma_mg_Coefficients[first][0].value = QString::number(n);
-    doc.ma_mg_Coefficients[1][0].value = QString::number(50 + n);
+    const int first = doc.nav.mg_scene == 3 ? 4 : 0;
+    doc.input.ma_mg_Coefficients[first][0].value = QString::number(n);
+    doc.input.ma_mg_Coefficients[1][0].value = QString::number(50 + n);
     doc.record_calculation(text);
-    doc.mg_is_solved = true;
+    doc.result.mg_is_solved = true;
     doc.update_toolbar();
 }
 
 // The toolbar as a user sees it: position, then the enabled buttons.
 QString toolbar(document_class& doc) {
-    QString s = QString("p%1").arg(doc.mg_h_postion);
+    QString s = QString("p%1").arg(doc.hist.mg_h_postion);
     const auto on = [](flat_button* b) { return b && b->isEnabled(); };
     if (on(screen_access::calc_ui(doc).btn_history)) s += " history";
     if (on(screen_access::calc_ui(doc).btn_back)) s += " back";
@@ -49,7 +49,7 @@ QString step(document_class& doc, const QString& command) {
 }
 
 void type(document_class& doc, int row, const QString& digits) {
-    doc.mg_selected_index1 = row;
+    doc.nav.mg_selected_index1 = row;
     for (const QChar c : digits)
         doc.process_button(QString(c), QString(c));
 }
@@ -84,12 +84,12 @@ class tst_history : public QObject {
         QStringList expected;
         for (int n = calculations; n >= oldest; --n)
             expected << entry.arg(n) + dashes;
-        QCOMPARE(doc.mg_history[scene], expected.join("<br><br>"));
-        QCOMPARE(doc.mga_history_count[scene], 25);
-        QCOMPARE(doc.ma_mg_history[scene].size(), 25);
-        const history& first = doc.ma_mg_history[scene].first();
+        QCOMPARE(doc.hist.mg_history[scene], expected.join("<br><br>"));
+        QCOMPARE(doc.hist.mga_history_count[scene], 25);
+        QCOMPARE(doc.hist.ma_mg_history[scene].size(), 25);
+        const history& first = doc.hist.ma_mg_history[scene].first();
         QCOMPARE(scene == 3 ? first.mg_bmi : first.mg_age, QString::number(oldest));
-        QCOMPARE(doc.mg_h_postion, 25);
+        QCOMPARE(doc.hist.mg_h_postion, 25);
     }
 
     void back_and_forward_over_three_calculations() {
@@ -127,44 +127,44 @@ class tst_history : public QObject {
     void a_step_restores_the_selections_of_its_moment() {
         app_fixture app;
         document_class& doc = enter(app, 2);
-        doc.mga_format = {1, 1, 0, 4}; // kg, cm, the other gender, the last activity level
+        doc.input.mga_format = {1, 1, 0, 4}; // kg, cm, the other gender, the last activity level
         calculate(doc, 1, "BMR 1");
-        doc.mga_format = {1, 1, 1, 0};
+        doc.input.mga_format = {1, 1, 1, 0};
         calculate(doc, 2, "BMR 2");
-        doc.mg_h_postion = 1;
+        doc.hist.mg_h_postion = 1;
         doc.history_back();
-        QCOMPARE(doc.mga_format, (std::array<int, 4>{1, 1, 0, 4}));
+        QCOMPARE(doc.input.mga_format, (std::array<int, 4>{1, 1, 0, 4}));
     }
 
     void a_computed_bmi_comes_back_locked_with_the_weight_focused() {
         app_fixture app;
         document_class& doc = enter(app, 3);
-        doc.ma_mg_Coefficients[4][0] = {"22.9", false}; // computed
-        doc.ma_mg_Coefficients[1][0] = {"70", true};
-        doc.ma_mg_Coefficients[2][0] = {"175", true};
-        doc.mga_format = {1, 1, 1, 3};
+        doc.input.ma_mg_Coefficients[4][0] = {"22.9", false}; // computed
+        doc.input.ma_mg_Coefficients[1][0] = {"70", true};
+        doc.input.ma_mg_Coefficients[2][0] = {"175", true};
+        doc.input.mga_format = {1, 1, 1, 3};
         doc.record_calculation("BMI");
-        doc.ma_mg_Coefficients[4][0] = {"", true};
-        doc.mga_format = {0, 0, 1, 2};
-        doc.mg_h_postion = 1;
+        doc.input.ma_mg_Coefficients[4][0] = {"", true};
+        doc.input.mga_format = {0, 0, 1, 2};
+        doc.hist.mg_h_postion = 1;
         doc.history_back();
-        QCOMPARE(doc.mg_selected_index1, 1);
-        QCOMPARE(doc.ma_mg_Coefficients[4][0].value, QString("22.9"));
-        QVERIFY(!doc.ma_mg_Coefficients[4][0].selectable);
-        QCOMPARE(doc.mga_format, (std::array<int, 4>{1, 1, 1, 3}));
+        QCOMPARE(doc.nav.mg_selected_index1, 1);
+        QCOMPARE(doc.input.ma_mg_Coefficients[4][0].value, QString("22.9"));
+        QVERIFY(!doc.input.ma_mg_Coefficients[4][0].selectable);
+        QCOMPARE(doc.input.mga_format, (std::array<int, 4>{1, 1, 1, 3}));
         QCOMPARE(field_text(doc, 0), QString("22.9"));
     }
 
     void an_out_of_range_selection_comes_back_as_the_first() {
         app_fixture app;
         document_class& doc = enter(app, 1);
-        doc.ma_mg_history[1] << history{};
-        doc.ma_mg_history[1].last().mga_format = {1, 7, -1, 9};
-        doc.mga_history_count[1] = 1;
-        doc.mg_history[1] = "x" + dashes;
-        doc.mg_h_postion = 0;
+        doc.hist.ma_mg_history[1] << history{};
+        doc.hist.ma_mg_history[1].last().mga_format = {1, 7, -1, 9};
+        doc.hist.mga_history_count[1] = 1;
+        doc.hist.mg_history[1] = "x" + dashes;
+        doc.hist.mg_h_postion = 0;
         doc.show_instance();
-        QCOMPARE(doc.mga_format, (std::array<int, 4>{1, 0, 0, 0}));
+        QCOMPARE(doc.input.mga_format, (std::array<int, 4>{1, 0, 0, 0}));
     }
 
     void undo_after_a_clear_data() {
@@ -185,7 +185,7 @@ class tst_history : public QObject {
         type(doc, 0, "35");
         type(doc, 1, "70");
         type(doc, 2, "175");
-        doc.mg_selected_index1 = 0;
+        doc.nav.mg_selected_index1 = 0;
         for (const QString& c : commands) {
             doc.process_button(c, c == "btn_undo" ? QString() : c);
             if (c == "C" || c == "CE") QCOMPARE(toolbar(doc), QString("p0 undo"));
@@ -204,8 +204,8 @@ class tst_history : public QObject {
         doc.update_toolbar();
         QCOMPARE(toolbar(doc), QString("p0"));
         calculate(doc, 4, "TDEE 4");
-        QCOMPARE(doc.mga_history_count[1], 1);
-        QCOMPARE(doc.mg_history[1], "TDEE 4" + dashes);
+        QCOMPARE(doc.hist.mga_history_count[1], 1);
+        QCOMPARE(doc.hist.mg_history[1], "TDEE 4" + dashes);
     }
 
     void histories_are_per_calculator() {
@@ -217,10 +217,10 @@ class tst_history : public QObject {
         settle();
         doc.btn_ProductClick("btn_Product_2");
         settle();
-        QCOMPARE(doc.mg_scene, 2);
+        QCOMPARE(doc.nav.mg_scene, 2);
         doc.update_toolbar();
         QCOMPARE(toolbar(doc), QString("p0"));
-        QCOMPARE(doc.mga_history_count[1], 3);
+        QCOMPARE(doc.hist.mga_history_count[1], 3);
     }
 };
 

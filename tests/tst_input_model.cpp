@@ -19,7 +19,7 @@ void make_fields(document_class& doc, const QStringList& texts) {
 
 QStringList slot_values(const document_class& doc) {
     QStringList v;
-    for (const auto& slot : doc.ma_mg_Coefficients)
+    for (const auto& slot : doc.input.ma_mg_Coefficients)
         v << slot[0].value;
     return v;
 }
@@ -33,12 +33,12 @@ class tst_input_model : public QObject {
     void construction() {
         app_fixture app("en");
         document_class& doc = app.make();
-        QCOMPARE(doc.ma_mg_Coefficients.size(), 5);
-        QCOMPARE(doc.mg_format_data.size(), 4);
-        QCOMPARE(doc.mg_format_data[3].size(), 5);
-        QCOMPARE(doc.mg_format_data[3][2].coef, QString("1.55"));
-        QCOMPARE(doc.mg_format_data[1][1].data, QString("1"));
-        for (const auto& slot : doc.ma_mg_Coefficients) {
+        QCOMPARE(doc.input.ma_mg_Coefficients.size(), 5);
+        QCOMPARE(doc.input.mg_format_data.size(), 4);
+        QCOMPARE(doc.input.mg_format_data[3].size(), 5);
+        QCOMPARE(doc.input.mg_format_data[3][2].coef, QString("1.55"));
+        QCOMPARE(doc.input.mg_format_data[1][1].data, QString("1"));
+        for (const auto& slot : doc.input.ma_mg_Coefficients) {
             QVERIFY(slot[0].value.isEmpty());
             QVERIFY(slot[0].selectable);
         }
@@ -78,10 +78,10 @@ class tst_input_model : public QObject {
         QFETCH(QStringList, slots_out);
         app_fixture app("en");
         document_class& doc = app.make();
-        doc.ma_mg_Coefficients[0][0].value = "41"; // typed on another calculator
-        doc.ma_mg_Coefficients[3][0].value = "9";
-        doc.mg_scene = scene;
-        doc.mga_format[1] = height_unit;
+        doc.input.ma_mg_Coefficients[0][0].value = "41"; // typed on another calculator
+        doc.input.ma_mg_Coefficients[3][0].value = "9";
+        doc.nav.mg_scene = scene;
+        doc.input.mga_format[1] = height_unit;
         make_fields(doc, fields);
         doc.update_data_in();
         QCOMPARE(slot_values(doc), slots_in);
@@ -92,27 +92,27 @@ class tst_input_model : public QObject {
     void copies_are_read_from_slots() {
         app_fixture app("en");
         document_class& doc = app.make();
-        doc.mg_scene = 1;
-        doc.mga_format[1] = 0;
+        doc.nav.mg_scene = 1;
+        doc.input.mga_format[1] = 0;
         make_fields(doc, {"25.9", "150", "5", "10"});
         doc.update_data_in();
-        QCOMPARE(doc.mg_age, 25);
-        QCOMPARE(doc.mg_weight, 150.0);
-        QCOMPARE(doc.mg_height1, 5.0);
-        QCOMPARE(doc.mg_height2, 10.0);
-        QCOMPARE(doc.mg_bmi, 0.0);
+        QCOMPARE(doc.input.mg_age, 25);
+        QCOMPARE(doc.input.mg_weight, 150.0);
+        QCOMPARE(doc.input.mg_height1, 5.0);
+        QCOMPARE(doc.input.mg_height2, 10.0);
+        QCOMPARE(doc.input.mg_bmi, 0.0);
     }
 
     void nothing_happens_outside_a_calculator() {
         app_fixture app("en");
         document_class& doc = app.make();
         for (int scene : {0, 4}) {
-            doc.mg_scene = scene;
-            doc.mg_weight = 70;
+            doc.nav.mg_scene = scene;
+            doc.input.mg_weight = 70;
             make_fields(doc, {"1", "2", "3"});
             doc.update_data_in();
             doc.update_data_out();
-            QCOMPARE(doc.mg_weight, 70.0);
+            QCOMPARE(doc.input.mg_weight, 70.0);
             QCOMPARE(slot_values(doc), (QStringList{"", "", "", "", ""}));
         }
     }
@@ -120,17 +120,18 @@ class tst_input_model : public QObject {
     void clear_empties_every_slot() {
         app_fixture app("en");
         document_class& doc = app.make();
-        for (auto& slot : doc.ma_mg_Coefficients) {
+        for (auto& slot : doc.input.ma_mg_Coefficients) {
             slot[0].value = "12";
             slot[0].selectable = false;
         }
-        doc.mg_scene = 1;
+        doc.nav.mg_scene = 1;
         doc.clear_data_in();
         QCOMPARE(slot_values(doc), (QStringList{"", "", "", "", ""}));
-        QVERIFY(!doc.ma_mg_Coefficients[4][0].selectable); // flags matter on the BMI screen only
-        doc.mg_scene = 3;
+        QVERIFY(
+            !doc.input.ma_mg_Coefficients[4][0].selectable); // flags matter on the BMI screen only
+        doc.nav.mg_scene = 3;
         doc.clear_data_in();
-        for (const auto& slot : doc.ma_mg_Coefficients)
+        for (const auto& slot : doc.input.ma_mg_Coefficients)
             QVERIFY(slot[0].selectable);
     }
 };

@@ -8,17 +8,17 @@ namespace {
 bool calculations_ready() {
     calculator c(1);
     c.doc().calculate1(); // empty fields: a message
-    return !c.doc().mg_result.isEmpty();
+    return !c.doc().result.mg_result.isEmpty();
 }
 bool history_ready() {
     calculator c(1);
     c.doc().record_calculation("x");
-    return c.doc().mga_history_count[1] == 1;
+    return c.doc().hist.mga_history_count[1] == 1;
 }
 bool undo_ready() {
     calculator c(1);
     c.doc().take_undo();
-    return c.doc().mg_undo_full;
+    return c.doc().hist.mg_undo_full;
 }
 
 } // namespace
@@ -54,7 +54,7 @@ void tst_keypad::key_table_data() {
 void tst_keypad::key_table() {
     QFETCH(int, orientation);
     calculator c(1);
-    const auto& keys = c.doc().mg_buttons_data[size_t(orientation)];
+    const auto& keys = c.doc().keypad.mg_buttons_data[size_t(orientation)];
     QCOMPARE(keys.size(), 16);
     QStringList labels;
     for (const key_record& k : keys)
@@ -65,8 +65,9 @@ void tst_keypad::key_table() {
     QCOMPARE(keys[14].width, 0);
     QCOMPARE(keys[15].type, int(key_type::period));
     QCOMPARE(keys[3].style, QStringLiteral("btn_style2"));
-    QCOMPARE(c.doc().mg_buttons_standard[size_t(orientation)].width, orientation == 0 ? 101 : 158);
-    QCOMPARE(c.doc().mga_buttons_number[size_t(orientation)].c_n, 4);
+    QCOMPARE(c.doc().layout.mg_buttons_standard[size_t(orientation)].width,
+             orientation == 0 ? 101 : 158);
+    QCOMPARE(c.doc().layout.mga_buttons_number[size_t(orientation)].c_n, 4);
 }
 
 void tst_keypad::typing_data() {
@@ -112,7 +113,7 @@ void tst_keypad::typing() {
     QCOMPARE(text_of(c.doc(), row), expected);
     // Every digit copies the fields into the model; a text shown is a text stored.
     if (!expected.isEmpty() && presses.back().isDigit())
-        QCOMPARE(c.doc().ma_mg_Coefficients[c.doc().slot_of_row(row)][0].value, expected);
+        QCOMPARE(c.doc().input.ma_mg_Coefficients[c.doc().slot_of_row(row)][0].value, expected);
 }
 
 void tst_keypad::period_key_follows_the_lock_data() {
@@ -140,8 +141,8 @@ void tst_keypad::period_key_follows_the_lock() {
     flat_button* period = key(c.doc(), ".");
     QVERIFY(period);
     QCOMPARE(period->isEnabled(), period_enabled);
-    QCOMPARE(c.doc().mg_period, !period_enabled);
-    QCOMPARE(c.doc().mg_LastKey, last_key);
+    QCOMPARE(c.doc().keypad.mg_period, !period_enabled);
+    QCOMPARE(c.doc().keypad.mg_LastKey, last_key);
     // A disabled key keeps its face and shows its label in red.
     QCOMPARE(period->current_faces().text_disabled, QColor(0xff, 0x00, 0x00));
     QCOMPARE(period->current_faces().disabled.isValid() ? period->current_faces().disabled
@@ -165,9 +166,9 @@ void tst_keypad::command_buttons_are_routed_by_name() {
     doc.process_button("14", ""); // the placeholder sends nothing
     QCOMPARE(text_of(doc, 0), QStringLiteral("13"));
     // A focus beyond the shown rows falls back to row 0.
-    doc.mg_selected_index1 = 7;
+    doc.nav.mg_selected_index1 = 7;
     doc.process_button("12", "0");
-    QCOMPARE(doc.mg_selected_index1, 0);
+    QCOMPARE(doc.nav.mg_selected_index1, 0);
     QCOMPARE(text_of(doc, 0), QStringLiteral("130"));
 }
 
@@ -211,7 +212,7 @@ void tst_keypad::clears_and_undo() {
     RUN(doc, presses);
     QCOMPARE(texts(doc), expected);
     QCOMPARE(enabled(doc, "btn_undo"), undo_enabled);
-    QCOMPARE(doc.mg_undo_full, undo_enabled);
+    QCOMPARE(doc.hist.mg_undo_full, undo_enabled);
     if (scene == 3) {
         QVERIFY(!field(doc, 0)->selectable()); // the BMI is still the value to compute
         QVERIFY(field(doc, 1)->selectable());
@@ -223,20 +224,20 @@ void tst_keypad::calculate_twice_shows_the_same_text() {
     calculator c(1);
     document_class& doc = c.doc();
     RUN(doc, QString(tdee_values) + " =");
-    QCOMPARE(doc.mga_history_count[1], 1);
-    QVERIFY(!doc.mg_keyboard);
-    const QString result = doc.mg_result, page = doc.ml_page;
+    QCOMPARE(doc.hist.mga_history_count[1], 1);
+    QVERIFY(!doc.result.mg_keyboard);
+    const QString result = doc.result.mg_result, page = doc.result.ml_page;
     QVERIFY(!result.isEmpty());
     RUN(doc, "S =");
-    QVERIFY(!doc.mg_keyboard);
-    QCOMPARE(doc.mga_history_count[1], 1);
-    QCOMPARE(doc.mg_result, result);
-    QCOMPARE(doc.ml_page, page);
+    QVERIFY(!doc.result.mg_keyboard);
+    QCOMPARE(doc.hist.mga_history_count[1], 1);
+    QCOMPARE(doc.result.mg_result, result);
+    QCOMPARE(doc.result.ml_page, page);
     // A failed calculation is shown again the same way.
     RUN(doc, "f0 CE = =");
-    QCOMPARE(doc.mga_history_count[1], 1);
-    QVERIFY(!doc.mg_result.isEmpty());
-    QVERIFY(!doc.mg_keyboard);
+    QCOMPARE(doc.hist.mga_history_count[1], 1);
+    QVERIFY(!doc.result.mg_result.isEmpty());
+    QVERIFY(!doc.result.mg_keyboard);
 }
 
 void tst_keypad::refused_digit_still_clears_solved() {
@@ -244,12 +245,12 @@ void tst_keypad::refused_digit_still_clears_solved() {
     calculator c(1);
     document_class& doc = c.doc();
     RUN(doc, "f0 3 0 f1 1 6 0 . 5 f2 5 f3 1 0 =");
-    QCOMPARE(doc.mga_history_count[1], 1);
+    QCOMPARE(doc.hist.mga_history_count[1], 1);
     RUN(doc, "f1 7");
     QCOMPARE(text_of(doc, 1), QStringLiteral("160.5"));
-    QVERIFY(!doc.mg_is_solved);
+    QVERIFY(!doc.result.mg_is_solved);
     RUN(doc, "=");
-    QCOMPARE(doc.mga_history_count[1], 2); // calculated again
+    QCOMPARE(doc.hist.mga_history_count[1], 2); // calculated again
 }
 
 void tst_keypad::back_on_empty_field_is_an_edit() {
@@ -257,12 +258,12 @@ void tst_keypad::back_on_empty_field_is_an_edit() {
     calculator c(2);
     document_class& doc = c.doc();
     RUN(doc, "=");
-    QVERIFY(!doc.mg_result.isEmpty()); // "Please fill in all fields"
-    QVERIFY(doc.mg_is_solved);
+    QVERIFY(!doc.result.mg_result.isEmpty()); // "Please fill in all fields"
+    QVERIFY(doc.result.mg_is_solved);
     RUN(doc, "f0 \u2190");
     QCOMPARE(text_of(doc, 0), QString());
-    QVERIFY(doc.mg_result.isEmpty());
-    QVERIFY(!doc.mg_is_solved);
+    QVERIFY(doc.result.mg_result.isEmpty());
+    QVERIFY(!doc.result.mg_is_solved);
 }
 
 void tst_keypad::new_choice_calculates_again() {
@@ -270,7 +271,7 @@ void tst_keypad::new_choice_calculates_again() {
     calculator c(1);
     document_class& doc = c.doc();
     RUN(doc, QString(tdee_values) + " = l2=0 =");
-    QCOMPARE(doc.mga_history_count[1], 2);
+    QCOMPARE(doc.hist.mga_history_count[1], 2);
 }
 
 void tst_keypad::toolbar_steps_through_three_calculations() {
@@ -278,8 +279,8 @@ void tst_keypad::toolbar_steps_through_three_calculations() {
     calculator c(1);
     document_class& doc = c.doc();
     RUN(doc, QString(tdee_values) + " = f0 \u2190 1 = f0 \u2190 2 =");
-    QCOMPARE(doc.mga_history_count[1], 3);
-    QCOMPARE(doc.mg_h_postion, 3);
+    QCOMPARE(doc.hist.mga_history_count[1], 3);
+    QCOMPARE(doc.hist.mg_h_postion, 3);
     struct step {
         const char* press;
         int position;
@@ -292,13 +293,13 @@ void tst_keypad::toolbar_steps_through_three_calculations() {
     };
     for (const step& s : steps) {
         RUN(doc, s.press);
-        QCOMPARE(doc.mg_h_postion, s.position);
+        QCOMPARE(doc.hist.mg_h_postion, s.position);
         QCOMPARE(enabled(doc, "btn_back"), s.back);
         QCOMPARE(enabled(doc, "btn_forward"), s.forward);
         QVERIFY(enabled(doc, "btn_history"));
         QCOMPARE(text_of(doc, 0), QString(s.age));
-        QVERIFY(doc.mg_keyboard);
-        QVERIFY(doc.mg_result.isEmpty());
+        QVERIFY(doc.result.mg_keyboard);
+        QVERIFY(doc.result.mg_result.isEmpty());
     }
 }
 
@@ -324,13 +325,13 @@ void tst_keypad::clearing_history_disables_the_bar() {
     calculator c(2);
     document_class& doc = c.doc();
     RUN(doc, QString(tdee_values) + " = f0 \u2190 1 = H X");
-    QVERIFY(doc.mg_keyboard);
-    QVERIFY(!doc.mg_ishistory);
-    QCOMPARE(doc.mga_history_count[2], 0);
+    QVERIFY(doc.result.mg_keyboard);
+    QVERIFY(!doc.hist.mg_ishistory);
+    QCOMPARE(doc.hist.mga_history_count[2], 0);
     for (const char* name : {"btn_history", "btn_back", "btn_forward"})
         QVERIFY2(!enabled(doc, name), name);
     RUN(doc, "f0 \u2190 5 =");
-    QCOMPARE(doc.mga_history_count[2], 1);
+    QCOMPARE(doc.hist.mga_history_count[2], 1);
 }
 
 void tst_keypad::histories_are_per_calculator() {
@@ -343,7 +344,7 @@ void tst_keypad::histories_are_per_calculator() {
     settle();
     doc.btn_ProductClick("btn_Product_2");
     settle();
-    QCOMPARE(doc.mg_scene, 2);
+    QCOMPARE(doc.nav.mg_scene, 2);
     for (const char* name : {"btn_history", "btn_back", "btn_forward", "btn_undo"})
         QVERIFY2(!enabled(doc, name), name);
     QCOMPARE(text_of(doc, 0), QStringLiteral("32")); // the values came along

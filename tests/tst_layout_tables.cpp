@@ -60,7 +60,7 @@ class tst_layout_tables : public QObject {
         const int counts[5] = {11, 15, 14, 13, 14};
         for (int screen = 0; screen < 5; ++screen)
             for (int o = 0; o < 2; ++o)
-                QCOMPARE(doc.mga_scene[screen][o].size(), qsizetype(counts[screen]));
+                QCOMPARE(doc.layout.mga_scene[screen][o].size(), qsizetype(counts[screen]));
     }
 
     void design_values_data() {
@@ -78,7 +78,7 @@ class tst_layout_tables : public QObject {
         QFETCH(int, slot);
         QFETCH(QString, design);
         app_fixture app;
-        const layout_slot& s = app.make().mga_scene[screen][orientation][slot];
+        const layout_slot& s = app.make().layout.mga_scene[screen][orientation][slot];
         QCOMPARE(QString("%1 %2 %3 %4 %5").arg(s.x).arg(s.y).arg(s.width).arg(s.height).arg(s.font),
                  design);
     }
@@ -90,7 +90,7 @@ class tst_layout_tables : public QObject {
         for (const auto& [screen, slots] : font_only)
             for (int o = 0; o < 2; ++o)
                 for (int s : slots)
-                    QVERIFY2(doc.mga_scene[screen][o][s].height == 0,
+                    QVERIFY2(doc.layout.mga_scene[screen][o][s].height == 0,
                              qPrintable(QString("screen %1/%2 slot %3").arg(screen).arg(o).arg(s)));
     }
 
@@ -124,17 +124,18 @@ class tst_layout_tables : public QObject {
         app_fixture app("en", screen, os);
         app.facts.visible_height = visible;
         document_class& doc = app.make();
-        doc.mga_stack = {1};
+        doc.layout.mga_stack = {1};
         QCOMPARE(doc.processResize(1), 1);
-        doc.mg_resizing = false;
-        doc.mga_stack.clear();
-        const int o = doc.mg_orientation;
-        const QRect usable(doc.mg_LEFT, doc.mg_TOP, doc.mg_screen_width, doc.mg_screen_height);
+        doc.layout.mg_resizing = false;
+        doc.layout.mga_stack.clear();
+        const int o = doc.layout.mg_orientation;
+        const QRect usable(doc.layout.mg_LEFT, doc.layout.mg_TOP, doc.layout.mg_screen_width,
+                           doc.layout.mg_screen_height);
 
         for (int screen = 0; screen < 5; ++screen) {
-            doc.mg_scene = screen;
+            doc.nav.mg_scene = screen;
             doc.resize_elements();
-            const QList<layout_slot>& slots = doc.mgla_scene[screen][o];
+            const QList<layout_slot>& slots = doc.layout.mgla_scene[screen][o];
             const QString where = QString("screen %1").arg(screen);
             // Every slot that places something lies inside the usable area.
             for (int s = 0; s < slots.size(); ++s)
@@ -164,14 +165,14 @@ class tst_layout_tables : public QObject {
         load_app_fonts();
         app_fixture app("en", size);
         document_class& doc = app.make();
-        doc.mga_stack = {1};
+        doc.layout.mga_stack = {1};
         QCOMPARE(doc.processResize(1), 1);
-        doc.mg_resizing = false;
-        doc.mga_stack.clear();
-        doc.mg_scene = screen;
+        doc.layout.mg_resizing = false;
+        doc.layout.mga_stack.clear();
+        doc.nav.mg_scene = screen;
         doc.resize_elements();
-        const bool portrait = doc.mg_orientation == 0;
-        const QList<layout_slot>& slots = doc.mgla_scene[screen][doc.mg_orientation];
+        const bool portrait = doc.layout.mg_orientation == 0;
+        const QList<layout_slot>& slots = doc.layout.mgla_scene[screen][doc.layout.mg_orientation];
         const int lists = int(slots.size()) - 11;
         auto font_units = [&](int units) { return doc.scale_font(units); };
 
@@ -181,15 +182,15 @@ class tst_layout_tables : public QObject {
         if (lists > 2) form << box_of(slots[12]);
         if (lists > 3) form << box_of(slots[13]);
         auto room_before = [&](const QRect& field, int gap) {
-            int left = doc.mg_LEFT;
+            int left = doc.layout.mg_LEFT;
             for (const QRect& e : form)
                 if (e.right() < field.x() && e.bottom() >= field.y() && e.y() <= field.bottom())
                     left = std::max(left, e.right() + 1);
             return field.x() - gap - left;
         };
 
-        for (int language = 0; language < doc.mg_language_number; ++language) {
-            doc.mg_language = language;
+        for (int language = 0; language < doc.texts.mg_language_number; ++language) {
+            doc.prefs.mg_language = language;
             const bool dutch = language == 8;
             const int gap_units = screen == 3 || portrait ? 10 : 5;
             const int gap = doc.scale_x(gap_units);
@@ -248,26 +249,26 @@ class tst_layout_tables : public QObject {
         load_app_fonts();
         app_fixture app("en", size);
         document_class& doc = app.make();
-        doc.mga_stack = {1};
+        doc.layout.mga_stack = {1};
         QCOMPARE(doc.processResize(1), 1);
-        doc.mg_resizing = false;
-        doc.mga_stack.clear();
-        const int o = doc.mg_orientation;
+        doc.layout.mg_resizing = false;
+        doc.layout.mga_stack.clear();
+        const int o = doc.layout.mg_orientation;
         auto width_of = [](const QString& text, int px) {
             QFont f("Helvetica");
             f.setPixelSize(px);
             return QFontMetrics(f).horizontalAdvance(text.trimmed());
         };
-        for (int language = 0; language < doc.mg_language_number; ++language) {
-            doc.mg_language = language;
-            doc.mg_scene = 1;
+        for (int language = 0; language < doc.texts.mg_language_number; ++language) {
+            doc.prefs.mg_language = language;
+            doc.nav.mg_scene = 1;
             doc.resize_elements();
-            const layout_slot settings = doc.mgla_scene[1][o][2];
+            const layout_slot settings = doc.layout.mgla_scene[1][o][2];
             QVERIFY2(width_of(doc.msg(3), settings.font) <= settings.width,
                      qPrintable(QString("language %1: %2").arg(language).arg(doc.msg(3))));
-            doc.mg_scene = 4;
+            doc.nav.mg_scene = 4;
             doc.resize_elements();
-            const layout_slot tabs = doc.mgla_scene[4][o][6];
+            const layout_slot tabs = doc.layout.mgla_scene[4][o][6];
             int px = tabs.font;
             if (language == 11 && o == 0) px -= doc.scale_font(2);
             for (int message : {3, 12})
@@ -284,17 +285,17 @@ class tst_layout_tables : public QObject {
     static void check_entries_fit(document_class& doc, const QList<layout_slot>& slots, int lists) {
         doc.name_choice_lists();
         const int room_right = std::max(6, doc.scale_x(14));
-        for (int k = 0; k < lists && k < doc.mg_format_data.size(); ++k) {
+        for (int k = 0; k < lists && k < doc.input.mg_format_data.size(); ++k) {
             const layout_slot& list = slots[10 + k];
             QFont f("Helvetica");
             f.setPixelSize(list.font);
             const int room = list.width - 6 - room_right;
-            for (const choice_item& entry : doc.mg_format_data[k]) {
+            for (const choice_item& entry : doc.input.mg_format_data[k]) {
                 const QString text = entry.label.trimmed();
                 const int need = QFontMetrics(f).horizontalAdvance(text);
                 QVERIFY2(need <= room, qPrintable(QString("language %1: entry \"%2\" at %3 px "
                                                           "needs %4, has %5")
-                                                      .arg(doc.mg_language)
+                                                      .arg(doc.prefs.mg_language)
                                                       .arg(text)
                                                       .arg(list.font)
                                                       .arg(need)
@@ -340,8 +341,8 @@ class tst_layout_tables : public QObject {
         check_apart(ft, usable, where + " ft");
 
         // The keypad band fills the bottom; the bottom strip (slot 6) lies inside it.
-        const int o = doc.mg_orientation;
-        const int key = doc.scale_y(doc.mg_buttons_standard[size_t(o)].height);
+        const int o = doc.layout.mg_orientation;
+        const int key = doc.scale_y(doc.layout.mg_buttons_standard[size_t(o)].height);
         QVERIFY2(key > 0, "keypad key height");
         const int band_top = usable.y() + usable.height() - (key + 2) * 4;
         for (const placed& e : cm + ft)
@@ -359,7 +360,7 @@ class tst_layout_tables : public QObject {
                                const QRect& usable) {
         auto down = [&](int units) { return doc.scale_y(units); };
         auto across = [&](int units) { return doc.scale_x(units); };
-        const bool portrait = doc.mg_orientation == 0;
+        const bool portrait = doc.layout.mg_orientation == 0;
         const int bottom = usable.y() + usable.height();
         const layout_slot& ok = slots[3];
         const int ok_x = usable.x() + (usable.width() - ok.width) / 2;

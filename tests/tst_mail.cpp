@@ -104,9 +104,9 @@ class tst_mail : public QObject {
     void mails_the_result() {
         app_fixture app;
         document_class& doc = app.make();
-        doc.mg_scene = 1;
-        doc.mg_result = "TDEE = 2000 " + unit;
-        doc.mg_history[1] = "older";
+        doc.nav.mg_scene = 1;
+        doc.result.mg_result = "TDEE = 2000 " + unit;
+        doc.hist.mg_history[1] = "older";
         doc.btn_emailClick();
         QCOMPARE(opened.size(), 1);
         const QString tail =
@@ -117,16 +117,16 @@ class tst_mail : public QObject {
             "mailto:%20?subject=Caldrano%20Calculator&body=%0D%0ATDEE%20%3D%202000%20kcal%2Fday"
             "%0D%0A%0D%0A" +
                 tail);
-        QCOMPARE(doc.mg_result, "TDEE = 2000 " + unit); // nothing in the app changes
+        QCOMPARE(doc.result.mg_result, "TDEE = 2000 " + unit); // nothing in the app changes
     }
 
     void mails_the_history_while_it_is_shown() {
         app_fixture app;
         document_class& doc = app.make();
-        doc.mg_scene = 2;
-        doc.mg_result = "latest";
-        doc.mg_history[2] = "B<br>" + dashes + "<br><br>A<br>" + dashes;
-        doc.mg_ishistory = true;
+        doc.nav.mg_scene = 2;
+        doc.result.mg_result = "latest";
+        doc.hist.mg_history[2] = "B<br>" + dashes + "<br><br>A<br>" + dashes;
+        doc.hist.mg_ishistory = true;
         doc.btn_emailClick();
         QCOMPARE(opened.size(), 1);
         const QString body = opened[0].toString(QUrl::FullyEncoded).section("&body=", 1);

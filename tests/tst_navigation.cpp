@@ -23,14 +23,14 @@ class tst_navigation : public QObject {
         QFETCH(int, focus);
         app_fixture app;
         document_class& doc = app.start();
-        doc.mga_history_count[scene] = 0;
+        doc.hist.mga_history_count[scene] = 0;
         doc.btn_ProductClick(name);
-        QCOMPARE(doc.mg_scene, scene);
-        QCOMPARE(doc.mg_main_scene, scene);
-        QCOMPARE(doc.mg_selected_index1, focus);
-        QCOMPARE(doc.mg_combo_num, 5 - scene);
-        QCOMPARE(doc.mg_round, 10000000);
-        QCOMPARE(doc.mg_DP_round, 10);
+        QCOMPARE(doc.nav.mg_scene, scene);
+        QCOMPARE(doc.nav.mg_main_scene, scene);
+        QCOMPARE(doc.nav.mg_selected_index1, focus);
+        QCOMPARE(doc.input.mg_combo_num, 5 - scene);
+        QCOMPARE(doc.result.mg_round, 10000000);
+        QCOMPARE(doc.result.mg_DP_round, 10);
     }
 
     void product_entry_ignored_elsewhere() {
@@ -38,76 +38,76 @@ class tst_navigation : public QObject {
         document_class& doc = app.start();
         doc.btn_ProductClick("btn_Product_2");
         doc.btn_ProductClick("btn_Product_3");
-        QCOMPARE(doc.mg_scene, 2);
+        QCOMPARE(doc.nav.mg_scene, 2);
     }
 
     void leaving_a_calculator_keeps_values_and_history() {
         app_fixture app;
         document_class& doc = app.start();
         doc.btn_ProductClick("btn_Product_1");
-        doc.mg_history[1] = "entry";
-        doc.mga_history_count[1] = 1;
-        doc.ma_mg_history[1] << history{};
+        doc.hist.mg_history[1] = "entry";
+        doc.hist.mga_history_count[1] = 1;
+        doc.hist.ma_mg_history[1] << history{};
         QVERIFY(!screen_access::form_ui(doc).ma_textFields.isEmpty());
         screen_access::form_ui(doc).ma_textFields[0][0]->setText(
             "30"); // as typed into the age field
         doc.btn_mainClick();
-        QCOMPARE(doc.mg_scene, 0);
-        QCOMPARE(doc.mg_main_scene, 1);
-        QCOMPARE(doc.mg_age, 30);
+        QCOMPARE(doc.nav.mg_scene, 0);
+        QCOMPARE(doc.nav.mg_main_scene, 1);
+        QCOMPARE(doc.input.mg_age, 30);
         doc.btn_ProductClick("btn_Product_1");
-        QCOMPARE(doc.mg_h_postion, 1);
-        QCOMPARE(doc.mg_history[1], QString("entry"));
-        QCOMPARE(doc.ma_mg_Coefficients[0][0].value, QString("30"));
+        QCOMPARE(doc.hist.mg_h_postion, 1);
+        QCOMPARE(doc.hist.mg_history[1], QString("entry"));
+        QCOMPARE(doc.input.ma_mg_Coefficients[0][0].value, QString("30"));
     }
 
     void settings_from_a_calculator_remembers_it() {
         app_fixture app;
         document_class& doc = app.start();
         doc.btn_ProductClick("btn_Product_2");
-        doc.mg_settings = true;
+        doc.nav.mg_settings = true;
         doc.btn_infoClick();
-        QCOMPARE(doc.mg_scene, 4);
-        QCOMPARE(doc.mg_main_scene, 2);
+        QCOMPARE(doc.nav.mg_scene, 4);
+        QCOMPARE(doc.nav.mg_main_scene, 2);
     }
 
     void switches_only_from_their_screens() {
         app_fixture app;
         document_class& doc = app.start();
-        doc.mg_settings = false;
+        doc.nav.mg_settings = false;
         doc.btn_infoClick();
-        QCOMPARE(doc.mg_scene, 4);
+        QCOMPARE(doc.nav.mg_scene, 4);
         doc.btn_mainClick(); // not accepted on screen 4: OK is the only way off
         doc.btn_infoClick();
-        QCOMPARE(doc.mg_scene, 4);
-        QCOMPARE(doc.mg_main_scene, 0);
+        QCOMPARE(doc.nav.mg_scene, 4);
+        QCOMPARE(doc.nav.mg_main_scene, 0);
     }
 
     void start_screen_resets_working_state() {
         app_fixture app;
         document_class& doc = app.start();
         doc.btn_ProductClick("btn_Product_1");
-        doc.mg_is_solved = true;
-        doc.mg_ishistory = true;
-        doc.mg_DP_max = 3;
+        doc.result.mg_is_solved = true;
+        doc.hist.mg_ishistory = true;
+        doc.prefs.mg_DP_max = 3;
         doc.btn_mainClick();
-        QVERIFY(!doc.mg_is_solved);
-        QVERIFY(!doc.mg_ishistory);
-        QCOMPARE(doc.m_DP_max, 3);
-        QVERIFY(doc.mga_stack.isEmpty());
-        QVERIFY(!doc.mg_resizing);
+        QVERIFY(!doc.result.mg_is_solved);
+        QVERIFY(!doc.hist.mg_ishistory);
+        QCOMPARE(doc.result.m_DP_max, 3);
+        QVERIFY(doc.layout.mga_stack.isEmpty());
+        QVERIFY(!doc.layout.mg_resizing);
     }
 
     void exit_and_background_save_the_typed_values() {
         app_fixture app;
         document_class& doc = app.start();
-        doc.mg_age = 44;
+        doc.input.mg_age = 44;
         doc.onAppDeactivate();
         QFile f(doc.settings_path());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("mg_age_44;"));
         QVERIFY(doc.m_activate_attached);
-        doc.mg_age = 45;
+        doc.input.mg_age = 45;
         doc.onAppExit();
         f.close();
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -9,13 +9,13 @@ namespace {
 
 // Turns the screen a quarter and waits for the rebuild of the layout pass.
 bool rotate(document_class& doc) {
-    const int before = doc.mg_orientation;
+    const int before = doc.layout.mg_orientation;
     const QSize s = doc.m_display->size();
     doc.m_display->resize(s.height(), s.width());
-    for (int i = 0; i < 100 && doc.mg_orientation == before; ++i)
+    for (int i = 0; i < 100 && doc.layout.mg_orientation == before; ++i)
         settle(10);
     settle(20);
-    return doc.mg_orientation != before;
+    return doc.layout.mg_orientation != before;
 }
 
 // Like run(), with the ways between screens: "M" the main menu, "P1" to "P3" a start-screen
@@ -94,8 +94,8 @@ void tst_period_lock::lock_follows_the_focused_field() {
     document_class& doc = c.doc();
     QString failed;
     QVERIFY2(go(doc, way, &failed), qPrintable("could not press " + failed));
-    QVERIFY(doc.mg_scene >= 1 && doc.mg_scene <= 3);
-    QCOMPARE(doc.mg_selected_index1, row);
+    QVERIFY(doc.nav.mg_scene >= 1 && doc.nav.mg_scene <= 3);
+    QCOMPARE(doc.nav.mg_selected_index1, row);
 
     flat_button* period = key(doc, ".");
     QVERIFY(period);

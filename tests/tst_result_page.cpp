@@ -77,7 +77,7 @@ class tst_result_page : public QObject {
         app_fixture app;
         document_class& doc = app.make();
         doc.show_results(text, 0);
-        QCOMPARE(doc.ml_page, doc.m_header + doc.m_header1 + shown + foot);
+        QCOMPARE(doc.result.ml_page, doc.result.m_header + doc.result.m_header1 + shown + foot);
     }
 
     void page_for_theme_data() {
@@ -91,23 +91,23 @@ class tst_result_page : public QObject {
         QFETCH(QString, accent);
         app_fixture app;
         document_class& doc = app.make();
-        doc.mg_bgcolor = theme;
+        doc.prefs.mg_bgcolor = theme;
         doc.show_results("", 0);
-        QCOMPARE(doc.m_header, expected_head(accent));
-        QCOMPARE(doc.m_header1, frame);
-        QCOMPARE(doc.m_footter1, foot);
-        QCOMPARE(doc.ml_page, expected_head(accent) + frame + foot);
+        QCOMPARE(doc.result.m_header, expected_head(accent));
+        QCOMPARE(doc.result.m_header1, frame);
+        QCOMPARE(doc.result.m_footter1, foot);
+        QCOMPARE(doc.result.ml_page, expected_head(accent) + frame + foot);
     }
 
     void a_new_theme_shows_on_the_next_page() {
         app_fixture app;
         document_class& doc = app.make();
         doc.show_results("x", 0);
-        QVERIFY(doc.ml_page.contains("color: #94436b;"));
-        doc.mg_bgcolor = 0;
+        QVERIFY(doc.result.ml_page.contains("color: #94436b;"));
+        doc.prefs.mg_bgcolor = 0;
         doc.show_results("x", 0);
-        QVERIFY(doc.ml_page.contains("color: #1921d1;"));
-        QVERIFY(!doc.ml_page.contains("#94436b"));
+        QVERIFY(doc.result.ml_page.contains("color: #1921d1;"));
+        QVERIFY(!doc.result.ml_page.contains("#94436b"));
     }
 
     // The stacked unit of the energy results, in the format the controller composes with.
@@ -115,7 +115,7 @@ class tst_result_page : public QObject {
         app_fixture app;
         document_class& doc = app.make();
         QCOMPARE(
-            unit_fraction(doc.mg_resFormat, "kcal", "day"),
+            unit_fraction(doc.result.mg_resFormat, "kcal", "day"),
             QString(R"(<div class="fraction"><div class="numerator">kcal</div>)"
                     R"(<div class="divider">/</div><div class="denominator">day</div></div>)"));
         QCOMPARE(unit_fraction(result_format::plain, "kcal", "day"), QString("kcal/day"));

@@ -102,12 +102,12 @@ class tst_result_webview : public QObject {
         result_web_view view;
         doc.result_webview = &view;
         QSignalSpy loaded(&view, &result_web_view::page_loaded);
-        const auto& f = doc.ma_mg_resFormat;
+        const auto& f = doc.result.ma_mg_resFormat;
         const QString unit =
             "Cal" + f[4][2] + "kcal" + f[5][2] + f[6][2] + f[7][2] + "day" + f[8][2];
         doc.show_results("TDEE = 2000 " + unit + "<br>BMI < 18.5 - Underweight <br>", 0);
         QVERIFY(wait_loaded(loaded));
-        QCOMPARE(view.html(), doc.ml_page);
+        QCOMPARE(view.html(), doc.result.ml_page);
 
         QCOMPARE(evaluate(view, stacked_unit_probe),
                  QString("divider none, bar 2px, below, centred"));
@@ -241,16 +241,16 @@ class tst_result_webview : public QObject {
         QFETCH(int, scene);
         QFETCH(int, language);
         document_class& doc = app_in_shape(shape);
-        if (doc.mg_scene != 0) QVERIFY(press(doc, "btn_main_window")); // after a failed row
-        doc.mg_language = language;
+        if (doc.nav.mg_scene != 0) QVERIFY(press(doc, "btn_main_window")); // after a failed row
+        doc.prefs.mg_language = language;
         doc.btn_ProductClick(QStringLiteral("btn_Product_%1").arg(scene));
         settle();
         QSignalSpy loaded(doc.result_webview, &result_web_view::page_loaded);
         QVERIFY(press(doc, "="));
-        QVERIFY2(!doc.mg_keyboard, qPrintable(doc.mg_result));
+        QVERIFY2(!doc.result.mg_keyboard, qPrintable(doc.result.mg_result));
         QVERIFY(wait_loaded(loaded));
         result_web_view& view = *doc.result_webview;
-        QCOMPARE(view.html(), doc.ml_page);
+        QCOMPARE(view.html(), doc.result.ml_page);
         const int pane = view.rect().width();
         QStringList widths;
         // The pane may still be taking its size and scale when the page arrives.

@@ -22,18 +22,18 @@ QByteArray file_bytes(const app_fixture& app) {
 
 // What the reader made of one field, as text.
 QString field_text(const document_class& doc, const QString& field) {
-    if (field == "theme") return QString::number(doc.mg_bgcolor);
-    if (field == "language") return QString::number(doc.mg_language);
-    if (field == "places") return QString::number(doc.mg_DP_max);
+    if (field == "theme") return QString::number(doc.prefs.mg_bgcolor);
+    if (field == "language") return QString::number(doc.prefs.mg_language);
+    if (field == "places") return QString::number(doc.prefs.mg_DP_max);
     if (field.startsWith("format"))
-        return QString::number(doc.mga_format[field.back().digitValue()]);
-    if (field == "age") return QString::number(doc.mg_age);
-    if (field == "weight") return number_text(doc.mg_weight);
-    if (field == "height1") return number_text(doc.mg_height1);
-    if (field == "height2") return number_text(doc.mg_height2);
-    if (field == "bmi") return number_text(doc.mg_bmi);
+        return QString::number(doc.input.mga_format[field.back().digitValue()]);
+    if (field == "age") return QString::number(doc.input.mg_age);
+    if (field == "weight") return number_text(doc.input.mg_weight);
+    if (field == "height1") return number_text(doc.input.mg_height1);
+    if (field == "height2") return number_text(doc.input.mg_height2);
+    if (field == "bmi") return number_text(doc.input.mg_bmi);
     if (field.startsWith("selectable"))
-        return doc.ma_mg_Coefficients[field.mid(10).toInt()][0].selectable ? "1" : "0";
+        return doc.input.ma_mg_Coefficients[field.mid(10).toInt()][0].selectable ? "1" : "0";
     return "?";
 }
 
@@ -52,16 +52,16 @@ class tst_settings_file : public QObject {
     void written_values_read_back() {
         app_fixture writer("en");
         document_class& w = writer.make();
-        w.mg_bgcolor = 3;
-        w.mg_language = 11;
-        w.mg_DP_max = 4;
-        w.mga_format = {1, 1, 0, 4};
-        w.mg_age = 41;
-        w.mg_weight = 70.25;
-        w.mg_height1 = 172.5;
-        w.mg_height2 = 0;
-        w.mg_bmi = 22.857142857142858;
-        w.ma_mg_Coefficients[4][0].selectable = false;
+        w.prefs.mg_bgcolor = 3;
+        w.prefs.mg_language = 11;
+        w.prefs.mg_DP_max = 4;
+        w.input.mga_format = {1, 1, 0, 4};
+        w.input.mg_age = 41;
+        w.input.mg_weight = 70.25;
+        w.input.mg_height1 = 172.5;
+        w.input.mg_height2 = 0;
+        w.input.mg_bmi = 22.857142857142858;
+        w.input.ma_mg_Coefficients[4][0].selectable = false;
         w.save_dat();
         const QByteArray line = file_bytes(writer);
         QVERIFY(line.contains("mg_weight_70.25;"));
@@ -70,17 +70,17 @@ class tst_settings_file : public QObject {
         app_fixture reader("ja");
         reader.write_settings(QString::fromUtf8(line));
         document_class& r = reader.make();
-        QCOMPARE(r.mg_bgcolor, 3);
-        QCOMPARE(r.mg_language, 11);
-        QCOMPARE(r.mg_DP_max, 4);
-        QCOMPARE(r.mga_format, (std::array<int, 4>{1, 1, 0, 4}));
-        QCOMPARE(r.mg_age, 41);
-        QCOMPARE(r.mg_weight, 70.25);
-        QCOMPARE(r.mg_height1, 172.5);
-        QCOMPARE(r.mg_bmi, 22.857142857142858);
-        QCOMPARE(r.ma_mg_Coefficients[4][0].selectable, false);
-        QCOMPARE(r.ma_mg_Coefficients[1][0].selectable, true);
-        QCOMPARE(r.mg_textcolor, 5);
+        QCOMPARE(r.prefs.mg_bgcolor, 3);
+        QCOMPARE(r.prefs.mg_language, 11);
+        QCOMPARE(r.prefs.mg_DP_max, 4);
+        QCOMPARE(r.input.mga_format, (std::array<int, 4>{1, 1, 0, 4}));
+        QCOMPARE(r.input.mg_age, 41);
+        QCOMPARE(r.input.mg_weight, 70.25);
+        QCOMPARE(r.input.mg_height1, 172.5);
+        QCOMPARE(r.input.mg_bmi, 22.857142857142858);
+        QCOMPARE(r.input.ma_mg_Coefficients[4][0].selectable, false);
+        QCOMPARE(r.input.ma_mg_Coefficients[1][0].selectable, true);
+        QCOMPARE(r.prefs.mg_textcolor, 5);
         r.save_dat();
         QCOMPARE(file_bytes(reader), line);
     }
@@ -174,8 +174,8 @@ class tst_settings_file : public QObject {
         app_fixture app("de");
         QDir(app.storage.path()).mkdir("caldrano_dat.txt"); // exists, cannot be read as a file
         document_class& doc = app.make();
-        QCOMPARE(doc.mg_bgcolor, 0);
-        QCOMPARE(doc.mg_language, 3);
+        QCOMPARE(doc.prefs.mg_bgcolor, 0);
+        QCOMPARE(doc.prefs.mg_language, 3);
     }
 
     void huge_file_is_read_in_part() {
@@ -187,15 +187,15 @@ class tst_settings_file : public QObject {
         f.write("mg_bmi_30;");
         f.close();
         document_class& doc = app.make();
-        QCOMPARE(doc.mg_age, 44);
-        QCOMPARE(doc.mg_bmi, 0.0); // beyond the part that is read
+        QCOMPARE(doc.input.mg_age, 44);
+        QCOMPARE(doc.input.mg_bmi, 0.0); // beyond the part that is read
     }
 
     void failed_write_keeps_the_old_file() {
         app_fixture app("en");
         app.write_settings(first_save);
         document_class& doc = app.make();
-        doc.mg_age = 77;
+        doc.input.mg_age = 77;
         // Root ignores permissions, so make the write fail by a file size limit.
         rlimit old{};
         getrlimit(RLIMIT_FSIZE, &old);

@@ -72,7 +72,7 @@ class tst_settings_screen : public QObject {
         QFETCH(bool, settings);
         app_fixture app;
         document_class& doc = open_face(app, settings);
-        QCOMPARE(doc.mg_scene, 4);
+        QCOMPARE(doc.nav.mg_scene, 4);
         for (const char* name : {"btn_language", "btn_DecimalPlaces", "m_LanguageTxt",
                                  "m_DecimalPlaces", "m_colors", "m_Triangle21", "m_Triangle31"})
             QVERIFY2(shown(doc, name) == settings, name);
@@ -103,9 +103,10 @@ class tst_settings_screen : public QObject {
         for (int i = 0; i < 9; ++i)
             QCOMPARE(dp->itemText(i), QString::number(i));
         QCOMPARE(dp->currentIndex(), 3);
-        QVERIFY2(!doc.mg_lang_data.isEmpty(), "language list empty");
+        QVERIFY2(!doc.texts.mg_lang_data.isEmpty(), "language list empty");
         QCOMPARE(screen_access::settings_ui(doc).btn_language->count(), 19);
-        QCOMPARE(screen_access::settings_ui(doc).btn_language->currentIndex(), doc.mg_language);
+        QCOMPARE(screen_access::settings_ui(doc).btn_language->currentIndex(),
+                 doc.prefs.mg_language);
     }
 
     void language_list_hides_what_it_covers_data() {
@@ -150,7 +151,7 @@ class tst_settings_screen : public QObject {
         QVERIFY(ui.btn_ok->isVisible() && ui.m_colors->isVisible());
         ui.btn_DecimalPlaces->setCurrentIndex(5);
         ui.btn_DecimalPlaces->close();
-        QCOMPARE(doc.mg_DP_max, 5);
+        QCOMPARE(doc.prefs.mg_DP_max, 5);
         QVERIFY(ui.m_Triangle31->isVisible() && !ui.m_Triangle32->isVisible());
     }
 
@@ -171,8 +172,8 @@ class tst_settings_screen : public QObject {
         app_fixture app("en", screen);
         app.write_settings(QString("mg_language_%1;").arg(language));
         document_class& doc = open_face(app, true);
-        QCOMPARE(doc.mg_language, language);
-        const int slot_font = doc.mgla_scene[4][size_t(doc.mg_orientation)][6].font;
+        QCOMPARE(doc.prefs.mg_language, language);
+        const int slot_font = doc.layout.mgla_scene[4][size_t(doc.layout.mg_orientation)][6].font;
         QCOMPARE(screen_access::settings_ui(doc).btn_about->font().pixelSize(),
                  slot_font - smaller_by);
         QCOMPARE(screen_access::settings_ui(doc).btn_settings->font().pixelSize(),
@@ -187,19 +188,19 @@ class tst_settings_screen : public QObject {
         QCOMPARE(swatch->objectName(), QString("btncolor_2_0"));
         QTest::mousePress(swatch, Qt::LeftButton, {}, swatch->rect().center());
         // Picked at touch-down: the screen is rebuilt in the new theme at once.
-        QCOMPARE(doc.mg_bgcolor, 2);
-        QCOMPARE(doc.mg_scene, 4);
-        QVERIFY(doc.mg_settings);
+        QCOMPARE(doc.prefs.mg_bgcolor, 2);
+        QCOMPARE(doc.nav.mg_scene, 4);
+        QVERIFY(doc.nav.mg_settings);
         settle(1);
         QVERIFY(!QFile::exists(settings_file(app)));
         for (int i = 0; i < 7; ++i) {
             const auto& faces = screen_access::settings_ui(doc).ma_btn_colors[i]->current_faces();
             QCOMPARE(faces.border, i == 2 ? QColor(0xff, 0x6f, 0xcd) : QColor(0xb7, 0xb7, 0xb7));
             QCOMPARE(faces.border_width, 2);
-            QCOMPARE(faces.normal, to_qcolor(doc.mga_color[size_t(i)].bgcolor));
+            QCOMPARE(faces.normal, to_qcolor(doc.texts.mga_color[size_t(i)].bgcolor));
         }
         QCOMPARE(screen_access::settings_ui(doc).r_toolbar->fill(),
-                 to_qcolor(doc.mga_color[2].bgcolor));
+                 to_qcolor(doc.texts.mga_color[2].bgcolor));
 
         QVERIFY(press(doc, "btn_ok"));
         settle(20);
@@ -207,7 +208,7 @@ class tst_settings_screen : public QObject {
         QFile f(settings_file(app));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(f.readAll()).contains("btncolor_2_"));
-        QCOMPARE(doc.mg_scene, 0);
+        QCOMPARE(doc.nav.mg_scene, 0);
     }
 
     void about_tab_writes_the_file() {
@@ -215,12 +216,12 @@ class tst_settings_screen : public QObject {
         document_class& doc = open_face(app, true);
         QVERIFY(press(doc, "btn_about"));
         settle();
-        QVERIFY(!doc.mg_settings);
+        QVERIFY(!doc.nav.mg_settings);
         QVERIFY(shown(doc, "btn_terms"));
         QVERIFY(QFile::exists(settings_file(app)));
         QVERIFY(press(doc, "btn_settings"));
         settle();
-        QVERIFY(doc.mg_settings);
+        QVERIFY(doc.nav.mg_settings);
         QVERIFY(shown(doc, "btn_language"));
     }
 
@@ -230,18 +231,18 @@ class tst_settings_screen : public QObject {
         settle(20);
         QVERIFY(press(doc, "btn_Product_2"));
         settle();
-        QCOMPARE(doc.mg_scene, 2);
+        QCOMPARE(doc.nav.mg_scene, 2);
         QVERIFY(press(doc, "btn_info")); // the calculator's Settings button
         settle();
-        QCOMPARE(doc.mg_scene, 4);
-        QVERIFY(doc.mg_settings);
-        QCOMPARE(doc.mg_main_scene, 2);
+        QCOMPARE(doc.nav.mg_scene, 4);
+        QVERIFY(doc.nav.mg_settings);
+        QCOMPARE(doc.nav.mg_main_scene, 2);
         QVERIFY(press(doc, "btn_about"));
         settle();
         QVERIFY(press(doc, "btn_ok"));
         settle(20);
-        QCOMPARE(doc.mg_scene, 0);
-        QCOMPARE(doc.mg_main_scene, 0);
+        QCOMPARE(doc.nav.mg_scene, 0);
+        QCOMPARE(doc.nav.mg_main_scene, 0);
         QVERIFY(shown(doc, "btn_Product_1"));
     }
 
@@ -253,13 +254,13 @@ class tst_settings_screen : public QObject {
         settle();
         QVERIFY(press(doc, "btn_info"));
         settle();
-        QCOMPARE(doc.mg_scene, 4);
+        QCOMPARE(doc.nav.mg_scene, 4);
         screen_access::settings_ui(doc).btn_DecimalPlaces->setCurrentIndex(3); // the user's choice
         QVERIFY(press(doc, "btn_ok"));
         settle();
-        QCOMPARE(doc.mg_scene, 3);
-        QCOMPARE(doc.mg_DP_max, 3);
-        QCOMPARE(doc.mg_DP_round, 1000);
+        QCOMPARE(doc.nav.mg_scene, 3);
+        QCOMPARE(doc.prefs.mg_DP_max, 3);
+        QCOMPARE(doc.result.mg_DP_round, 1000);
 
         // 160 lb at 5 ft 10 in: BMI 22.957... shown with three places.
         doc.field_select("field_1_0");
@@ -270,8 +271,8 @@ class tst_settings_screen : public QObject {
         type(doc, "10");
         QVERIFY(press(doc, "="));
         settle();
-        QVERIFY2(doc.mg_result.contains("22.957"), qPrintable(doc.mg_result));
-        QVERIFY2(!doc.mg_result.contains("22.9570"), qPrintable(doc.mg_result));
+        QVERIFY2(doc.result.mg_result.contains("22.957"), qPrintable(doc.result.mg_result));
+        QVERIFY2(!doc.result.mg_result.contains("22.9570"), qPrintable(doc.result.mg_result));
     }
 
     void links_open_their_addresses_data() {
@@ -350,11 +351,11 @@ class tst_settings_screen : public QObject {
         doc.m_display->resize(640, 410);
         doc.handleResize();
         settle(80);
-        QCOMPARE(doc.mg_orientation, 1);
-        QCOMPARE(doc.mg_scene, 4);
-        QCOMPARE(doc.mg_settings, settings);
+        QCOMPARE(doc.layout.mg_orientation, 1);
+        QCOMPARE(doc.nav.mg_scene, 4);
+        QCOMPARE(doc.nav.mg_settings, settings);
         if (languages) {
-            QCOMPARE(doc.mg_language, 3);
+            QCOMPARE(doc.prefs.mg_language, 3);
             QCOMPARE(screen_access::settings_ui(doc).btn_language->currentIndex(), 3);
         }
         QCOMPARE(screen_access::settings_ui(doc).btn_DecimalPlaces->currentIndex(), 6);

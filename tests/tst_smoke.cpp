@@ -9,7 +9,7 @@ class tst_smoke : public QObject {
     void starts() {
         app_fixture app;
         document_class& doc = app.start();
-        QCOMPARE(doc.mg_scene, 0);
+        QCOMPARE(doc.nav.mg_scene, 0);
     }
 };
 

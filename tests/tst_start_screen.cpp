@@ -69,24 +69,25 @@ class tst_start_screen : public QObject {
         app_fixture app("en", screen, os);
         document_class& doc = app.start();
         settle(20);
-        QVERIFY(doc.mg_done);
+        QVERIFY(doc.nav.mg_done);
         const QSize native = packaged_logo_size();
         QVERIFY(!native.isEmpty());
         const QSize expected(int(native.width() * scale), int(native.height() * scale));
         auto* logo = find_control(doc, "m_bitmap");
         QVERIFY(logo && logo->isVisible());
         QCOMPARE(logo->size(), expected);
-        QCOMPARE(logo->y(), doc.mg_TOP);
-        QCOMPARE(logo->x(), doc.mg_LEFT + (doc.mg_screen_width - expected.width()) / 2);
-        QCOMPARE(doc.mg_top_height, expected.height() + 5);
+        QCOMPARE(logo->y(), doc.layout.mg_TOP);
+        QCOMPARE(logo->x(),
+                 doc.layout.mg_LEFT + (doc.layout.mg_screen_width - expected.width()) / 2);
+        QCOMPARE(doc.layout.mg_top_height, expected.height() + 5);
         auto* band = find_control(doc, "r_black");
         QVERIFY(band);
         QCOMPARE(band->geometry(),
-                 QRect(0, 0, doc.m_display->width(), doc.mg_TOP + doc.mg_top_height));
+                 QRect(0, 0, doc.m_display->width(), doc.layout.mg_TOP + doc.layout.mg_top_height));
         // The band sits below the logo, the entries start under the band.
         QVERIFY(band->parentWidget()->children().indexOf(band) <
                 band->parentWidget()->children().indexOf(logo));
-        QVERIFY(entries(doc)[0]->y() > doc.mg_TOP + doc.mg_top_height);
+        QVERIFY(entries(doc)[0]->y() > doc.layout.mg_TOP + doc.layout.mg_top_height);
     }
 
     void missing_logo_gives_default_band_and_working_entries() {
@@ -101,15 +102,15 @@ class tst_start_screen : public QObject {
 
         QCOMPARE(logged.size(), 1);
         QVERIFY2(logged[0].startsWith("ioErrorHandler: "), qPrintable(logged[0]));
-        QCOMPARE(doc.mg_top_height, 109);
+        QCOMPARE(doc.layout.mg_top_height, 109);
         QCOMPARE(shown_count(doc, "m_bitmap"), 0);
-        QCOMPARE(find_control(doc, "r_black")->height(), doc.mg_TOP + 109);
+        QCOMPARE(find_control(doc, "r_black")->height(), doc.layout.mg_TOP + 109);
         int g = doc.scale_y(2);
         if (g <= 0) g = 1;
-        QCOMPARE(entries(doc)[0]->y(), doc.mg_TOP + 109 + g);
+        QCOMPARE(entries(doc)[0]->y(), doc.layout.mg_TOP + 109 + g);
         QVERIFY(press(doc, "btn_Product_1"));
         settle();
-        QCOMPARE(doc.mg_scene, 1);
+        QCOMPARE(doc.nav.mg_scene, 1);
     }
 
     void entries_before_the_logo_arrives() {
@@ -118,11 +119,11 @@ class tst_start_screen : public QObject {
         doc.m_display->show();
         doc.show_screen(0); // the request is out; its outcome comes with the event loop
         QCOMPARE(shown_count(doc, "btn_Product_1"), 0);
-        QVERIFY(!doc.mg_done);
+        QVERIFY(!doc.nav.mg_done);
         QCOMPARE(shown_count(doc, "r_white"), 1);
         settle(20);
         QCOMPARE(shown_count(doc, "btn_Product_1"), 1);
-        QVERIFY(doc.mg_done);
+        QVERIFY(doc.nav.mg_done);
     }
 
     void rebuild_while_the_logo_is_pending() {
@@ -141,8 +142,8 @@ class tst_start_screen : public QObject {
         for (const QString& name : entry_names)
             QCOMPARE(shown_count(doc, name), 1);
         QCOMPARE(screen_access::start_ui(doc).ma_btnProducts.size(), 5);
-        QCOMPARE(doc.mg_orientation, 1);
-        QCOMPARE(entries(doc)[0]->width(), doc.mg_screen_width);
+        QCOMPARE(doc.layout.mg_orientation, 1);
+        QCOMPARE(entries(doc)[0]->width(), doc.layout.mg_screen_width);
     }
 
     void rotation_reuses_the_logo() {
@@ -150,20 +151,21 @@ class tst_start_screen : public QObject {
         document_class& doc = app.start();
         settle(20);
         const QSize logo = find_control(doc, "m_bitmap")->size();
-        const int band = doc.mg_top_height;
+        const int band = doc.layout.mg_top_height;
         doc.m_display->resize(640, 410);
         doc.handleResize();
         // No new request: the entries are there at once, without a turn of the event loop.
         QVERIFY(!screen_access::start_ui(doc).m_loader);
         QCOMPARE(screen_access::start_ui(doc).ma_btnProducts.size(), 5);
         settle(80);
-        QCOMPARE(doc.mg_orientation, 1);
+        QCOMPARE(doc.layout.mg_orientation, 1);
         auto* shown_logo = find_control(doc, "m_bitmap");
         QCOMPARE(shown_logo->size(), logo);
-        QCOMPARE(shown_logo->x(), doc.mg_LEFT + (doc.mg_screen_width - logo.width()) / 2);
-        QCOMPARE(doc.mg_top_height, band);
+        QCOMPARE(shown_logo->x(),
+                 doc.layout.mg_LEFT + (doc.layout.mg_screen_width - logo.width()) / 2);
+        QCOMPARE(doc.layout.mg_top_height, band);
         for (flat_button* e : entries(doc))
-            QCOMPARE(e->width(), doc.mg_screen_width);
+            QCOMPARE(e->width(), doc.layout.mg_screen_width);
         QCOMPARE(shown_count(doc, "btn_Product_1"), 1);
     }
 
@@ -178,7 +180,7 @@ class tst_start_screen : public QObject {
         app_fixture app("en", screen);
         document_class& doc = app.start();
         settle(20);
-        const layout_slot slot = doc.mgla_scene[0][size_t(doc.mg_orientation)][0];
+        const layout_slot slot = doc.layout.mgla_scene[0][size_t(doc.layout.mg_orientation)][0];
         const QList<flat_button*> list = entries(doc);
         QCOMPARE(list.size(), 5);
         const int h = list[0]->height();
@@ -188,7 +190,7 @@ class tst_start_screen : public QObject {
             QCOMPARE(list[i]->height(), h);
             QCOMPARE(list[i]->y(), list[0]->y() + pitch * i);
         }
-        const int bottom = doc.mg_TOP + doc.mg_screen_height;
+        const int bottom = doc.layout.mg_TOP + doc.layout.mg_screen_height;
         QVERIFY(list[4]->geometry().bottom() < bottom);
         QVERIFY(list[4]->geometry().bottom() >= bottom - 12);
         // The label keeps its size; the glyph shrinks.
@@ -202,7 +204,7 @@ class tst_start_screen : public QObject {
         app_fixture app("en", QSize(410, 640));
         document_class& doc = app.start();
         settle(20);
-        const layout_slot slot = doc.mgla_scene[0][0][0];
+        const layout_slot slot = doc.layout.mgla_scene[0][0][0];
         for (flat_button* e : entries(doc)) {
             QCOMPARE(e->height(), slot.height);
             QCOMPARE(e->x(), slot.x);
@@ -246,9 +248,9 @@ class tst_start_screen : public QObject {
         settle(20);
         QVERIFY(press(doc, entry));
         settle();
-        QCOMPARE(doc.mg_scene, 4);
-        QCOMPARE(doc.mg_settings, settings_face);
-        QCOMPARE(doc.mg_main_scene, 0);
+        QCOMPARE(doc.nav.mg_scene, 4);
+        QCOMPARE(doc.nav.mg_settings, settings_face);
+        QCOMPARE(doc.nav.mg_main_scene, 0);
         QWidget* control = find_control(doc, face_control);
         QVERIFY(control && control->isVisible());
         QCOMPARE(shown_count(doc, "btn_Product_1"), 0);
@@ -269,7 +271,7 @@ class tst_start_screen : public QObject {
         settle(20);
         QVERIFY(press(doc, entry));
         settle();
-        QCOMPARE(doc.mg_scene, scene);
+        QCOMPARE(doc.nav.mg_scene, scene);
         // The calculator's own Settings button is also "btn_info": the other entries are gone.
         for (const char* name : {"btn_Product_1", "btn_Product_2", "btn_Product_3", "btn_about"})
             QCOMPARE(shown_count(doc, name), 0);
@@ -283,12 +285,12 @@ class tst_start_screen : public QObject {
         settle(20);
         QPointer<flat_button> late = qobject_cast<flat_button*>(find_control(doc, "btn_Product_3"));
         QVERIFY(press(doc, "btn_Product_2"));
-        QCOMPARE(doc.mg_scene, 2);
+        QCOMPARE(doc.nav.mg_scene, 2);
         // A second tap that reaches an entry of the screen just left.
         QVERIFY(late);
         late->click();
-        QCOMPARE(doc.mg_scene, 2);
-        QCOMPARE(doc.mg_main_scene, 2);
+        QCOMPARE(doc.nav.mg_scene, 2);
+        QCOMPARE(doc.nav.mg_main_scene, 2);
         settle(1);
         QVERIFY(!late);
     }
@@ -301,7 +303,7 @@ class tst_start_screen : public QObject {
         QtMessageHandler previous = qInstallMessageHandler(keep_message);
         app.start();
         settle(20);
-        QCOMPARE(doc.mg_top_height, 109);
+        QCOMPARE(doc.layout.mg_top_height, 109);
         screen_access::start_ui(doc).m_logo_path = ":/logo-for-app.png";
         QVERIFY(press(doc, "btn_Product_1"));
         settle();
@@ -309,8 +311,8 @@ class tst_start_screen : public QObject {
         settle(20);
         qInstallMessageHandler(previous);
         QCOMPARE(logged.size(), 1);
-        QCOMPARE(doc.mg_scene, 0);
-        QCOMPARE(doc.mg_top_height, int(packaged_logo_size().height() * 0.5) + 5);
+        QCOMPARE(doc.nav.mg_scene, 0);
+        QCOMPARE(doc.layout.mg_top_height, int(packaged_logo_size().height() * 0.5) + 5);
         QCOMPARE(shown_count(doc, "m_bitmap"), 1);
     }
 
@@ -329,8 +331,8 @@ class tst_start_screen : public QObject {
         app.write_settings("btncolor_2_5;");
         document_class& doc = app.start();
         settle(20);
-        QCOMPARE(doc.mg_bgcolor, 2);
-        const theme& t = doc.mga_color[2];
+        QCOMPARE(doc.prefs.mg_bgcolor, 2);
+        const theme& t = doc.texts.mga_color[2];
         QCOMPARE(entries(doc)[0]->current_faces().normal, to_qcolor(t.bgcolor));
         QCOMPARE(entries(doc)[0]->current_faces().pressed, to_qcolor(t.btnovercolor));
         QCOMPARE(static_cast<filled_rect*>(find_control(doc, "r_bottom"))->fill(),

@@ -26,7 +26,7 @@ class tst_themes : public QObject {
         QFETCH(QStringList, colours);
         app_fixture app;
         document_class& doc = app.make();
-        doc.mg_bgcolor = index;
+        doc.prefs.mg_bgcolor = index;
         const theme& t = doc.current_theme();
         const QStringList actual{t.screencolor,       t.bgcolor,    t.textcolor, t.textcolor3,
                                  t.disabledtextcolor, t.textcolor2, t.btncolor,  t.btnovercolor};
@@ -62,7 +62,7 @@ class tst_themes : public QObject {
         // Without a settings file the app starts in theme 5.
         app_fixture app;
         document_class& doc = app.make();
-        QCOMPARE(doc.mg_bgcolor, 5);
+        QCOMPARE(doc.prefs.mg_bgcolor, 5);
         QCOMPARE(to_css(doc.current_theme().btnovercolor), QString("#94436b"));
         QCOMPARE(to_qcolor(doc.current_theme().btnovercolor), QColor(148, 67, 107));
     }
@@ -78,7 +78,7 @@ class tst_themes : public QObject {
         QFETCH(int, index);
         app_fixture app;
         document_class& doc = app.make();
-        doc.mg_bgcolor = index;
+        doc.prefs.mg_bgcolor = index;
         QCOMPARE(doc.current_theme().bgcolor, QString("0x0f1596"));
     }
 };
