@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 
 // The main window: every control of the shown screen is a child placed in physical pixels.
@@ -8,18 +9,28 @@ class display_surface : public QWidget {
   public:
     explicit display_surface(QWidget* parent = nullptr);
 
-    // Android reports visible bounds smaller than the full height; -1 when not reported.
-    void set_visible_height(int height) { visible_height_ = height; }
-    int visible_height() const { return visible_height_; }
+    // A visible-bounds height given for one screen size (the command line's preview of an
+    // Android phone's system bars); -1: none given.
+    void set_visible_height(int height, QSize measured_on);
+    // Android's visible-bounds height in physical pixels for the window as it is now; -1 when
+    // neither given nor reported. Read at every layout pass, so it follows a rotation.
+    int visible_height() const;
+    // The full-screen size in physical pixels: on Android the screen's, elsewhere the window's.
+    QSize full_screen_size() const;
 
   Q_SIGNALS:
     void resized();
     void close_requested();
+    void back_pressed(); // the hardware Back key (Android), on its release
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    int visible_height_ = -1;
+    void follow_screen_bounds();
+
+    int given_visible_ = -1;
+    QSize given_screen_;
 };

@@ -191,6 +191,7 @@ class document_class : public QObject {
     void btn_mainClick();
     void btn_infoClick();
     void leave_for(int target); // from screens 0..3 to the start screen or screen 4
+    void on_back_key();         // the hardware Back key
     void onAppActivate();
     void onAppExit();
     void onAppDeactivate();

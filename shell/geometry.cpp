@@ -142,8 +142,9 @@ int document_class::processResize(double token) {
     return 1; // mg_resizing stays set: the request that asked ends the pass
 }
 
+// Measured afresh at every pass: after a rotation the system bars lie elsewhere.
 QSize document_class::window_area() const {
-    QSize area = m_display->size();
+    QSize area = m_display->full_screen_size();
     if (is_android(*this) && m_display->visible_height() > 0)
         area.setHeight(m_display->visible_height());
     return area;

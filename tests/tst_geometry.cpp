@@ -105,6 +105,29 @@ class tst_geometry : public QObject {
         QCOMPARE(doc.layout.mg_marginTop, 7);
     }
 
+    // An Android preview turned from portrait to landscape and back: each pass takes the
+    // visible bounds of the window as it is then, so the whole screen stays in the window.
+    void rotation_uses_the_new_visible_bounds() {
+        app_fixture app("en", QSize(1080, 2400), "Android 13");
+        app.facts.visible_height = 2352;
+        document_class& doc = app.make();
+        struct turn {
+            QSize window;
+            QSize usable;
+        };
+        for (const turn& t : {turn{{1080, 2400}, {1080, 2352}}, turn{{2400, 1080}, {2400, 1032}},
+                              turn{{1080, 2400}, {1080, 2352}}}) {
+            doc.m_display->resize(t.window);
+            lay_out(doc);
+            QCOMPARE(QSize(doc.mg_screen_width, doc.mg_screen_height), t.usable);
+            QCOMPARE(doc.mg_orientation, t.window.width() > t.window.height() ? 1 : 0);
+            int bottom = 0;
+            for (const layout_slot& l : doc.mgla_scene[0][size_t(doc.mg_orientation)])
+                bottom = std::max(bottom, l.y + l.height);
+            QVERIFY2(bottom <= t.usable.height(), qPrintable(QString::number(bottom)));
+        }
+    }
+
     // A desktop run previews an Android phone's system bars with --visible-height.
     void visible_height_option_data() {
         QTest::addColumn<QStringList>("args");

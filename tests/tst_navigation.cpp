@@ -1,6 +1,9 @@
 #include "platform/display_field.h"
+#include "platform/display_surface.h"
 #include "tests/test_support.h"
 
+#include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 // Switching between the five screens, and what each switch keeps and resets.
@@ -112,6 +115,43 @@ class tst_navigation : public QObject {
         f.close();
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("mg_age_45;"));
+    }
+
+    // The hardware Back key does what the screen's own way back does, wherever the focus is.
+    void back_key_data() {
+        QTest::addColumn<QStringList>("presses"); // from the start screen
+        QTest::addColumn<int>("scene");           // after Back
+        QTest::newRow("tdee: main menu") << QStringList{"btn_Product_1"} << 0;
+        QTest::newRow("bmi: main menu") << QStringList{"btn_Product_3"} << 0;
+        QTest::newRow("settings: OK back to the calculator")
+            << QStringList{"btn_Product_2", "btn_info"} << 2;
+        QTest::newRow("about: OK to the start screen") << QStringList{"btn_about"} << 0;
+    }
+    void back_key() {
+        QFETCH(QStringList, presses);
+        QFETCH(int, scene);
+        app_fixture app;
+        document_class& doc = app.start();
+        for (const QString& name : presses)
+            QVERIFY2(press(doc, name), qPrintable(name));
+        settle();
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : doc.m_display, Qt::Key_Back);
+        settle();
+        QCOMPARE(doc.mg_scene, scene);
+        QVERIFY(doc.m_display->isVisible());
+    }
+
+    void back_key_on_the_start_screen_saves_and_leaves() {
+        app_fixture app;
+        document_class& doc = app.start();
+        doc.mg_age = 52;
+        QSignalSpy leaving(doc.m_display, &display_surface::close_requested);
+        QTest::keyClick(doc.m_display, Qt::Key_Back);
+        QCOMPARE(leaving.count(), 1);
+        QFile f(doc.settings_path());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("mg_age_52;"));
     }
 
     void sleep_blocks_for_the_time_asked() {
