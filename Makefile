@@ -11,7 +11,7 @@ DEB_PACKAGES := cmake g++ make pkg-config \
 # checkers of the desktop entry, the metainfo, the manual page and the package.
 RELEASE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian man-db
 
-.PHONY: all deps release-deps build run test package bench fuzz screenshots clean format format-check
+.PHONY: all deps release-deps build run test package bench fuzz screenshots cross-check clean format format-check
 
 all: build
 
@@ -47,6 +47,11 @@ fuzz: deps
 screenshots: build
 	scripts/screenshots.sh $(BUILD)
 	scripts/screenshots_start.sh $(BUILD)
+
+# Linux arm64: cross-built with Debian's g++-aarch64-linux-gnu against an arm64 sysroot, the
+# tests that need no browser engine run under qemu-user. Slow, so not part of `make test`.
+cross-check: deps
+	scripts/cross-check.sh $(BUILD)-arm64 $(JOBS)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

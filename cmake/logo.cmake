@@ -1,25 +1,53 @@
 # Renders the app's logo at build time with a small painter tool of ours and packages it as
 # the resource ":/logo-for-app.png" (registered with Q_INIT_RESOURCE(logo)). The same tool draws
 # the app's icon in the hicolor sizes, ${CMAKE_BINARY_DIR}/logo/icons/SIZE.png: the window
-# icon takes them from the resources ":/icons/SIZE.png", the install rules from that folder.
+# icon takes them from the resources ":/icons/SIZE.png", the install rules from that folder;
+# and the phones' icons (caldrano_paint_icon, used by cmake/phone.cmake).
+#
+# The painter always runs on the build machine: a cross build makes it apart, with the build
+# machine's compiler and the Qt in QT_HOST_PATH, so no build step runs a program of the target.
 
-find_file(CALDRANO_LOGO_FONT NAMES LiberationSans-Bold.ttf
-          PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation NO_DEFAULT_PATH)
-set(_logo_font_arg "")
-if(CALDRANO_LOGO_FONT)
-    set(_logo_font_arg ${CALDRANO_LOGO_FONT})
+if(CMAKE_CROSSCOMPILING)
+    include(ExternalProject)
+    set(_painter_dir ${CMAKE_BINARY_DIR}/host-painter)
+    ExternalProject_Add(caldrano_host_painter
+        SOURCE_DIR ${PROJECT_SOURCE_DIR}/assets/logo
+        BINARY_DIR ${_painter_dir}
+        CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH=${QT_HOST_PATH}
+        INSTALL_COMMAND ""
+        BUILD_BYPRODUCTS ${_painter_dir}/caldrano_logo_painter
+        BUILD_ALWAYS ON) # the painter's own build decides whether anything changed
+    set(_painter ${_painter_dir}/caldrano_logo_painter)
+    set(_painter_target caldrano_host_painter)
+else()
+    add_subdirectory(${PROJECT_SOURCE_DIR}/assets/logo ${CMAKE_BINARY_DIR}/logo-painter)
+    set(_painter $<TARGET_FILE:caldrano_logo_painter>)
+    set(_painter_target caldrano_logo_painter)
 endif()
+# Global, for the phone icons painted in other folders.
+set(CALDRANO_LOGO_PAINTER ${_painter} CACHE INTERNAL "The logo painter, on the build machine")
+set(CALDRANO_LOGO_PAINTER_TARGET ${_painter_target} CACHE INTERNAL "The target that makes it")
 
-add_executable(caldrano_logo_painter ${CMAKE_SOURCE_DIR}/assets/logo/logo_painter.cpp)
-target_link_libraries(caldrano_logo_painter PRIVATE Qt6::Gui)
+# Paints the square app icon of size pixels into output (a PNG) at build time.
+function(caldrano_paint_icon size output)
+    get_filename_component(dir ${output} DIRECTORY)
+    add_custom_command(
+        OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${CALDRANO_LOGO_PAINTER} --icon
+                ${size} ${output}
+        DEPENDS ${CALDRANO_LOGO_PAINTER_TARGET}
+        COMMENT "Drawing the ${size} px icon"
+        VERBATIM)
+endfunction()
 
 set(_logo_dir ${CMAKE_BINARY_DIR}/logo)
 add_custom_command(
     OUTPUT ${_logo_dir}/logo-for-app.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_logo_dir}
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:caldrano_logo_painter> ${_logo_dir}/logo-for-app.png ${_logo_font_arg}
-    DEPENDS caldrano_logo_painter
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${CALDRANO_LOGO_PAINTER}
+            ${_logo_dir}/logo-for-app.png ${CALDRANO_TEXT_BOLD_FONT}
+    DEPENDS ${CALDRANO_LOGO_PAINTER_TARGET} ${CALDRANO_TEXT_BOLD_FONT}
     COMMENT "Drawing logo-for-app.png"
     VERBATIM)
 
@@ -28,14 +56,7 @@ set(CALDRANO_ICON_SIZES 16 22 24 32 48 64 128 256 512 CACHE INTERNAL "The icon s
 set(_icon_files "")
 set(_icon_entries "")
 foreach(size ${CALDRANO_ICON_SIZES})
-    add_custom_command(
-        OUTPUT ${_logo_dir}/icons/${size}.png
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${_logo_dir}/icons
-        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-                $<TARGET_FILE:caldrano_logo_painter> --icon ${size} ${_logo_dir}/icons/${size}.png
-        DEPENDS caldrano_logo_painter
-        COMMENT "Drawing the ${size} px icon"
-        VERBATIM)
+    caldrano_paint_icon(${size} ${_logo_dir}/icons/${size}.png)
     list(APPEND _icon_files ${_logo_dir}/icons/${size}.png)
     string(APPEND _icon_entries "        <file>icons/${size}.png</file>\n")
 endforeach()
