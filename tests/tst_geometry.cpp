@@ -119,10 +119,10 @@ class tst_geometry : public QObject {
                               turn{{1080, 2400}, {1080, 2352}}}) {
             doc.m_display->resize(t.window);
             lay_out(doc);
-            QCOMPARE(QSize(doc.mg_screen_width, doc.mg_screen_height), t.usable);
-            QCOMPARE(doc.mg_orientation, t.window.width() > t.window.height() ? 1 : 0);
+            QCOMPARE(QSize(doc.layout.mg_screen_width, doc.layout.mg_screen_height), t.usable);
+            QCOMPARE(doc.layout.mg_orientation, t.window.width() > t.window.height() ? 1 : 0);
             int bottom = 0;
-            for (const layout_slot& l : doc.mgla_scene[0][size_t(doc.mg_orientation)])
+            for (const layout_slot& l : doc.layout.mgla_scene[0][size_t(doc.layout.mg_orientation)])
                 bottom = std::max(bottom, l.y + l.height);
             QVERIFY2(bottom <= t.usable.height(), qPrintable(QString::number(bottom)));
         }

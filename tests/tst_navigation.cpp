@@ -138,14 +138,14 @@ class tst_navigation : public QObject {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : doc.m_display, Qt::Key_Back);
         settle();
-        QCOMPARE(doc.mg_scene, scene);
+        QCOMPARE(doc.nav.mg_scene, scene);
         QVERIFY(doc.m_display->isVisible());
     }
 
     void back_key_on_the_start_screen_saves_and_leaves() {
         app_fixture app;
         document_class& doc = app.start();
-        doc.mg_age = 52;
+        doc.input.mg_age = 52;
         QSignalSpy leaving(doc.m_display, &display_surface::close_requested);
         QTest::keyClick(doc.m_display, Qt::Key_Back);
         QCOMPARE(leaving.count(), 1);
