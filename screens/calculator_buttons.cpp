@@ -103,7 +103,7 @@ void add_settings_button(document_class& doc, calculator_controls& ui,
     drop_stand_in(ui.btn_info);
     ui.btn_info = new_button(doc.m_display, "btn_info");
     ui.btn_info->set_faces(toolbar);
-    describe(ui.btn_info, doc.msg(3).trimmed());
+    describe(ui.btn_info, doc.msg(message::settings).trimmed());
     route_to_click(doc, ui.btn_info);
     ui.btn_info_text = new display_field(ui.btn_info);
     ui.btn_info_text->setObjectName("btn_info_text");
@@ -111,7 +111,7 @@ void add_settings_button(document_class& doc, calculator_controls& ui,
     ui.btn_info_text->setAlignment(Qt::AlignRight | Qt::AlignTop);
     ui.btn_info_text->set_text_color(toolbar.text);
     ui.btn_info_text->setTextFormat(Qt::PlainText);
-    ui.btn_info_text->setText(doc.msg(3).trimmed());
+    ui.btn_info_text->setText(doc.msg(message::settings).trimmed());
 }
 
 // A result-view button: a fixed face, hidden and disabled until the result view opens.
@@ -223,7 +223,7 @@ void document_class::add_keys() {
     grid.usable_width = layout.mg_screen_width;
     grid.band_top = calc_ui().band.top();
     const theme& t = current_theme();
-    const QString calculate = msg(30).trimmed();
+    const QString calculate = msg(message::calculate).trimmed();
     const QFont digit_font = pixel_font("Helvetica", layout.mgl_style1_size);
     const QFont calculate_font = pixel_font("Helvetica", layout.mgl_style0_size);
     const QString backspace = toolbar_caption(toolbar_text::backspace, prefs.mg_language);

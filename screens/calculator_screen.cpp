@@ -14,7 +14,7 @@
 
 void document_class::init_app_m() {
     name_choice_lists();
-    update_header_font();
+    build_page_head();
     create_calculator_buttons();
     update_data_out();
     update_screen_m();
@@ -37,7 +37,7 @@ void document_class::update_screen_m() {
     // line that marks a top safe-area margin. Each is lowered in turn, so the screen background
     // ends up at the bottom and every control stays above the shapes.
     const theme& t = current_theme();
-    const QColor black = to_qcolor(texts.mg_bg_color);
+    const QColor black = to_qcolor(texts.mg_backdrop_color);
     calc_ui().r_line = new filled_rect(m_display, black);
     calc_ui().r_line->setGeometry(0, layout.mg_TOP - 2, m_display->width(), 2);
     calc_ui().r_panel = new filled_rect(m_display, to_qcolor(t.screencolor));

@@ -20,6 +20,13 @@ bool is_named_command(const QString& name) {
     return names.contains(name);
 }
 
+// The keys that edit the focused field: the digits, ".", backspace and clear entry.
+const QString backspace_key = QStringLiteral("\u2190"); // ←
+
+bool is_field_edit(const QString& key) {
+    return is_typing_key(key) || key == backspace_key || key == "CE";
+}
+
 } // namespace
 
 void document_class::btn_Click(QObject* sender) {
@@ -38,61 +45,66 @@ void document_class::end_edit(int row, bool digit) {
 }
 
 void document_class::process_button(const QString& name, const QString& label) {
-    // 1. The focus stays on a shown row.
-    const int count = field_count();
-    if (nav.mg_selected_index1 < 0 || nav.mg_selected_index1 >= count) nav.mg_selected_index1 = 0;
+    // The focus stays on a shown row; the start screen has no field.
+    if (nav.mg_selected_index1 < 0 || nav.mg_selected_index1 >= field_count())
+        nav.mg_selected_index1 = 0;
     const int row = nav.mg_selected_index1;
+    const bool has_focus = scene::is_calculator(nav.mg_scene) && has_field(row);
+    const QString text = has_focus ? field_text(row) : QString();
 
-    // 2. The focused field and its text (none on the start screen).
-    display_field* field = nullptr;
-    if (scene::is_calculator(nav.mg_scene) && row < form_ui().ma_textFields.size() &&
-        !form_ui().ma_textFields[row].isEmpty())
-        field = form_ui().ma_textFields[row][0];
-    const QString text = field ? field->text() : QString();
-
-    // 3. The command.
     const QString command = is_named_command(name) ? name
                             : name == "="          ? QStringLiteral("=")
                                                    : label;
     if (command.isEmpty()) return;
-
-    // 4.
     if (command != "=") result.mg_is_solved = false;
 
-    // 5. The keypad rule: length limits, and a "." refused where the period lock holds (the
-    // key is disabled then, but the keyboard or a stale key must not slip one through).
+    // The keypad rule: length limits, and a "." refused where the period lock holds (the key
+    // is disabled then, but the keyboard or a stale key must not slip one through).
     const key_result typed = press_key(field_kind_of(row, input.mga_format[1] == 0), text, command);
     if (typed.effect == key_effect::refused) return;
 
-    // 6. Calculate again with nothing changed shows the same text again.
+    // Calculate again with nothing changed shows the same text again.
     if (result.mg_is_solved && command == "=") {
         show_results(result.mg_result, 1);
         return;
     }
-
-    // 7. Only the clears and Undo itself keep the undo buffer.
+    // Only the clears and Undo itself keep the undo buffer.
     if (command != "btn_undo" && command != "C" && command != "CE") empty_undo();
 
-    // 8. The command.
-    if (is_typing_key(command)) {
-        if (!field) return;
-        field->setText(typed.text);
-        end_edit(row, command != "."); // only a digit copies the fields into the model
-    } else if (command == QStringLiteral("\u2190")) { // ←
-        if (field) {
-            if (!text.isEmpty()) field->setText(typed.text);
+    const bool refresh = is_field_edit(command)
+                             ? edit_focused_field(command, row, has_focus, text, typed.text)
+                             : run_command(command);
+    if (!refresh) return;
+    select_frame();
+    update_toolbar();
+}
+
+bool document_class::edit_focused_field(const QString& key, int row, bool has_focus,
+                                        const QString& text, const QString& edited) {
+    if (is_typing_key(key)) {
+        if (!has_focus) return false;
+        set_field_text(row, edited);
+        end_edit(row, key != "."); // only a digit copies the fields into the model
+    } else if (key == backspace_key) {
+        if (has_focus) {
+            if (!text.isEmpty()) set_field_text(row, edited);
             end_edit(row, false);
         }
-    } else if (command == "CE") {
-        if (field && !text.isEmpty()) {
+    } else if (key == "CE") {
+        if (has_focus && !text.isEmpty()) {
             update_data_in();
             keypad.mg_LastKey = 0;
             keypad.mg_period = false;
             take_undo();
-            field->setText(typed.text);
+            set_field_text(row, edited);
             end_edit(row, false);
         }
-    } else if (command == "C") {
+    }
+    return true;
+}
+
+bool document_class::run_command(const QString& command) {
+    if (command == "C") {
         update_data_in();
         take_undo();
         clear_fields_text(0);
@@ -100,62 +112,58 @@ void document_class::process_button(const QString& name, const QString& label) {
         result.mg_result.clear();
     } else if (command == "=") {
         result.mg_result.clear();
-        switch (nav.mg_scene) {
-        case 1:
-            calculate1();
-            break;
-        case 2:
-            calculate2();
-            break;
-        case 3:
-            calculate3();
-            break;
-        default:
-            break;
-        }
+        calculate_shown();
         result.mg_is_solved = true;
-    } else if (command == "btn_back") {
+    } else if (command == "btn_back" || command == "btn_forward" || command == "btn_undo") {
         button_show();
-        history_back();
-        result.mg_result.clear();
-    } else if (command == "btn_forward") {
-        button_show();
-        history_forward();
-        result.mg_result.clear();
-    } else if (command == "btn_undo") {
-        button_show();
-        restore_undo();
-        empty_undo();
+        if (command == "btn_back") {
+            history_back();
+        } else if (command == "btn_forward") {
+            history_forward();
+        } else {
+            restore_undo();
+            empty_undo();
+        }
         result.mg_result.clear();
     } else if (command == "btn_clearhistory") {
         clear_history();
         button_show();
         hist.mg_ishistory = false;
     } else if (command == "btn_history") {
-        if (hist.mg_ishistory) {
-            hist.mg_ishistory = false;
-            button_show();
-        } else {
-            button_show();
-            hist.mg_ishistory = true;
-            show_results(hist.mg_history.value(nav.mg_scene), 2);
-        }
-        // The undo buffer was emptied above: the toolbar must not keep offering Undo.
-        update_toolbar();
-        return;
+        toggle_history_view();
+        return false;
     } else if (command == "btn_main_window") {
         button_show();
         btn_mainClick();
-        return;
+        return false;
     } else if (command == "btn_info" || command == "btn_about") {
         button_show();
         update_data_in();
         nav.mg_settings = command == "btn_info";
         btn_infoClick();
-        return;
+        return false;
     }
+    return true;
+}
 
-    // 9. Refresh.
-    select_frame();
+void document_class::calculate_shown() {
+    if (nav.mg_scene == scene::tdee)
+        calculate1();
+    else if (nav.mg_scene == scene::bmr)
+        calculate2();
+    else if (nav.mg_scene == scene::bmi)
+        calculate3();
+}
+
+void document_class::toggle_history_view() {
+    if (hist.mg_ishistory) {
+        hist.mg_ishistory = false;
+        button_show();
+    } else {
+        button_show();
+        hist.mg_ishistory = true;
+        show_results(hist.mg_history.value(nav.mg_scene), 2);
+    }
+    // The undo buffer was emptied before: the toolbar must not keep offering Undo.
     update_toolbar();
 }

@@ -165,7 +165,8 @@ void form_builder::add_list(int k) {
     list->set_row_height(r.height());
     list->set_popup_width(r.width());
     list->setGeometry(r);
-    static const int list_titles[4] = {14, 15, 16, 17};
+    static const message list_titles[4] = {message::weight, message::height, message::gender,
+                                           message::activity_level};
     list->setAccessibleName(spoken(doc_.msg(list_titles[k]), list->objectName()));
     list->show();
     document_class* doc = &doc_;
@@ -201,13 +202,13 @@ void form_builder::add_list_titles() {
     const int lists = int(ui_.ma_btnFormats.size());
     if (lists > 2) {
         const QRect r = ui_.ma_btnFormats[2]->geometry();
-        ui_.m_Gender = make_title(doc_.msg(16), title_px_);
+        ui_.m_Gender = make_title(doc_.msg(message::gender), title_px_);
         place_title_before(ui_.m_Gender, r.x() - gap_, r, doc_.layout.mg_LEFT);
         ui_.m_Gender->show();
     }
     if (lists > 3) {
         const QRect r = ui_.ma_btnFormats[3]->geometry();
-        ui_.m_Activity = make_title(doc_.msg(17), activity_px_);
+        ui_.m_Activity = make_title(doc_.msg(message::activity_level), activity_px_);
         place_title_before(ui_.m_Activity, r.x() - activity_gap_, r, doc_.layout.mg_LEFT);
         ui_.m_Activity->show();
     }
@@ -236,7 +237,10 @@ void form_builder::add_field_row(int row) {
     frame->show();
     ui_.ma_Rect << frame;
 
-    const int title_message = row == 0 ? (bmi_ ? 43 : 13) : row == 1 ? 14 : row == 2 ? 15 : 29;
+    const message title_message = row == 0   ? (bmi_ ? message::bmi_short : message::age)
+                                  : row == 1 ? message::weight
+                                  : row == 2 ? message::height
+                                             : message::inch;
     display_field* title = make_title(doc_.msg(title_message), title_px_);
     if (row == 3) {
         title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -107,16 +107,16 @@ void document_class::process_color(const QString& name, const QString&) {
 }
 
 void document_class::mb_app_versionClick() {
-    open_url_outside(msg(8).trimmed());
+    open_url_outside(msg(message::home_page).trimmed());
 }
 void document_class::btn_termsClick() {
-    open_url_outside(msg(7).trimmed());
+    open_url_outside(msg(message::terms_address).trimmed());
 }
 void document_class::m_HelpBtnClick() {
-    open_url_outside(msg(0).trimmed() + "/en/support/");
+    open_url_outside(msg(message::maker_address).trimmed() + "/en/support/");
 }
 void document_class::m_OtherBtnClick() {
-    open_url_outside(msg(8).trimmed());
+    open_url_outside(msg(message::home_page).trimmed());
 }
 
 void document_class::btn_okClick() {

@@ -150,8 +150,9 @@ flat_button* settings_builder::tab(const QString& name, const QString& text, boo
 // Face tabs: About on the left half, Settings on the right.
 void settings_builder::add_tabs() {
     const layout_slot bar = slot(settings_slot::tab_bar);
-    ui_.btn_about = tab("btn_about", doc_.msg(12), !settings_, bar.x);
-    ui_.btn_settings = tab("btn_settings", doc_.msg(3), settings_, bar.x + bar.width / 2);
+    ui_.btn_about = tab("btn_about", doc_.msg(message::about_tab), !settings_, bar.x);
+    ui_.btn_settings =
+        tab("btn_settings", doc_.msg(message::settings), settings_, bar.x + bar.width / 2);
     document_class* doc = &doc_;
     QObject::connect(ui_.btn_about, &flat_button::clicked, doc, [doc] { doc->btn_aboutClick(); });
     QObject::connect(ui_.btn_settings, &flat_button::clicked, doc,
@@ -174,7 +175,7 @@ void settings_builder::add_notice() {
     ui_.m_CopyrightTxt->setWordWrap(true);
     ui_.m_CopyrightTxt->setAlignment(Qt::AlignCenter);
     ui_.m_CopyrightTxt->setGeometry(s.x, s.y, s.width, s.height);
-    ui_.m_CopyrightTxt->setText(doc_.msg(6));
+    ui_.m_CopyrightTxt->setText(doc_.msg(message::rights_notice));
     lay(ui_.m_CopyrightTxt, "m_CopyrightTxt", !settings_);
 }
 
@@ -237,16 +238,16 @@ void settings_builder::add_lists() {
     const layout_slot language_slot = slot(settings_slot::language_list);
     layout_slot language_strip = language_slot;
     language_strip.height = doc_.scale_y(25);
-    ui_.m_LanguageTxt = title("m_LanguageTxt", doc_.msg(4), language_strip);
-    ui_.btn_language = list("btn_language", plain_text(doc_.msg(4)), language_slot,
+    ui_.m_LanguageTxt = title("m_LanguageTxt", doc_.msg(message::language), language_strip);
+    ui_.btn_language = list("btn_language", plain_text(doc_.msg(message::language)), language_slot,
                             doc_.texts.mg_lang_data, doc_.prefs.mg_language, portrait_ ? 16 : 9);
     markers("m_Triangle2", slot(settings_slot::language_marker), ui_.m_Triangle21,
             ui_.m_Triangle22);
-    ui_.m_DecimalPlaces =
-        title("m_DecimalPlaces", doc_.msg(46), slot(settings_slot::decimals_title));
+    ui_.m_DecimalPlaces = title("m_DecimalPlaces", doc_.msg(message::decimal_places),
+                                slot(settings_slot::decimals_title));
     ui_.btn_DecimalPlaces =
-        list("btn_DecimalPlaces", plain_text(doc_.msg(46)), slot(settings_slot::decimals_list),
-             doc_.texts.mg_dp_data, doc_.prefs.mg_DP_max, 9);
+        list("btn_DecimalPlaces", plain_text(doc_.msg(message::decimal_places)),
+             slot(settings_slot::decimals_list), doc_.texts.mg_dp_data, doc_.prefs.mg_DP_max, 9);
     markers("m_Triangle3", slot(settings_slot::decimals_marker), ui_.m_Triangle31,
             ui_.m_Triangle32);
 
@@ -280,7 +281,7 @@ void settings_builder::add_appearance_heading() {
     ui_.m_colors->setAlignment(Qt::AlignCenter);
     ui_.m_colors->setGeometry(doc_.layout.mg_LEFT, swatch.y - titles.height,
                               doc_.layout.mg_screen_width, titles.height);
-    ui_.m_colors->setText(doc_.msg(11).trimmed());
+    ui_.m_colors->setText(doc_.msg(message::appearance).trimmed());
     lay(ui_.m_colors, "m_colors", settings_);
 }
 
@@ -305,7 +306,8 @@ void settings_builder::add_version() {
 // Terms of Use (About), with the pressed-look reset.
 void settings_builder::add_terms() {
     const layout_slot s = slot(settings_slot::terms_button);
-    flat_button* terms = ui_.btn_terms = framed("btn_terms", doc_.msg(5), s.font, !settings_);
+    flat_button* terms = ui_.btn_terms =
+        framed("btn_terms", doc_.msg(message::terms_of_use), s.font, !settings_);
     terms->setGeometry(s.x, s.y, s.width, s.height);
     document_class* doc = &doc_;
     QObject::connect(terms, &flat_button::clicked, doc, [doc] { doc->btn_termsClick(); });
@@ -330,9 +332,9 @@ void settings_builder::add_ok() {
 void settings_builder::add_help_and_other_apps() {
     const layout_slot help = slot(settings_slot::help_button);
     const layout_slot other = slot(settings_slot::other_apps_button);
-    ui_.m_HelpBtn = framed("m_HelpBtn", doc_.msg(9), help.font, !settings_);
+    ui_.m_HelpBtn = framed("m_HelpBtn", doc_.msg(message::help), help.font, !settings_);
     ui_.m_HelpBtn->setGeometry(help.x, help.y, help.width, help.height);
-    ui_.m_OtherBtn = framed("m_OtherBtn", doc_.msg(10), other.font, !settings_);
+    ui_.m_OtherBtn = framed("m_OtherBtn", doc_.msg(message::our_apps), other.font, !settings_);
     ui_.m_OtherBtn->setGeometry(other.x, other.y, other.width, other.height);
     document_class* doc = &doc_;
     QObject::connect(ui_.m_HelpBtn, &flat_button::clicked, doc, [doc] { doc->m_HelpBtnClick(); });
@@ -343,7 +345,7 @@ void settings_builder::add_help_and_other_apps() {
 void settings_builder::add_swatches() {
     const layout_slot s = slot(settings_slot::colour_swatch);
     const int gap = int(double(doc_.layout.mg_screen_width - 7 * s.width) / 8 - 4);
-    const QString appearance = doc_.msg(11).trimmed();
+    const QString appearance = doc_.msg(message::appearance).trimmed();
     document_class* doc = &doc_;
     for (int i = 0; i < theme_count; ++i) {
         auto* swatch = new flat_button(doc_.m_display);

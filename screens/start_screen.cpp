@@ -81,7 +81,7 @@ void document_class::init_app() {
 
     layout.m_row = layout.mga_buttons_number[size_t(layout.mg_orientation == 1 ? 1 : 0)].r_n;
     layout.m_col = layout.mga_buttons_number[size_t(layout.mg_orientation == 1 ? 1 : 0)].c_n;
-    update_header_font();
+    build_page_head();
 
     // The calculator screens' main-window button is made here; those screens configure it.
     retire_field(calc_ui().btn_main_window);
@@ -110,7 +110,7 @@ void document_class::update_screen() {
     start_ui().btn_bg->set_faces(backdrop);
     start_ui().btn_bg->setGeometry(1, 1, full.width() - 2, full.height() - 2);
 
-    start_ui().r_main_bg = new filled_rect(m_display, to_qcolor(texts.mg_bg_color));
+    start_ui().r_main_bg = new filled_rect(m_display, to_qcolor(texts.mg_backdrop_color));
     start_ui().r_main_bg->setObjectName("r_main_bg");
     start_ui().r_main_bg->setGeometry(0, 0, full.width(), full.height());
 

@@ -2,8 +2,8 @@
 #include "platform/display_surface.h"
 #include "platform/lifecycle.h"
 
-document_class::document_class(const device_facts& facts, QObject* parent)
-    : QObject(parent), device{.m_facts = facts} {
+document_class::document_class(const device_facts& facts, QObject* parent) : QObject(parent) {
+    device.m_facts = facts;
     // Start values are the member initialisers; the tables follow in this order.
     texts.mga_color = theme_table();
     create_input_model();

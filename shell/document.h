@@ -95,7 +95,7 @@ struct layout_state {
 struct preferences {
     int mg_language = 1;
     int mg_DP_max = 1;
-    int mg_bgcolor = 5;
+    int mg_bgcolor = 5; // the colour theme: a row of texts.mga_color
     int mg_textcolor = 5;
 };
 
@@ -160,7 +160,7 @@ struct texts_state {
     QList<choice_item> mga_products;
     std::array<theme, theme_count> mga_color;
     QList<choice_item> mg_dp_data;
-    QString mg_bg_color = "0x000000";
+    QString mg_backdrop_color = "0x000000"; // behind the start screen and between the keys
     QString mg_disabledrectangle = "0xcccccc";
 };
 
@@ -246,6 +246,12 @@ class document_class : public QObject {
     void fill_key_tables();
     void btn_Click(QObject* sender);
     void process_button(const QString& name, const QString& label);
+    // The dispatcher's two kinds of press; each answers whether the form and toolbar refresh.
+    bool edit_focused_field(const QString& key, int row, bool has_focus, const QString& text,
+                            const QString& edited);
+    bool run_command(const QString& command);
+    void calculate_shown(); // calculate1, 2 or 3 for the shown calculator
+    void toggle_history_view();
     void update_buttons_view();
     bool period_locked(int row, const QString& text) const; // the rule, for any row and text
 
@@ -284,7 +290,7 @@ class document_class : public QObject {
 
     void fill_result_formats();
     void show_results(const QString& text, int mode);
-    void update_header_font();
+    void build_page_head(); // the result page's head, frame and foot for the current theme
     void btn_emailClick();
 
     // ---- Catalogue (shell/catalogue.cpp, shell/messages/) ----------------------------------
