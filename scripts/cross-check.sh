@@ -20,7 +20,7 @@ built=$(date +%s)
 # ctest runs each test through the emulator named by the toolchain file; see the labels in
 # tests/CMakeLists.txt for what it leaves out.
 status=0
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" -LE "browser|process") || status=$?
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" -LE "browser|process|package") || status=$?
 end=$(date +%s)
 echo "cross-check: build $((built - start)) s, tests $((end - built)) s, total $((end - start)) s"
 exit $status
