@@ -1,7 +1,5 @@
 #include "app/app_main.h"
-#include "app/calc_cli.h"
 #include "app/desktop_window.h"
-#include "app/message_filter.h"
 #include "app/options.h"
 #include "app/scripted_run.h"
 #include "caldrano_version.h"
@@ -50,25 +48,7 @@ void route_signals_to_quit(QApplication& app) {
 
 } // namespace
 
-int run_app(int argc, char** argv, const QElapsedTimer& since_start) {
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    const app_options options = parse_options(args);
-    if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "caldrano: %s\n", qPrintable(options.error));
-        return 2;
-    }
-    if (options.help) {
-        std::fputs(qPrintable(usage_text() + "\n" + calc_usage_text()), stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::printf("caldrano %s\n", CALDRANO_VERSION);
-        return 0;
-    }
-
-    install_message_filter(options.verbose);
+int run_app(int argc, char** argv, const app_options& options, const QElapsedTimer& since_start) {
     // The app lays out in physical pixels: no scaling of Qt's own.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // The web engine will not start as root with its sandbox on; only root may turn it off.
@@ -103,6 +83,7 @@ int run_app(int argc, char** argv, const QElapsedTimer& since_start) {
     return app.exec();
 }
 
-extern "C" int caldrano_run_app(int argc, char** argv, const QElapsedTimer* since_start) {
-    return run_app(argc, argv, *since_start);
+extern "C" int caldrano_run_app(int argc, char** argv, const app_options* options,
+                                const QElapsedTimer* since_start) {
+    return run_app(argc, argv, *options, *since_start);
 }

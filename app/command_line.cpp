@@ -83,7 +83,6 @@ const QStringList calculators{"tdee", "bmr", "bmi"};
 
 void read_window(const QCommandLineParser& p, app_options& o) {
     o.print_interactive = p.isSet("print-interactive");
-    o.verbose = p.isSet("verbose");
     const struct {
         const char* name;
         QString& into;

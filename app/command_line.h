@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/options.h"
+#include "app/app_options.h"
 
 #include <QString>
 #include <QStringList>

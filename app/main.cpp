@@ -1,10 +1,15 @@
 #include "app/calc_cli.h"
+#include "app/checked_output.h"
+#include "app/command_line.h"
+#include "app/message_filter.h"
+#include "caldrano_version.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
 
-#ifdef CALDRANO_GUI_MODULE
 #include <cstdio>
+
+#ifdef CALDRANO_GUI_MODULE
 #include <dlfcn.h>
 #include <filesystem>
 #include <string>
@@ -12,9 +17,9 @@
 #include "app/app_main.h"
 #endif
 
-// The launcher: a calculation from the command line runs on the core alone; everything else
-// is the app with its windows. On the desktop the windowed app lives in a module of its own,
-// loaded only then, so a calculation never loads the GUI libraries.
+// The launcher: it reads the command line of both modes; a calculation runs on the core alone,
+// everything else is the app with its windows. On the desktop the windowed app lives in a
+// module of its own, loaded only then, so a calculation never loads the GUI libraries.
 
 namespace {
 
@@ -32,10 +37,10 @@ void* open_gui_module(std::string& tried) {
     return nullptr;
 }
 
-int run_gui_module(int argc, char** argv, const QElapsedTimer& since_start) {
+int run_app(int argc, char** argv, const app_options& options, const QElapsedTimer& since_start) {
     std::string tried;
     void* handle = open_gui_module(tried);
-    using run_function = int (*)(int, char**, const QElapsedTimer*);
+    using run_function = int (*)(int, char**, const app_options*, const QElapsedTimer*);
     const auto run =
         handle ? reinterpret_cast<run_function>(::dlsym(handle, "caldrano_run_app")) : nullptr;
     if (!run) {
@@ -43,7 +48,7 @@ int run_gui_module(int argc, char** argv, const QElapsedTimer& since_start) {
                      handle ? ::dlerror() : tried.c_str());
         return 1;
     }
-    return run(argc, argv, &since_start);
+    return run(argc, argv, &options, &since_start);
 }
 #endif
 
@@ -55,10 +60,21 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (is_calc_command(args)) return run_calc_cli(argc, argv);
-#ifdef CALDRANO_GUI_MODULE
-    return run_gui_module(argc, argv, since_start);
-#else
-    return run_app(argc, argv, since_start);
-#endif
+    const command_line line = read_command_line(args);
+    if (!line.error.isEmpty()) {
+        std::fprintf(stderr, "caldrano: %s\n", qPrintable(line.error));
+        return 2;
+    }
+    install_message_filter(line.verbose);
+    switch (line.mode) {
+    case command_line::run::help:
+        return write_stdout(help_text().toUtf8()) ? 0 : 1;
+    case command_line::run::version:
+        return write_stdout("caldrano " CALDRANO_VERSION "\n") ? 0 : 1;
+    case command_line::run::calc:
+        return run_calc_cli(argc, argv, line.calc);
+    case command_line::run::window:
+        break;
+    }
+    return run_app(argc, argv, line.window, since_start);
 }

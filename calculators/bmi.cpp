@@ -84,12 +84,17 @@ std::optional<calc_failure> read_bmi_inputs(const calc_input& in, const QStringL
     return std::nullopt;
 }
 
-// The category message of a BMI, trailing space kept.
-QString category_of(const language_texts& t, double bmi) {
-    if (bmi < 18.5) return t[message::underweight];
-    if (bmi < 25) return t[message::healthy_weight];
-    if (bmi < 30) return t[message::overweight];
-    return t[message::obese];
+bmi_category category_of(double bmi) {
+    if (bmi < 18.5) return bmi_category::underweight;
+    if (bmi < 25) return bmi_category::healthy;
+    if (bmi < 30) return bmi_category::overweight;
+    return bmi_category::obese;
+}
+
+message category_message(bmi_category category) {
+    constexpr message messages[] = {message::underweight, message::healthy_weight,
+                                    message::overweight, message::obese};
+    return messages[int(category)];
 }
 
 QString category_table(const language_texts& t) {
@@ -126,15 +131,25 @@ bool compute_values(const calc_input& in, bool solve_weight, const bmi_inputs& v
     return steps.ok();
 }
 
-QString bmi_text(const calc_input& in, bool solve_weight, const bmi_inputs& v, const bmi_values& r,
+// The category follows the unrounded BMI: 24.98 shows as 25 but is healthy.
+bmi_reading reading_of(const calc_input& in, bool solve_weight, const bmi_inputs& v,
+                       const bmi_values& r, const calc_outcome& out) {
+    const double bmi = solve_weight ? checked_value(in.numbers, v.bmi) : read_number(out.value);
+    bmi_reading reading;
+    reading.category = category_of(bmi);
+    reading.category_text = in.texts.trimmed(category_message(reading.category));
+    reading.healthy_low = checked_value(in.numbers, r.low);
+    reading.healthy_high = checked_value(in.numbers, r.high);
+    reading.healthy_low_shown = in.numbers.displayed(reading.healthy_low);
+    reading.healthy_high_shown = in.numbers.displayed(reading.healthy_high);
+    return reading;
+}
+
+QString bmi_text(const calc_input& in, bool solve_weight, const bmi_reading& reading,
                  const calc_outcome& out) {
     const language_texts& t = in.texts;
     const auto& slots = out.slots;
-    // The category and the highlight follow the unrounded BMI: 24.98 shows as 25 but is healthy.
-    const double bmi = solve_weight ? checked_value(in.numbers, v.bmi) : read_number(out.value);
-    const bool green = bmi >= 18.5 && bmi < 25;
-    const QString lo = in.numbers.displayed(checked_value(in.numbers, r.low));
-    const QString hi = in.numbers.displayed(checked_value(in.numbers, r.high));
+    const bool green = reading.category == bmi_category::healthy;
     const QString weight_unit = "(" + selected_label(t, in.format, choice::weight_unit) + ")";
 
     QString text = t[message::calculate] +
@@ -146,9 +161,9 @@ QString bmi_text(const calc_input& in, bool solve_weight, const bmi_inputs& v, c
     const QString shown_bmi = solve_weight ? slots[slot_index::bmi].value : out.shown;
     text += t[message::bmi_short] + "= " +
             (green ? R"(<div class="green">)" + shown_bmi + "</div>" : shown_bmi) + " - " +
-            category_of(t, bmi) + "<br>";
-    text += t.trimmed(message::healthy_weight) + ": <b>" + lo + weight_unit + " - " + hi +
-            weight_unit + "</b>" + "<br><br>";
+            t[category_message(reading.category)] + "<br>";
+    text += t.trimmed(message::healthy_weight) + ": <b>" + reading.healthy_low_shown + weight_unit +
+            " - " + reading.healthy_high_shown + weight_unit + "</b>" + "<br><br>";
     if (shows_category_table(t.language_number)) text += category_table(t);
     return text;
 }
@@ -194,7 +209,8 @@ calc_outcome compute_bmi(const calc_input& in) {
     // The locked field gets the value without announcing an edit; the flags stay.
     out.field->text = out.shown;
     out.slots[target_slot].value = out.shown;
-    out.text = bmi_text(in, solve_weight, v, r, out);
+    out.bmi = reading_of(in, solve_weight, v, r, out);
+    out.text = bmi_text(in, solve_weight, *out.bmi, out);
     out.entry = snapshot_of(true, out.slots, in.format, in.last_key, in.period);
     return out;
 }

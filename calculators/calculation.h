@@ -52,6 +52,18 @@ struct field_write {
     QString text;
 };
 
+// A BMI's weight category; each lower bound (18.5, 25, 30) belongs to the category above it.
+enum class bmi_category { underweight, healthy, overweight, obese };
+
+// What a BMI result tells beside its value: the category of the unrounded BMI and the healthy
+// weights (BMI 18.5 to 24.99) at the given height, in the chosen weight unit.
+struct bmi_reading {
+    bmi_category category = bmi_category::healthy;
+    QString category_text;                    // in the result's language, without a trailing space
+    double healthy_low = 0, healthy_high = 0; // unrounded
+    QString healthy_low_shown, healthy_high_shown; // with the chosen places
+};
+
 // A failure with its text, or the value, its texts and what goes back into the form.
 struct calc_outcome {
     std::optional<calc_failure> failure;
@@ -62,6 +74,7 @@ struct calc_outcome {
     typed_copies copies;     // with a result
     std::optional<field_write> field; // BMI: the computed row, emptied before any check
     std::optional<history> entry;     // with a result: the snapshot the history keeps
+    std::optional<bmi_reading> bmi;   // BMI with a result
 
     bool solved() const { return !failure; }
 };

@@ -1,8 +1,8 @@
 #include "platform/device_facts.h"
 #include "platform/device_readers.h"
+#include "shell/catalogue.h"
 
 #include <QGuiApplication>
-#include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -38,8 +38,7 @@ void read_system(device_facts& f) {
 device_facts detect_device_facts() {
     device_facts f;
     read_system(f);
-    const QStringList ui = QLocale::system().uiLanguages();
-    f.language_code = ui.isEmpty() ? QLocale::system().name() : ui.first();
+    f.language_code = system_language_code();
     if (const QScreen* s = QGuiApplication::primaryScreen())
         f.screen = physical_size(s->size(), s->devicePixelRatio());
     f.storage_dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -2,6 +2,8 @@
 #include "shell/messages/message_rows.h"
 #include "shell/text_forms.h"
 
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -54,6 +56,12 @@ int language_from_code(const QString& code) {
     for (const auto& row : codes)
         if (two == QLatin1String(row.code)) return row.language;
     return language::english;
+}
+
+QString system_language_code() {
+    const QLocale system = QLocale::system();
+    const QStringList ui = system.uiLanguages();
+    return ui.isEmpty() ? system.name() : ui.first();
 }
 
 QString language_texts::operator[](message m) const {

@@ -75,6 +75,10 @@ const std::array<QString, language_count>& language_names();
 // any code not in the table. Exact and case-sensitive.
 int language_from_code(const QString& code);
 
+// The system's UI language code (its first UI language, else its locale's name), as the app
+// starts in it: from LANGUAGE, LC_ALL, LC_MESSAGES or LANG on Linux.
+QString system_language_code();
+
 // One language's messages as the result texts use them.
 struct language_texts {
     int language_number = language::english; // as chosen: case rules and tables follow it

@@ -1,5 +1,8 @@
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 QString app_path() {
@@ -12,19 +15,36 @@ struct run_result {
     QString err;
 };
 
-run_result run(const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
-    p.start(app_path(), args);
+// The process's environment pins the system language to C (English), unless env says more.
+QProcessEnvironment pinned_environment(const QStringList& env) {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        e.remove(name);
+    e.insert("LANG", "C.UTF-8");
+    for (const QString& assignment : env)
+        e.insert(assignment.section('=', 0, 0), assignment.section('=', 1));
+    return e;
+}
+
+run_result finish(QProcess& p) {
     run_result r;
-    if (!p.waitForFinished(20000)) return r;
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit) return r;
     r.code = p.exitCode();
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
 }
+
+run_result run(const QStringList& args, const QStringList& env = {}) {
+    QProcess p;
+    p.setProcessEnvironment(pinned_environment(env));
+    p.start(app_path(), args);
+    return finish(p);
+}
+
+const QStringList bmi_example{"--calc",        "bmi", "--weight",      "70", "--height", "175",
+                              "--weight-unit", "kg",  "--height-unit", "cm"};
 
 const QString tdee_html =
     "Total daily energy expenditure <br>TDEE = <b>2552.3</b> <div class=\"fraction\"><div "
@@ -142,6 +162,157 @@ class tst_calc_cli : public QObject {
                                   "--height-unit", "cm", "--weight-unit", "kg"});
         QCOMPARE(r.code, 1);
         QCOMPARE(r.out, QString("Please fill in all fields\n"));
+    }
+    // Without --language the system's language counts, as in the app; --language wins.
+    void language_from_the_system_data() {
+        QTest::addColumn<QStringList>("env");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("says");
+        const QStringList feet{"--calc", "bmr",      "--age", "30",       "--weight",
+                               "150",    "--height", "5",     "--inches", "10"};
+        const QStringList metric{"--calc",   "bmr", "--age",    "30",
+                                 "--weight", "70",  "--height", "175"};
+        QTest::newRow("C is English, in lb and ft")
+            << QStringList{} << feet << "Weight: 150(lb)\nGender: Female";
+        QTest::newRow("de_DE is German, in kg and cm")
+            << QStringList{"LANG=de_DE.UTF-8"} << metric << "Gm = 1482.8 kcal/Tag";
+        QTest::newRow("LANGUAGE before LANG")
+            << QStringList{"LANG=C.UTF-8", "LANGUAGE=fr"} << metric << "Poids: 70(kg)";
+        QTest::newRow("--language wins")
+            << QStringList{"LANG=de_DE.UTF-8"} << feet + QStringList{"--language", "en"}
+            << "Weight: 150(lb)\nGender: Female";
+    }
+    void language_from_the_system() {
+        QFETCH(QStringList, env);
+        QFETCH(QStringList, args);
+        QFETCH(QString, says);
+        const run_result r = run(args, env);
+        QCOMPARE(r.err, QString());
+        QVERIFY2(r.out.contains(says), qPrintable(r.out));
+    }
+
+    // One JSON object on one line, for each worked example and each failure.
+    void json_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("json");
+        const QStringList person{"--age", "30",       "--weight", "150",      "--height",
+                                 "5",     "--inches", "10",       "--gender", "male"};
+        const QByteArray person_json =
+            R"("age":{"text":"30","unit":"years","value":30},"gender":"male",)"
+            R"("height":{"text":"5","unit":"ft","value":5},)"
+            R"("inches":{"text":"10","unit":"in","value":10},)"
+            R"("weight":{"text":"150","unit":"lb","value":150})";
+        const QByteArray healthy_kg =
+            R"("healthy_weight":{"high":76.531875,"high_displayed":"76.5","low":56.65625,)"
+            R"("low_displayed":"56.7","unit":"kg"})";
+        const QByteArray cm = R"("height":{"text":"175","unit":"cm","value":175})";
+        QTest::newRow("tdee worked example")
+            << QStringList{"--calc", "tdee", "--activity", "2", "--json"} + person << 0
+            << R"({"calculator":"tdee","ok":true,"value":2552.28976025,"displayed":"2552.3",)"
+               R"("unit":"kcal/day","inputs":{"activity":2,)" +
+                   person_json + "}}";
+        QTest::newRow("bmr of the same person")
+            << QStringList{"--calc", "bmr", "--json"} + person << 0
+            << R"({"calculator":"bmr","ok":true,"value":1646.638555,"displayed":"1646.6",)"
+               R"("unit":"kcal/day","inputs":{)" +
+                   person_json + "}}";
+        QTest::newRow("bmi worked example")
+            << bmi_example + QStringList{"--json"} << 0
+            << R"({"calculator":"bmi","ok":true,"value":22.85714286,"displayed":"22.9",)"
+               R"("unit":"kg/m2","category":"healthy","category_text":"Normal/Healthy Weight",)" +
+                   healthy_kg + R"(,"inputs":{)" + cm +
+                   R"(,"weight":{"text":"70","unit":"kg","value":70}}})";
+        QTest::newRow("weight for a bmi")
+            << QStringList{"--calc",        "bmi", "--bmi",         "22", "--height", "175",
+                           "--weight-unit", "kg",  "--height-unit", "cm", "--json"}
+            << 0
+            << R"({"calculator":"bmi","ok":true,"value":67.375,"displayed":"67.4","unit":"kg",)"
+               R"("category":"healthy","category_text":"Normal/Healthy Weight",)" +
+                   healthy_kg + R"(,"inputs":{"bmi":{"text":"22","unit":"kg/m2","value":22},)" +
+                   cm + "}}";
+        QTest::newRow("obese, in lb and ft")
+            << QStringList{"--calc", "bmi",      "--weight", "250",   "--height",
+                           "5",      "--inches", "6",        "--json"}
+            << 0
+            << QByteArray(R"({"calculator":"bmi","ok":true,"value":40.35064162,"displayed":"40.4",)"
+                          R"("unit":"kg/m2","category":"obese","category_text":"Obese",)"
+                          R"("healthy_weight":{"high":154.83025173,"high_displayed":"154.8",)"
+                          R"("low":114.62023437,"low_displayed":"114.6","unit":"lb"},)"
+                          R"("inputs":{"height":{"text":"5","unit":"ft","value":5},)"
+                          R"("inches":{"text":"6","unit":"in","value":6},)"
+                          R"("weight":{"text":"250","unit":"lb","value":250}}})");
+        QTest::newRow("category in the result's language")
+            << bmi_example + QStringList{"--language", "de", "--json"} << 0
+            << R"({"calculator":"bmi","ok":true,"value":22.85714286,"displayed":"22.9",)"
+               R"("unit":"kg/m2","category":"healthy","category_text":"Normalgewicht",)" +
+                   healthy_kg + R"(,"inputs":{)" + cm +
+                   R"(,"weight":{"text":"70","unit":"kg","value":70}}})";
+        QTest::newRow("failure a: a lone point")
+            << QStringList{"--calc", "bmr", "--weight", ".", "--json"} << 1
+            << QByteArray(R"({"calculator":"bmr","ok":false,"failure":"incorrect_value",)"
+                          R"("failure_text":"Incorrect value","inputs":{"gender":"female",)"
+                          R"("weight":{"text":".","unit":"lb","value":null}}})");
+        QTest::newRow("failure b: a missing field")
+            << QStringList{"--calc", "bmr", "--age", "30", "--json"} << 1
+            << QByteArray(R"({"calculator":"bmr","ok":false,"failure":"missing_field",)"
+                          R"("failure_text":"Please fill in all fields","inputs":)"
+                          R"({"age":{"text":"30","unit":"years","value":30},"gender":"female"}})");
+        QTest::newRow("failure c: too young")
+            << QStringList{"--calc",   "bmr", "--age",         "2",  "--weight",      "70",
+                           "--height", "175", "--weight-unit", "kg", "--height-unit", "cm",
+                           "--json"}
+            << 1
+            << R"({"calculator":"bmr","ok":false,"failure":"out_of_range",)"
+               R"("failure_text":"ERROR: Please check the values",)"
+               R"("inputs":{"age":{"text":"2","unit":"years","value":2},"gender":"female",)" +
+                   cm + R"(,"weight":{"text":"70","unit":"kg","value":70}}})";
+    }
+    void json() {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QByteArray, json);
+        const run_result r = run(args);
+        QCOMPARE(r.code, code);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.out.count('\n'), 1);
+        QVERIFY(r.out.endsWith('\n'));
+        QJsonParseError error;
+        const QJsonDocument expected = QJsonDocument::fromJson(json, &error);
+        QVERIFY2(expected.isObject(), qPrintable(error.errorString()));
+        QCOMPARE(QJsonDocument::fromJson(r.out.toUtf8()), expected);
+    }
+
+    // A result that cannot be written is a failure with its reason on stderr.
+    void failed_writes_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("text") << bmi_example;
+        QTest::newRow("json") << bmi_example + QStringList{"--json"};
+        QTest::newRow("help") << QStringList{"--help"};
+    }
+    void failed_writes() {
+        QFETCH(QStringList, args);
+        QProcess full;
+        full.setProcessEnvironment(pinned_environment({}));
+        full.setStandardOutputFile("/dev/full");
+        full.start(app_path(), args);
+        const run_result r = finish(full);
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.err, QString("caldrano: cannot write the output: No space left on device\n"));
+    }
+    void closed_pipe() {
+        int ends[2];
+        QVERIFY(::pipe(ends) == 0);
+        ::close(ends[0]); // nobody reads
+        QProcess p;
+        p.setProcessEnvironment(pinned_environment({}));
+        const int write_end = ends[1];
+        p.setChildProcessModifier([write_end] { ::dup2(write_end, STDOUT_FILENO); });
+        p.start(app_path(), bmi_example);
+        const run_result r = finish(p);
+        ::close(write_end);
+        QCOMPARE(r.code, 1); // not killed by SIGPIPE
+        QCOMPARE(r.err, QString("caldrano: cannot write the output: Broken pipe\n"));
     }
 };
 

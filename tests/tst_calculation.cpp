@@ -222,6 +222,43 @@ class tst_calculation : public QObject {
         QCOMPARE(out.text.endsWith("<br><br>"), !table);
         QCOMPARE(out.text.contains(QString::fromUtf8("30 ≤ ")), table);
     }
+
+    // The category follows the unrounded BMI, each bound belonging to the category above it;
+    // the healthy weights depend on the height alone.
+    void bmi_reading_data() {
+        QTest::addColumn<QString>("bmi");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("text");
+        const int under = int(bmi_category::underweight), healthy = int(bmi_category::healthy),
+                  over = int(bmi_category::overweight), obese = int(bmi_category::obese);
+        QTest::newRow("18.49") << "18.49" << under << "Underweight";
+        QTest::newRow("18.5") << "18.5" << healthy << "Normal/Healthy Weight";
+        QTest::newRow("24.99") << "24.99" << healthy << "Normal/Healthy Weight";
+        QTest::newRow("25") << "25" << over << "Overweight";
+        QTest::newRow("29.99") << "29.99" << over << "Overweight";
+        QTest::newRow("30") << "30" << obese << "Obese";
+    }
+    void bmi_reading() {
+        QFETCH(QString, bmi);
+        QFETCH(int, category);
+        QFETCH(QString, text);
+        calc_input in = form({bmi, "", "175"}, kg, cm);
+        in.slots[4].selectable = true;
+        in.slots[1].selectable = false;
+        const calc_outcome out = compute_bmi(in);
+        QVERIFY2(out.bmi, qPrintable(out.text));
+        QCOMPARE(int(out.bmi->category), category);
+        QCOMPARE(out.bmi->category_text, text);
+        QCOMPARE(out.bmi->healthy_low, 56.65625);
+        QCOMPARE(out.bmi->healthy_high, 76.531875);
+        QCOMPARE(out.bmi->healthy_low_shown, QString("56.7"));
+        QCOMPARE(out.bmi->healthy_high_shown, QString("76.5"));
+        QVERIFY(out.text.contains(text + " <br>"));
+    }
+    void no_bmi_reading_without_a_result() {
+        QVERIFY(!compute_bmi(form({"", "", "175"}, kg, cm)).bmi);
+        QVERIFY(!compute_bmr(form({"30", "70", "175"}, kg, cm)).bmi);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_calculation)

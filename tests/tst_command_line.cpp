@@ -44,6 +44,25 @@ class tst_command_line : public QObject {
             << "calc scene=1 gender=0 activity=4 decimals=0 units=1,1 language=fr";
         QTest::newRow("calc verbose")
             << QStringList{"--verbose", "--calc", "bmr"} << "calc scene=2 verbose";
+        QTest::newRow("help wins over version")
+            << QStringList{"--help", "--version", "--print-interactive"} << "help";
+        QTest::newRow("interactive") << QStringList{"--print-interactive"} << "window interactive";
+        QTest::newRow("texts")
+            << QStringList{"--os",           "iPhone OS 13.3 iPhone10,3",
+                           "--manufacturer", "Apple",
+                           "--language",     "de",
+                           "--storage",      "/tmp/s"}
+            << "window language=de os=iPhone OS 13.3 iPhone10,3 manufacturer=Apple storage=/tmp/s";
+        QTest::newRow("inline texts")
+            << QStringList{"--os=Linux", "--language=pt-BR"} << "window language=pt-BR os=Linux";
+        QTest::newRow("visible height")
+            << QStringList{"--visible-height=600"} << "window visible=600";
+        QTest::newRow("presses keep their order")
+            << QStringList{"--press", "=", "--press=btn_back"} << "window presses==,btn_back";
+        QTest::newRow("a value may look like an option")
+            << QStringList{"--press", "--help"} << "window presses=--help";
+        QTest::newRow("screenshot") << QStringList{"--open", "tdee", "--screenshot", "a.png"}
+                                    << "window open=1 screenshot=a.png";
     }
     void forms() {
         QFETCH(QStringList, args);
@@ -66,6 +85,14 @@ class tst_command_line : public QObject {
             << QStringList{"--language"} << "missing value after '--language'";
         QTest::newRow("missing value of calc")
             << QStringList{"--calc", "bmi", "--weight"} << "missing value after '--weight'";
+        QTest::newRow("unknown, named without its value")
+            << QStringList{"--colour=red"} << "unknown option \"--colour\" (see --help)";
+        QTest::newRow("the first error wins")
+            << QStringList{"--colour", "--os"} << "unknown option \"--colour\" (see --help)";
+        QTest::newRow("a switch takes no value")
+            << QStringList{"--version=2"} << "unexpected value after '--version'";
+        QTest::newRow("missing value after help")
+            << QStringList{"--help", "--press"} << "missing value after '--press'";
         QTest::newRow("stray argument") << QStringList{"tdee"} << "unexpected argument \"tdee\"";
         QTest::newRow("argument after --")
             << QStringList{"--", "--calc"} << "unexpected argument \"--calc\"";
@@ -73,11 +100,16 @@ class tst_command_line : public QObject {
                                           << "--screen wants WxH in pixels, not \"410by640\"";
         QTest::newRow("zero screen")
             << QStringList{"--screen", "0x640"} << "--screen wants WxH in pixels, not \"0x640\"";
+        QTest::newRow("zero screen inline")
+            << QStringList{"--screen=0x640"} << "--screen wants WxH in pixels, not \"0x640\"";
         QTest::newRow("screen with a line break")
             << QStringList{"--screen", "410x640\n"}
             << "--screen wants WxH in pixels, not \"410x640\\n\"";
         QTest::newRow("visible height") << QStringList{"--visible-height", "-3"}
                                         << "--visible-height wants a height in pixels, not \"-3\"";
+        QTest::newRow("visible height in words")
+            << QStringList{"--visible-height", "tall"}
+            << "--visible-height wants a height in pixels, not \"tall\"";
         QTest::newRow("unknown calculator to open")
             << QStringList{"--open", "bmx"} << "--open wants tdee|bmr|bmi, not \"bmx\"";
         QTest::newRow("empty screenshot")
@@ -141,10 +173,15 @@ class tst_command_line : public QObject {
         const app_options& w = c.window;
         if (w.has_language) f << "language=" + w.language;
         if (w.has_os) f << "os=" + w.os;
+        if (w.has_manufacturer) f << "manufacturer=" + w.manufacturer;
+        if (w.has_storage) f << "storage=" + w.storage;
+        if (w.print_interactive) f << "interactive";
+        if (w.visible_height > 0) f << QString("visible=%1").arg(w.visible_height);
         if (w.screen.isValid())
             f << QString("screen=%1x%2").arg(w.screen.width()).arg(w.screen.height());
         if (w.open_scene) f << QString("open=%1").arg(w.open_scene);
         if (!w.presses.isEmpty()) f << "presses=" + w.presses.join(',');
+        if (!w.screenshot.isEmpty()) f << "screenshot=" + w.screenshot;
         const calc_options& k = c.calc;
         if (c.mode == command_line::run::calc) f << QString("scene=%1").arg(k.scene);
         if (k.weight) f << "weight=" + *k.weight;

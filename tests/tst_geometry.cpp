@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/options.h"
 #include "platform/display_field.h"
 #include "platform/display_surface.h"
@@ -144,11 +145,11 @@ class tst_geometry : public QObject {
         QFETCH(QStringList, args);
         QFETCH(int, visible);
         QFETCH(bool, error);
-        const app_options o = parse_options(QStringList{"caldrano"} + args);
-        QCOMPARE(!o.error.isEmpty(), error);
+        const command_line line = read_command_line(QStringList{"caldrano"} + args);
+        QCOMPARE(!line.error.isEmpty(), error);
         if (error) return;
         device_facts facts;
-        apply_overrides(o, facts);
+        apply_overrides(line.window, facts);
         QCOMPARE(facts.visible_height, visible);
     }
 
