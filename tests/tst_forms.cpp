@@ -98,7 +98,8 @@ void tst_forms::rows_and_lists() {
 void tst_forms::titles_fit_in_every_language_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QSize>("screen");
-    for (int language = 1; language <= 19; ++language) {
+    // Every row of the catalogue, Czech (0) included.
+    for (int language = language::czech; language <= language::polish; ++language) {
         QTest::addRow("language %d portrait", language) << language << QSize(410, 640);
         QTest::addRow("language %d landscape", language) << language << QSize(640, 410);
     }
