@@ -1,4 +1,5 @@
 #include "platform/result_webview.h"
+#include "platform/request_seal.h"
 
 #include <QQmlError>
 #include <QQuickItem>
@@ -86,8 +87,11 @@ void result_web_view::set_zoom(double factor) {
 
 void result_web_view::load_html(const QString& html) {
     html_ = html;
-    if (!has_engine()) return;
+    // Unsealed, a page is not shown at all. The second seal covers an engine view that the
+    // load itself made; the page's own requests come later, from the page's process.
+    if (!has_engine() || !seal_result_page(page_)) return;
     QMetaObject::invokeMethod(page_, "show_page", Q_ARG(QString, html));
+    seal_result_page(page_);
 }
 
 int result_web_view::evaluate(const QString& script) {

@@ -28,6 +28,18 @@ QString evaluate(result_web_view& view, const QString& script) {
     return "(no answer)";
 }
 
+// A local server that stands for the network: nothing may reach it.
+struct network_stand_in {
+    QTcpServer server;
+    int requests = 0;
+    bool listen() {
+        if (!server.listen(QHostAddress::LocalHost)) return false;
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] { ++requests; });
+        return true;
+    }
+    QString host() const { return QString("127.0.0.1:%1").arg(server.serverPort()); }
+};
+
 const char* stacked_unit_probe = R"(
 (function () {
     var num = document.querySelector('div.numerator').getBoundingClientRect();
@@ -127,11 +139,9 @@ class tst_result_webview : public QObject {
     }
     void refuses_navigation() {
         QFETCH(QString, action);
-        QTcpServer server; // stands for the network: nothing may reach it
-        QVERIFY(server.listen(QHostAddress::LocalHost));
-        int requests = 0;
-        connect(&server, &QTcpServer::newConnection, this, [&] { ++requests; });
-        const QString address = QString("http://127.0.0.1:%1/elsewhere").arg(server.serverPort());
+        network_stand_in network;
+        QVERIFY(network.listen());
+        const QString address = "http://" + network.host() + "/elsewhere";
 
         result_web_view view;
         QSignalSpy loaded(&view, &result_web_view::page_loaded);
@@ -146,10 +156,54 @@ class tst_result_webview : public QObject {
         QVERIFY(refused.first().value(0).toString().startsWith(address));
         QTest::qWait(1000); // time for a request that slipped through to arrive
         QCOMPARE(refused.count(), 1);
-        QCOMPARE(requests, 0);
+        QCOMPARE(network.requests, 0);
         QCOMPARE(
             evaluate(view, "location.protocol + ' ' + document.getElementById('mark').textContent"),
             QString("data: held page"));
+    }
+
+    // Markup that asks for something from elsewhere; %1 is an http address, %2 the same
+    // server as a web socket.
+    void seals_the_page_data() {
+        QTest::addColumn<QString>("markup");
+        QTest::newRow("image") << "<img src='%1/image.png'>";
+        QTest::newRow("style sheet") << "<link rel='stylesheet' href='%1/sheet.css'>";
+        QTest::newRow("@import") << "<style>@import url('%1/import.css');</style>";
+        QTest::newRow("css background") << "<div style=\"background: url('%1/back.png')\">b</div>";
+        QTest::newRow("@font-face")
+            << "<style>@font-face { font-family: f; src: url('%1/font.woff'); }</style>"
+               "<span style='font-family: f'>f</span>";
+        QTest::newRow("script source") << "<script src='%1/script.js'></script>";
+        QTest::newRow("fetch") << "<script>fetch('%1/fetch');</script>";
+        QTest::newRow("XHR")
+            << "<script>var x = new XMLHttpRequest(); x.open('GET', '%1/xhr'); x.send();</script>";
+        QTest::newRow("WebSocket") << "<script>new WebSocket('%2/socket');</script>";
+        QTest::newRow("sendBeacon") << "<script>navigator.sendBeacon('%1/beacon', 'b');</script>";
+        QTest::newRow("prefetch") << "<link rel='prefetch' href='%1/prefetch'>";
+        QTest::newRow("video") << "<video src='%1/video.mp4' autoplay muted></video>";
+    }
+    void seals_the_page() {
+        QFETCH(QString, markup);
+        network_stand_in network;
+        QVERIFY(network.listen());
+        const QString host = network.host();
+
+        app_fixture app;
+        document_class& doc = app.make();
+        result_web_view view;
+        doc.result_webview = &view;
+        QSignalSpy loaded(&view, &result_web_view::page_loaded);
+        doc.show_results(
+            "TDEE = 2000<br>" +
+                QString(markup).replace("%1", "http://" + host).replace("%2", "ws://" + host),
+            0);
+        QVERIFY(wait_loaded(loaded));
+        QTest::qWait(1000); // time for a request that slipped through to arrive
+        QCOMPARE(network.requests, 0);
+        QCOMPARE(
+            evaluate(view, "location.protocol + ' ' + document.body.innerText.split('\\n')[0]"),
+            QString("data: TDEE = 2000"));
+        doc.result_webview = nullptr;
     }
 
     void attaches_above_other_controls_and_detaches() {
