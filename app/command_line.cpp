@@ -95,6 +95,8 @@ void read_window(const QCommandLineParser& p, app_options& o) {
         t.has = p.isSet(t.name);
         if (t.has) t.into = p.value(t.name);
     }
+    // An empty directory would put the settings file in the working directory.
+    if (o.has_storage && o.storage.isEmpty()) throw usage_error{"--storage wants a directory"};
     if (p.isSet("screen")) {
         const QStringList wh =
             checked(p, "screen", "[1-9][0-9]{0,4}x[1-9][0-9]{0,4}", "WxH in pixels").split('x');

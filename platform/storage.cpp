@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace storage {
@@ -11,10 +12,10 @@ bool file_exists(const QString& path) {
     return QFileInfo::exists(path);
 }
 
-bool read_text(const QString& path, QString& text, qint64 limit) {
+bool read_text(const QString& path, QString& text) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = f.read(limit);
+    const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) return false;
     text = QString::fromUtf8(bytes);
     return true;
@@ -33,6 +34,17 @@ bool write_text(const QString& path, const QString& text) {
         return false;
     }
     return f.commit();
+}
+
+void remove_stale_temporaries(const QString& path) {
+    const QFileInfo file(path);
+    // QSaveFile's temporary file: the target's name and a six-character suffix.
+    const QRegularExpression temporary("^" + QRegularExpression::escape(file.fileName()) +
+                                       "\\.[A-Za-z0-9]{6}$");
+    QDir dir = file.dir();
+    for (const QString& name :
+         dir.entryList({file.fileName() + ".??????"}, QDir::Files | QDir::Hidden))
+        if (temporary.match(name).hasMatch()) dir.remove(name);
 }
 
 } // namespace storage

@@ -56,6 +56,7 @@ void document_class::save_dat() {
 
 void document_class::load_dat() {
     const QString path = settings_path();
+    storage::remove_stale_temporaries(path); // left by a save that was cut short
     if (!storage::file_exists(path)) return;
     QString text;
     if (!storage::read_text(path, text)) {

@@ -35,6 +35,8 @@ class tst_app_process : public QObject {
         QTest::newRow("malformed screen") << QStringList{"--screen", "410by640"};
         QTest::newRow("zero screen") << QStringList{"--screen", "0x640"};
         QTest::newRow("stray argument") << QStringList{"tdee"};
+        QTest::newRow("empty storage") << QStringList{"--storage", ""};
+        QTest::newRow("empty inline storage") << QStringList{"--storage="};
     }
     void usage_errors() {
         QFETCH(QStringList, args);

@@ -178,7 +178,7 @@ class tst_settings_file : public QObject {
         QCOMPARE(doc.prefs.mg_language, 3);
     }
 
-    void huge_file_is_read_in_part() {
+    void huge_file_is_read_whole() {
         app_fixture app("en");
         QFile f(QDir(app.storage.path()).filePath("caldrano_dat.txt"));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -188,7 +188,31 @@ class tst_settings_file : public QObject {
         f.close();
         document_class& doc = app.make();
         QCOMPARE(doc.input.mg_age, 44);
-        QCOMPARE(doc.input.mg_bmi, 0.0); // beyond the part that is read
+        QCOMPARE(doc.input.mg_bmi, 30.0);
+        doc.save_dat(); // the save on exit keeps what was read
+        QVERIFY(file_bytes(app).contains("mg_bmi_30;"));
+    }
+
+    // The temporary file of a save cut short by a kill is removed at the next start; files
+    // that merely look alike are not.
+    void stale_temporary_file_is_removed() {
+        app_fixture app("en");
+        app.write_settings(first_save);
+        const QStringList ours{"caldrano_dat.txt.aBc123", "caldrano_dat.txt.XyZqWe"};
+        const QStringList others{"caldrano_dat.txt.bak", "caldrano_dat.txt.abcdefg",
+                                 "caldrano_dat.txt.ab-cde", "notes.txt.abcdef",
+                                 "xcaldrano_dat.txt.abcdef"};
+        QDir dir(app.storage.path());
+        for (const QString& name : ours + others) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        app.make();
+        QStringList expected = others + QStringList{"caldrano_dat.txt"};
+        expected.sort();
+        QStringList left = dir.entryList(QDir::Files);
+        left.sort();
+        QCOMPARE(left, expected);
     }
 
     void failed_write_keeps_the_old_file() {
