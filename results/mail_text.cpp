@@ -1,4 +1,5 @@
 #include "results/mail_text.h"
+#include "results/text_steps.h"
 
 #include <QRegularExpression>
 #include <array>
@@ -35,8 +36,9 @@ QString plain_text(QString t, const QString& line_end, bool leading_break) {
     // A tag has no white space right after its "<": a free-standing "<" of a text (the BMI
     // category lines "BMI < 18.5 - ") is a character, and must not swallow the text up to
     // the next tag of a later history entry.
-    static const QRegularExpression tag(R"(<(?!\s).+?>)", across_lines);
+    static const QRegularExpression tag("<(?!" + white_space_class() + ").+?>", across_lines);
 
+    t = valid_utf16(t);
     for (const auto& [reference, character] : references)
         t.replace(QString::fromUtf8(reference), QString::fromUtf8(character), Qt::CaseInsensitive);
     if (leading_break) t.prepend("<br>");

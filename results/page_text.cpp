@@ -1,4 +1,5 @@
 #include "results/page_text.h"
+#include "results/text_steps.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -11,10 +12,10 @@ QString trim_lines(const QString& text, bool at_start) {
     for (QString& line : lines) {
         qsizetype a = 0, b = line.size();
         if (at_start)
-            while (a < b && line[a].isSpace())
+            while (a < b && is_white_space(line[a]))
                 ++a;
         else
-            while (b > a && line[b - 1].isSpace())
+            while (b > a && is_white_space(line[b - 1]))
                 --b;
         line = line.mid(a, b - a);
     }
@@ -23,30 +24,30 @@ QString trim_lines(const QString& text, bool at_start) {
 
 QString trim_start(const QString& text) {
     qsizetype a = 0;
-    while (a < text.size() && text[a].isSpace())
+    while (a < text.size() && is_white_space(text[a]))
         ++a;
     return text.mid(a);
 }
 
 QString trim_end(const QString& text) {
     qsizetype b = text.size();
-    while (b > 0 && text[b - 1].isSpace())
+    while (b > 0 && is_white_space(text[b - 1]))
         --b;
     return text.left(b);
 }
 
-constexpr auto unicode = QRegularExpression::UseUnicodePropertiesOption;
 constexpr auto any_case = QRegularExpression::CaseInsensitiveOption;
 
 } // namespace
 
 QString normalised_result_text(const QString& text) {
-    static const QRegularExpression break_then_space(R"(<br>\s+)", any_case | unicode);
+    static const QString white = white_space_class() + "+";
+    static const QRegularExpression break_then_space("<br>" + white, any_case);
     static const QRegularExpression line_break("<br>", any_case);
-    static const QRegularExpression free_less(R"(\s+<\s+)", unicode);
-    static const QRegularExpression free_greater(R"(\s+>\s+)", unicode);
+    static const QRegularExpression free_less(white + "<" + white);
+    static const QRegularExpression free_greater(white + ">" + white);
 
-    QString t = trim_lines(trim_start(text), true);
+    QString t = trim_lines(trim_start(valid_utf16(text)), true);
     t = trim_lines(trim_end(t), false);
     t.replace(break_then_space, "<br>");
     t.replace(line_break, "\n");

@@ -66,6 +66,15 @@ class tst_mail : public QObject {
                                                 << "\r\nab" + signature;
         QTest::newRow("arrow becomes caret") << "10↑2"
                                              << "\r\n10^2" + signature;
+        // The same white space as the page: a less-than before any of it is a character.
+        QTest::newRow("less-than before an ideographic space")
+            << QString::fromUtf8("a <\u3000b <b>c</b>")
+            << QString::fromUtf8("\r\na <\u3000b c") + signature;
+        QTest::newRow("mongolian vowel separator opens a tag")
+            << QString::fromUtf8("a<\u180Eb>c") << "\r\nac" + signature;
+        QTest::newRow("lone surrogate")
+            << "A<br>B" + QString(QChar(0xD800)) + "<b>C</b>&nbsp;"
+            << "\r\nA\r\nB" + QString(QChar::ReplacementCharacter) + "C " + signature;
     }
     void converts_to_plain_text() {
         QFETCH(QString, source);

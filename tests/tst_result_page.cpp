@@ -70,6 +70,21 @@ class tst_result_page : public QObject {
                                                         << "xy";
         QTest::newRow("empty text") << ""
                                     << "";
+        // One notion of white space in every step; U+180E is none.
+        QTest::newRow("ideographic spaces trimmed and around a less-than")
+            << QString::fromUtf8("\u3000BMI\u3000<\u300018.5\u3000<br>\u3000x")
+            << QString::fromUtf8("BMI &#60; 18.5\u3000<br>x");
+        QTest::newRow("mongolian vowel separator is no space")
+            << QString::fromUtf8("\u180Ea\u180E<\u180Eb\u180E")
+            << QString::fromUtf8("\u180Ea\u180E<\u180Eb\u180E");
+        // A lone surrogate becomes U+FFFD and every step still runs.
+        QTest::newRow("lone surrogate")
+            << "  BMI < 18.5 " + QString(QChar(0xD800)) + "<BR>  x"
+            << "BMI &#60; 18.5 " + QString(QChar::ReplacementCharacter) + "<br>x";
+        QTest::newRow("lone low surrogate, pair kept")
+            << QString(QChar(0xDC00)) + " a > b " + QString::fromUtf8("\U0001F600")
+            << QString(QChar::ReplacementCharacter) + " a &#62; b " +
+                   QString::fromUtf8("\U0001F600");
     }
     void normalises_the_text() {
         QFETCH(QString, text);
