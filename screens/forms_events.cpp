@@ -184,6 +184,7 @@ void document_class::btn_formatChange(int list, int index) {
             f->setText(QString());
             f->set_pixel_size(update_field0_font(0));
         }
+        select_frame(); // the period lock and the keys follow the emptied field
     }
     update_toolbar();
 }

@@ -19,6 +19,7 @@ class tst_forms : public QObject {
     void unit_changes_data();
     void unit_changes();
     void list_opening_returns_to_the_keypad();
+    void weight_unit_frees_the_period_key();
 };
 
 void tst_forms::rows_and_lists_data() {
@@ -327,6 +328,17 @@ void tst_forms::list_opening_returns_to_the_keypad() {
     doc.button_hide();
     RUN(doc, "f0");
     QVERIFY(doc.result.mg_keyboard);
+}
+
+// A new weight unit empties the weight; the focused weight field may take a "." again.
+void tst_forms::weight_unit_frees_the_period_key() {
+    calculator c(1);
+    document_class& doc = c.doc();
+    RUN(doc, "f1 7 .");
+    QVERIFY(!key(doc, ".")->isEnabled());
+    RUN(doc, "l0=1");
+    QCOMPARE(field(doc, 1)->text(), QString());
+    QVERIFY(key(doc, ".")->isEnabled());
 }
 
 QTEST_MAIN(tst_forms)
