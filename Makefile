@@ -38,7 +38,7 @@ package: build release-deps
 	cd $(BUILD) && cpack
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
+	scripts/bench.sh $(BUILD)
 
 fuzz: deps
 	scripts/fuzz.sh

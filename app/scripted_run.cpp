@@ -1,5 +1,6 @@
 #include "app/scripted_run.h"
 #include "platform/display_surface.h"
+#include "platform/pane_picture.h"
 #include "platform/result_webview.h"
 #include "shell/document.h"
 #include "shell/scene.h"
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -30,12 +32,16 @@ QAbstractButton* shown_button(document_class& doc, const QString& name) {
     return nullptr;
 }
 
-// Waits until the web view reports its page, for at most ms milliseconds.
+// Waits until the shown pane has loaded the last page handed to it, for at most ms
+// milliseconds; not at all when it has already.
 void wait_for_page(document_class& doc, int ms) {
-    if (!doc.result_webview || !doc.result_webview->is_attached()) return;
+    result_web_view* view = doc.result_webview;
+    if (!view || !view->is_shown() || !view->page_pending()) return;
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    QObject::connect(doc.result_webview, &result_web_view::page_loaded, &loop, &QEventLoop::quit);
+    QObject::connect(view, &result_web_view::page_loaded, &loop, [&loop, view] {
+        if (!view->page_pending()) loop.quit();
+    });
     loop.exec();
 }
 
@@ -48,6 +54,23 @@ QPixmap picture_of(document_class& doc) {
         if (!p.isNull()) return p;
     }
     return w->grab();
+}
+
+// Where a display server draws the window, waits until the shown pane has painted its page
+// and holds still (two pictures in a row alike), for at most ms milliseconds.
+void wait_until_painted(document_class& doc, int ms) {
+    QCoreApplication::processEvents();
+    result_web_view* view = doc.result_webview;
+    if (!view || !view->is_shown() || QGuiApplication::platformName() == "offscreen") return;
+    QElapsedTimer t;
+    t.start();
+    QImage last;
+    while (t.elapsed() < ms) {
+        const QImage now = picture_of(doc).toImage().copy(view->rect());
+        if (now == last && shows_content(now)) return;
+        last = now;
+        wait_ms(10);
+    }
 }
 
 void run(document_class& doc, const app_options& o) {
@@ -66,7 +89,7 @@ void run(document_class& doc, const app_options& o) {
     }
     if (!o.screenshot.isEmpty()) {
         wait_for_page(doc, 8000);
-        wait_ms(700); // the page's first paint
+        wait_until_painted(doc, 2000);
         if (!picture_of(doc).save(o.screenshot, "PNG")) {
             std::fprintf(stderr, "caldrano: cannot write %s\n", qPrintable(o.screenshot));
             code = 1;

@@ -7,6 +7,7 @@
 #include "shell/document.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -53,6 +54,57 @@ void key_press(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2);
 }
 
+// Counts the paint events of the widgets of one window, and the part of the window that
+// they cover (in window coordinates, so a spot painted by several stacked widgets counts once).
+struct paint_counter : QObject {
+    explicit paint_counter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~paint_counter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->window() != window_) return false;
+        ++widgets;
+        press_region +=
+            static_cast<QPaintEvent*>(e)->region().translated(w->mapTo(window_, QPoint()));
+        return false;
+    }
+    void end_press() {
+        for (const QRect& r : press_region)
+            area += double(r.width()) * r.height();
+        press_region = QRegion();
+    }
+    QWidget* window_;
+    QRegion press_region;
+    long long widgets = 0;
+    double area = 0;
+};
+
+// A key press with the repaint it causes: the counters give the widgets painted and the
+// painted share of the window per press.
+void key_press_with_repaint(benchmark::State& state) {
+    calculator_bench b(1, QSize(410, 640));
+    document_class& doc = *b.doc;
+    doc.nav.mg_selected_index1 = 0;
+    QWidget* window = doc.m_display;
+    QCoreApplication::processEvents(); // the first paint of the whole window
+    paint_counter paints(window);
+    long long presses = 0;
+    const std::pair<QString, QString> keys[] = {{"0", "7"}, {"3", QStringLiteral("\u2190")}};
+    for (auto _ : state) {
+        for (const auto& [name, label] : keys) {
+            doc.process_button(name, label);
+            QCoreApplication::processEvents();
+            paints.end_press();
+            ++presses;
+        }
+    }
+    const double window_area = double(window->width()) * window->height();
+    state.counters["widgets_painted"] = presses ? double(paints.widgets) / double(presses) : 0;
+    state.counters["painted_pct"] =
+        presses ? 100.0 * paints.area / window_area / double(presses) : 0;
+    state.SetItemsProcessed(presses);
+}
+
 // Calculate on TDEE: reading, computing, history, result text and the page handed over.
 void calculate(benchmark::State& state) {
     calculator_bench b(1, QSize(410, 640));
@@ -82,6 +134,7 @@ void rebuild(benchmark::State& state, QSize screen) {
 } // namespace
 
 BENCHMARK(key_press)->Unit(benchmark::kMicrosecond);
+BENCHMARK(key_press_with_repaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calculate)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(rebuild, portrait, QSize(410, 640))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(rebuild, landscape, QSize(640, 410))->Unit(benchmark::kMicrosecond);

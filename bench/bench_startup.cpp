@@ -1,11 +1,15 @@
-// Start-up and screen-switch costs, measured, never asserted.
+// Start-up and screen-switch costs against floor programs built on the same Qt packages,
+// measured in the same run, never asserted. Run it offscreen and under a display server.
 //
-// cold_start: the whole app as a process, from spawn until it prints that the start screen
-// takes presses (--print-interactive); the counters give the app's own figure and the peak
-// resident memory of the app process (its web-engine helper processes not included).
-// start_to_calculator_and_back: in one process, an entry press to the TDEE calculator and the
-// main-window button back, until the start screen has its entries again.
+// cold_start: whole processes, spawn until each prints "interactive": the app (its start
+// screen takes presses), the window of plain buttons and the same window with a Qt WebView
+// page, in turns. start_screen_memory: the peak resident memory summed over each process
+// and the processes it starts, up to a second after it is interactive.
+// return_to_start_screen: in one process, the main-window button on a calculator until the
+// start screen has its entries again, over 3,000 visits (a result shown first, so the web
+// view exists), with the resident memory before and after.
 
+#include "bench/process_probe.h"
 #include "platform/display_surface.h"
 #include "platform/result_webview.h"
 #include "shell/document.h"
@@ -15,95 +19,65 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <spawn.h>
-#include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <memory>
 
-extern char** environ;
+#include <string>
+#include <vector>
 
 namespace {
 
-struct run_result {
-    double wall_ms = -1;     // spawn to the line
-    double reported_ms = -1; // the app's own figure, from main()
-    double peak_rss_mb = -1;
+struct program {
+    const char* counter; // the counters' name for it
+    std::vector<std::string> argv;
 };
 
-run_result start_once(const std::string& storage) {
-    run_result r;
-    int out[2];
-    if (::pipe(out) != 0) return r;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string app = CALDRANO_APP_PATH;
-    std::string screen = "410x640";
-    char* argv[] = {
-        app.data(),    const_cast<char*>("--print-interactive"), const_cast<char*>("--screen"),
-        screen.data(), const_cast<char*>("--storage"),           const_cast<char*>(storage.c_str()),
-        nullptr};
-    const auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, app.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    if (rc != 0) {
-        ::close(out[0]);
-        return r;
-    }
-    std::string line;
-    char c;
-    while (::read(out[0], &c, 1) == 1) {
-        if (c == '\n') {
-            if (line.rfind("interactive ", 0) == 0) break;
-            line.clear();
-        } else {
-            line += c;
+std::vector<program> programs(const std::string& storage) {
+    return {
+        {"app",
+         {CALDRANO_APP_PATH, "--print-interactive", "--screen", "410x640", "--storage", storage}},
+        {"buttons", {FLOOR_BUTTONS_PATH}},
+        {"webview", {FLOOR_WEBVIEW_PATH}}};
+}
+
+// Runs every program once per iteration, in turns, until it is interactive, and sets the
+// median of one figure of each run as counter NAME + unit, with the app's ratios to the two
+// floors. False when a program never became interactive.
+bool run_in_turns(benchmark::State& state, memory_watch watch, int linger_ms,
+                  double process_run::*figure, const std::string& unit) {
+    QTemporaryDir storage;
+    const std::vector<program> all = programs(storage.path().toStdString());
+    std::vector<std::vector<double>> values(all.size());
+    for (auto _ : state) {
+        for (size_t i = 0; i < all.size(); ++i) {
+            const process_run r = run_until_line(all[i].argv, "interactive", watch, linger_ms);
+            if (!r.ok) {
+                state.SkipWithError("a program did not report that it is interactive");
+                return false;
+            }
+            values[i].push_back(r.*figure);
+            if (i == 0) state.SetIterationTime(r.wall_ms / 1000.0);
         }
     }
-    const auto t1 = std::chrono::steady_clock::now();
-    ::close(out[0]);
-    if (line.rfind("interactive ", 0) == 0) {
-        r.wall_ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
-        r.reported_ms = std::atof(line.c_str() + 12);
-    }
-    ::kill(pid, SIGTERM);
-    int status = 0;
-    struct rusage usage = {};
-    ::wait4(pid, &status, 0, &usage);
-    r.peak_rss_mb = double(usage.ru_maxrss) / 1024.0;
-    return r;
+    for (size_t i = 0; i < all.size(); ++i)
+        state.counters[std::string(all[i].counter) + unit] = median(values[i]);
+    state.counters["app_to_buttons"] = median(values[0]) / median(values[1]);
+    state.counters["app_to_webview"] = median(values[0]) / median(values[2]);
+    return true;
 }
 
 void cold_start(benchmark::State& state) {
-    QTemporaryDir storage;
-    double reported = 0, peak = 0;
-    int n = 0;
-    for (auto _ : state) {
-        const run_result r = start_once(storage.path().toStdString());
-        if (r.wall_ms < 0) {
-            state.SkipWithError("the app did not report that it is interactive");
-            return;
-        }
-        state.SetIterationTime(r.wall_ms / 1000.0);
-        reported += r.reported_ms;
-        peak = std::max(peak, r.peak_rss_mb);
-        ++n;
-    }
-    state.counters["app_ms"] = n ? reported / n : 0;
-    state.counters["peak_rss_MB"] = peak;
+    run_in_turns(state, memory_watch::off, 0, &process_run::wall_ms, "_ms");
 }
-BENCHMARK(cold_start)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(cold_start)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// Up to a second after each program is interactive.
+void start_screen_memory(benchmark::State& state) {
+    run_in_turns(state, memory_watch::on, 1000, &process_run::peak_tree_mb, "_MB");
+}
+BENCHMARK(start_screen_memory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Until the start screen has its entries; the controls of the screen left are deleted as the
+// event loop would delete them (a loop run by hand here never does).
 void wait_for_entries(document_class& doc) {
     QElapsedTimer t;
     t.start();
@@ -112,19 +86,43 @@ void wait_for_entries(document_class& doc) {
              doc.m_display->findChild<QWidget*>("btn_about")) &&
            t.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void start_to_calculator_and_back(benchmark::State& state) {
+// A controller on its own storage at its start screen, with values every calculator takes.
+struct started_app {
+    started_app() {
+        device_facts facts;
+        facts.os_text = "Linux";
+        facts.language_code = "en";
+        facts.screen = QSize(410, 640);
+        facts.storage_dir = storage.path();
+        doc = std::make_unique<document_class>(facts);
+        doc->m_display->show();
+        doc->show_screen(0);
+        wait_for_entries(*doc);
+        doc->input.mg_age = 30;
+        doc->input.mg_weight = 160;
+        doc->input.mg_height1 = 5;
+        doc->input.mg_height2 = 10;
+    }
+    // On TDEE, Calculate until the pane has loaded its page, then back to the keypad.
+    void show_a_result() {
+        doc->btn_ProductClick("btn_Product_1");
+        doc->process_button("=", "Calculate");
+        QElapsedTimer t;
+        t.start();
+        while (doc->result_webview && doc->result_webview->page_pending() && t.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        doc->button_show();
+    }
     QTemporaryDir storage;
-    device_facts facts;
-    facts.os_text = "Linux";
-    facts.language_code = "en";
-    facts.screen = QSize(410, 640);
-    facts.storage_dir = storage.path();
-    document_class doc(facts);
-    doc.m_display->show();
-    doc.show_screen(0);
-    wait_for_entries(doc);
+    std::unique_ptr<document_class> doc;
+};
+
+void start_to_calculator_and_back(benchmark::State& state) {
+    started_app a;
+    document_class& doc = *a.doc;
     for (auto _ : state) {
         doc.btn_ProductClick("btn_Product_1");
         QCoreApplication::processEvents();
@@ -133,6 +131,47 @@ void start_to_calculator_and_back(benchmark::State& state) {
     }
 }
 BENCHMARK(start_to_calculator_and_back)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Visits of a calculator with no result shown in between, after a first result made the web
+// view: the memory of the 3,000 visits.
+void return_to_start_screen(benchmark::State& state) {
+    started_app a;
+    document_class& doc = *a.doc;
+    a.show_a_result();
+    doc.btn_mainClick();
+    wait_for_entries(doc);
+    const double before = own_rss_mb();
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.btn_ProductClick("btn_Product_1");
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+        doc.btn_mainClick();
+        wait_for_entries(doc);
+    }
+    state.counters["rss_before_MB"] = before;
+    state.counters["rss_after_MB"] = own_rss_mb();
+    state.counters["rss_growth_MB"] = own_rss_mb() - before;
+}
+BENCHMARK(return_to_start_screen)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+// A return with a result shown on this visit: the start screen empties the web view.
+void return_after_a_result(benchmark::State& state) {
+    started_app a;
+    document_class& doc = *a.doc;
+    const double before = own_rss_mb();
+    for (auto _ : state) {
+        state.PauseTiming();
+        a.show_a_result();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+        doc.btn_mainClick();
+        wait_for_entries(doc);
+    }
+    state.counters["rss_growth_MB"] = own_rss_mb() - before;
+}
+BENCHMARK(return_after_a_result)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace
 

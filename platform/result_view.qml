@@ -6,15 +6,23 @@ import QtWebView
 // the inner view of the desktop's WebView), any other address is rejected before a request
 // goes out; on every engine a load of another address that starts anyway is stopped and the
 // held page is shown again.
+//
+// Pages are numbered in the order they are handed over, and the engine loads one at a time:
+// loads that overlap are merged by the engine and reported only in part, so a report could
+// not tell which page it belongs to. A page handed over while another loads waits; a newer
+// one replaces it, and the held (newest) page is always the one that ends up shown.
 Item {
     id: root
 
     property string held_html: ""
-    property string own_url: ""    // the address the engine gave the held page
-    property bool expecting: false // a page of ours was just handed to the engine
-    property var guarded: null     // the inner engine view whose navigation requests we answer
+    property int wanted: 0           // number of the newest page handed over
+    property int loading: 0          // number of the page the engine loads now; 0: none
+    property int shown: 0            // number of the page the engine loaded last
+    property string own_url: ""      // the address the engine gave the page it loads or shows
+    property var guarded: null       // the inner engine view whose navigation requests we answer
     property string rejected_url: "" // its last rejected address, whose load reports follow
     property real zoom: 1.0          // page scale, so its text follows the app's own fonts
+    readonly property bool pending: wanted !== shown
 
     // Result lines do not wrap. Where the widest one is wider than the pane, the page is drawn
     // smaller until it fits, a pixel to spare, and fitted again whenever the pane changes
@@ -56,24 +64,34 @@ Item {
     }
 
     function show_page(html: string) {
+        held_html = html
+        wanted += 1
+        if (loading === 0)
+            hand_over()
+    }
+
+    function hand_over() {
         guard_engine()
         apply_zoom()
-        held_html = html
-        expecting = true
-        view.loadHtml(html)
+        loading = wanted
+        own_url = "" // learnt from the engine's first report of this load
+        view.loadHtml(held_html)
     }
 
     function evaluate(ticket: int, script: string) {
         view.runJavaScript(script, function (result) { root.script_done(ticket, result) })
     }
 
+    // Ours: the address of the page the engine loads or shows, or, before the engine has
+    // named the page it now loads, any page given as data.
     function is_own(url) {
         if (url === "" || url === "about:blank") return true
-        if (expecting && url.startsWith("data:")) return true
+        if (loading !== 0 && own_url === "" && url.startsWith("data:")) return true
         return url === own_url
     }
 
     function refuse(url) {
+        rejected_url = url
         root.navigation_refused(url)
     }
 
@@ -88,12 +106,20 @@ Item {
                     request.accept()
                 } else {
                     request.reject()
-                    root.rejected_url = url
                     root.refuse(url)
                 }
             })
             guarded = inner
         }
+    }
+
+    // The end of the engine's load of page `loading` (a page that loaded is fitted first);
+    // the newest page follows if it waited.
+    function finish_load(ok) {
+        shown = loading
+        loading = 0
+        root.page_loaded(ok)
+        if (wanted !== shown) hand_over()
     }
 
     WebView {
@@ -104,22 +130,22 @@ Item {
 
         onLoadingChanged: function (request) {
             const url = request.url.toString()
-            if (url === root.rejected_url) return // the echo of a request refused in advance
             if (!root.is_own(url)) {
+                if (url === root.rejected_url) return // the echo of an address refused already
                 view.stop()
                 root.refuse(url)
-                root.expecting = true
-                view.loadHtml(root.held_html)
+                root.hand_over()
                 return
             }
-            if (request.status === WebView.LoadStartedStatus && url.startsWith("data:")) {
+            // Reports of the blank page a fresh engine starts from belong to no page of ours.
+            if (root.loading === 0 || !url.startsWith("data:")) return
+            if (request.status === WebView.LoadStartedStatus) {
                 root.own_url = url
-                root.expecting = false
             } else if (request.status === WebView.LoadSucceededStatus) {
                 root.apply_zoom()
-                view.runJavaScript(root.fit_width_script, function () { root.page_loaded(true) })
+                view.runJavaScript(root.fit_width_script, function () { root.finish_load(true) })
             } else if (request.status === WebView.LoadFailedStatus) {
-                root.page_loaded(false)
+                root.finish_load(false)
             }
         }
     }

@@ -1,14 +1,15 @@
 #include "platform/result_webview.h"
 #include "platform/request_seal.h"
 
+#include <QCoreApplication>
+#include <QOpenGLContext>
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QQuickWindow>
 #include <QUrl>
 #include <QWidget>
-#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
-#include <dlfcn.h>
-#else
+#if !defined(Q_OS_LINUX) || defined(Q_OS_ANDROID)
 #include <QtWebView>
 #endif
 
@@ -16,12 +17,36 @@ static void init_platform_resources() {
     Q_INIT_RESOURCE(platform);
 }
 
-result_web_view::result_web_view(QObject* parent) : QObject(parent) {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+// Qt's own hold of the OpenGL context that every context shares, exported by Qt GUI and
+// declared in its private headers.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+
+// Qt WebEngine draws through OpenGL contexts shared with the app's own. Asked for before the
+// application object (Qt's way), the shared context is made at once and loads the OpenGL
+// driver into every start, on a display server about as long as the rest of the start;
+// made here with the first view, only a start that shows a result pays. Qt warns once that
+// the sharing attribute comes late; it takes effect for the views made after it.
+static void share_gl_contexts() {
+    if (qt_gl_global_share_context()) return;
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    auto* context = new QOpenGLContext(QCoreApplication::instance());
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
+#else
+static void share_gl_contexts() {}
+#endif
+
+result_web_view::result_web_view(QWidget* display, QObject* parent) : QObject(parent) {
     init_platform_resources(); // resources of a static library are registered by hand
-    view_ = new QQuickWidget;  // no parent: off screen until attached
+    share_gl_contexts();
+    view_ = new QQuickWidget(display);
+    view_->hide();
     view_->setObjectName("result_webview");
     view_->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    view_->setSource(QUrl("qrc:/platform/result_view.qml"));
+    view_->setSource(QUrl("qrc:/platform/result_view.qml")); // loads the browser engine
     page_ = view_->rootObject();
     if (!page_) {
         for (const QQmlError& e : view_->errors())
@@ -35,15 +60,10 @@ result_web_view::result_web_view(QObject* parent) : QObject(parent) {
 
 void result_web_view::prepare_engine() {
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
-    // Opened by hand rather than linked: a linked Qt WebView loads the whole browser engine
-    // into every process at start, the command-line calculations included, which never
-    // show a page. The QML WebView item loads the same library again when a page is shown.
-    void* library = ::dlopen("libQt6WebView.so.6", RTLD_NOW | RTLD_GLOBAL);
-    if (!library) return;
-    using initialize_fn = void (*)();
-    if (auto initialize = reinterpret_cast<initialize_fn>(
-            ::dlsym(library, "_ZN9QtWebView10initializeEv"))) // QtWebView::initialize()
-        initialize();
+    // The engine library itself is not linked: the QML WebView item loads it with the first
+    // view, so that a start that shows no page (the command-line calculations, the start
+    // screen) never loads it. Qt Quick must draw with OpenGL for it.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
 #else
     QtWebView::initialize();
 #endif
@@ -57,22 +77,19 @@ bool result_web_view::has_engine() const {
     return view_ && page_;
 }
 
-void result_web_view::attach(QWidget* display) {
-    if (!view_ || !display) return;
-    if (view_->parentWidget() != display) view_->setParent(display);
+void result_web_view::show_pane() {
+    if (!view_) return;
     view_->setGeometry(rect_);
     view_->show();
     view_->raise();
 }
 
-void result_web_view::detach() {
-    if (!view_) return;
-    view_->hide();
-    view_->setParent(nullptr);
+void result_web_view::hide_pane() {
+    if (view_) view_->hide();
 }
 
-bool result_web_view::is_attached() const {
-    return view_ && view_->parentWidget();
+bool result_web_view::is_shown() const {
+    return view_ && !view_->isHidden();
 }
 
 void result_web_view::set_rect(const QRect& r) {
@@ -92,6 +109,14 @@ void result_web_view::load_html(const QString& html) {
     if (!has_engine() || !seal_result_page(page_)) return;
     QMetaObject::invokeMethod(page_, "show_page", Q_ARG(QString, html));
     seal_result_page(page_);
+}
+
+void result_web_view::clear_page() {
+    if (!html_.isEmpty()) load_html(QString()); // an empty view stays as it is: no engine work
+}
+
+bool result_web_view::page_pending() const {
+    return has_engine() && page_->property("pending").toBool();
 }
 
 int result_web_view::evaluate(const QString& script) {

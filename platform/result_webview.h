@@ -10,42 +10,48 @@ class QWidget;
 class QQuickWidget;
 
 // The result pane: Qt WebView's WebView item in a QQuickWidget (the phone's own engine on
-// iOS and Android, Qt WebEngine on the desktop). Created off screen; the calculator screen
-// puts it on the display, places it and loads HTML strings held in memory. The page never
-// navigates: a link or a request for another address is stopped and the held page returns.
-// Deleting the object disposes of the view.
+// iOS and Android, Qt WebEngine on the desktop). Made hidden on the display it stays on for
+// its whole life; the calculator screen shows and hides it there, places it and loads HTML
+// strings held in memory. The browser engine is loaded when the first one is made. The page
+// never navigates: a link or a request for another address is stopped and the held page
+// returns. Deleting the object disposes of the view.
 class result_web_view : public QObject {
     Q_OBJECT
   public:
-    explicit result_web_view(QObject* parent = nullptr);
+    explicit result_web_view(QWidget* display, QObject* parent = nullptr);
     ~result_web_view() override;
 
-    // Prepares the browser engine; every program that shows pages calls it once, before
-    // the QApplication is made.
+    // The engine's settings that must precede the application object; loads no engine
+    // and no OpenGL driver.
     static void prepare_engine();
 
-    void attach(QWidget* display); // put on the screen, above every other control
-    void detach();                 // take off the screen; the page is kept
-    bool is_attached() const;
+    void show_pane(); // above every other control of the display
+    void hide_pane(); // the page is kept
+    bool is_shown() const;
     void set_rect(const QRect& r);
     // Scales the page on engines that draw it in physical pixels (Qt WebEngine here), so
     // that its text grows with the screen like the app's own fonts.
     void set_zoom(double factor);
     QRect rect() const { return rect_; }
     void load_html(const QString& html);   // no base address
+    void clear_page();                     // shows what a fresh view shows: an empty page
     QString html() const { return html_; } // the last page loaded
     bool has_engine() const;               // false when the web view could not be made
+    // True from a load until the engine has shown the last page handed over.
+    bool page_pending() const;
 
     // Runs a script in the shown page; script_result(ticket, value) reports its value.
     int evaluate(const QString& script);
 
   Q_SIGNALS:
+    // Once for every page the engine loads; a page replaced before the engine took it up
+    // is never loaded (the newest page always is).
     void page_loaded(bool ok);
     void navigation_refused(const QString& url);
     void script_result(int ticket, const QVariant& value);
 
   private:
-    QPointer<QQuickWidget> view_; // the display deletes it with itself while attached
+    QPointer<QQuickWidget> view_; // the display deletes it with itself
     QObject* page_ = nullptr;     // the QML root item
     QRect rect_;
     QString html_;

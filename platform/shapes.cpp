@@ -8,12 +8,16 @@ filled_rect::filled_rect(QWidget* parent, QColor fill) : QWidget(parent), fill_(
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+// A shape repaints only when its look changes: the form's refresh sets every frame after
+// each key press, and most of them stay as they were.
 void filled_rect::set_fill(const QColor& c) {
+    if (c == fill_) return;
     fill_ = c;
     update();
 }
 
 void filled_rect::set_outline(const QColor& c, int width) {
+    if (c == outline_ && width == outline_width_) return;
     outline_ = c;
     outline_width_ = width;
     update();

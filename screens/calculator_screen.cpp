@@ -66,12 +66,14 @@ void document_class::update_screen_m() {
 }
 
 void document_class::attach_result_pane() {
-    if (!result_webview && m_web_engine) result_webview = new result_web_view(this);
+    // Made the first time a result is shown, with the browser engine, and kept for the
+    // app's life.
+    if (!result_webview && m_web_engine) result_webview = new result_web_view(m_display, this);
     if (!result_webview) return;
     result_webview->set_rect(result_pane_rect());
     // The page's text scales with the screen like the app's fonts (1 at 640 by 410).
     result_webview->set_zoom(scale_font(1000) / 1000.0);
-    result_webview->attach(m_display);
+    result_webview->show_pane();
 }
 
 QRect document_class::result_pane_rect() const {
@@ -92,8 +94,7 @@ void document_class::clear_screen_m() {
     clear_fields();
     retire_calculator_controls();
     // mg_keyboard stays, so a rebuild after a resize opens in the same view.
-    if (result_webview && (!result.mg_keyboard || result_webview->is_attached()))
-        result_webview->detach();
+    if (result_webview) result_webview->hide_pane();
     if (resize_was_attached) attach_resize_handler();
 }
 
@@ -132,7 +133,7 @@ void document_class::btn_ClickShowHide() {
 
 void document_class::show_hide() {
     if (result.mg_keyboard) {
-        if (result_webview) result_webview->detach();
+        if (result_webview) result_webview->hide_pane();
         hist.mg_ishistory = false;
     } else {
         attach_result_pane();

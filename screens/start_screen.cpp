@@ -72,12 +72,9 @@ void document_class::init_app() {
         start_ui().m_logo_size = QSize();
     }
 
-    if (result_webview) {
-        result_webview->detach();
-        delete result_webview;
-        result_webview = nullptr;
-    }
-    if (m_web_engine) result_webview = new result_web_view(this);
+    // The one result web view lives as long as the app (made when a result is first shown):
+    // emptied here, it shows what a fresh one would.
+    if (result_webview) result_webview->clear_page();
 
     layout.m_row = layout.mga_buttons_number[size_t(layout.mg_orientation == 1 ? 1 : 0)].r_n;
     layout.m_col = layout.mga_buttons_number[size_t(layout.mg_orientation == 1 ? 1 : 0)].c_n;

@@ -13,12 +13,22 @@ void document_class::build_page_head() {
     result.m_footter1 = result_page_foot;
 }
 
+namespace {
+// Set while opening the result view re-shows the stored text, whose page the caller's own
+// load replaces at once: that re-show composes its page but does not hand it over, so a
+// Calculate loads the web view once.
+bool page_follows = false;
+} // namespace
+
 void document_class::show_results(const QString& text, int mode) {
     const bool on_calculator = nav.mg_scene >= 1 && nav.mg_scene <= 3;
-    // Opening the result view re-shows the stored text; the load below replaces it.
-    if (on_calculator && (mode == 1 || mode == 2) && result.mg_keyboard) button_hide();
+    if (on_calculator && (mode == 1 || mode == 2) && result.mg_keyboard) {
+        page_follows = true;
+        button_hide();
+        page_follows = false;
+    }
     const QString body = normalised_result_text(text);
     build_page_head();
     result.ml_page = result.m_header + result.m_header1 + body + result.m_footter1;
-    if (result_webview) result_webview->load_html(result.ml_page);
+    if (result_webview && !page_follows) result_webview->load_html(result.ml_page);
 }

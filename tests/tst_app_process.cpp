@@ -77,6 +77,27 @@ class tst_app_process : public QObject {
         QVERIFY(QFile::exists(picture));
     }
 
+    // The browser engine loads with the first result shown, never with the start screen.
+    void start_screen_loads_no_browser_engine() {
+        QTemporaryDir storage;
+        QProcess p;
+        p.setProcessEnvironment(app_env());
+        p.start(app_path(),
+                {"--storage", storage.path(), "--screen", "410x640", "--print-interactive"});
+        QVERIFY(p.waitForStarted(10000));
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("interactive"), 60000);
+        QTest::qWait(500); // an idle moment after the start screen is up
+        QFile maps(QString("/proc/%1/maps").arg(p.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6Widgets"));
+        QVERIFY(!mapped.contains("libQt6WebEngine"));
+        QVERIFY(!mapped.contains("libQt6WebView"));
+        p.terminate();
+        QVERIFY(p.waitForFinished(15000));
+    }
+
     void sigterm_runs_the_exit_save_data() {
         QTest::addColumn<int>("signal_number");
         QTest::newRow("SIGTERM") << int(SIGTERM);

@@ -1,4 +1,5 @@
 #include "platform/colour.h"
+#include "platform/display_field.h"
 #include "platform/display_surface.h"
 #include "platform/flat_button.h"
 #include "platform/fonts.h"
@@ -11,6 +12,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -36,7 +38,7 @@ int visible_keys(document_class& doc) {
 }
 
 bool pane_shown(document_class& doc) {
-    return doc.result_webview && doc.result_webview->is_attached();
+    return doc.result_webview && doc.result_webview->is_shown();
 }
 
 // The pane's rectangle: the band less its 2-pixel top line and the bottom strip.
@@ -63,6 +65,19 @@ void give_values(document_class& doc) {
     doc.input.mg_bmi = 0;
 }
 
+// The widgets of a window that received a paint event since the last clear().
+struct paint_log : QObject {
+    explicit paint_log(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~paint_log() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() == QEvent::Paint && w && w->window() == window_) painted.insert(w);
+        return false;
+    }
+    QWidget* window_;
+    QSet<QWidget*> painted;
+};
+
 } // namespace
 
 class tst_calculator_screen : public QObject {
@@ -84,6 +99,7 @@ class tst_calculator_screen : public QObject {
     void keyboard_types_through_the_dispatcher();
     void icon_buttons_are_named_in_the_language();
     void theme_colours_the_screen();
+    void a_key_press_repaints_what_changed();
 };
 
 void tst_calculator_screen::grid_rule_data() {
@@ -422,6 +438,37 @@ void tst_calculator_screen::theme_colours_the_screen() {
         QVERIFY(press(doc, "btn_main_window"));
         settle();
     }
+}
+
+void tst_calculator_screen::a_key_press_repaints_what_changed() {
+    app_fixture app;
+    document_class& doc = app.start();
+    QVERIFY2(parts_ready(doc), "key and layout tables missing");
+    enter(doc, 1);
+    settle(50);
+    const auto& frames = screen_access::form_ui(doc).ma_Rect;
+    const auto field = [&](int row) { return screen_access::form_ui(doc).ma_textFields[row][0]; };
+    QVERIFY(frames.size() >= 3);
+    QVERIFY(press(doc, "0")); // the key labelled 7 types into the focused row 0
+    settle(50);               // (the first press also activates the window, which repaints all)
+    paint_log log(doc.m_display);
+    QVERIFY(press(doc, "0"));
+    settle(50);
+    QCOMPARE(field(0)->text(), QString("77"));
+    QVERIFY(log.painted.contains(field(0)));
+    for (int row = 1; row < frames.size(); ++row) {
+        QVERIFY2(!log.painted.contains(frames[row]), qPrintable(QString("frame %1").arg(row)));
+        QVERIFY2(!log.painted.contains(field(row)), qPrintable(QString("field %1").arg(row)));
+    }
+
+    // Focus moving to row 1 redraws the two frames whose outline changed, no other.
+    log.painted.clear();
+    QVERIFY(press(doc, "field_1_0"));
+    settle(50);
+    QVERIFY(log.painted.contains(frames[0]));
+    QVERIFY(log.painted.contains(frames[1]));
+    for (int row = 2; row < frames.size(); ++row)
+        QVERIFY2(!log.painted.contains(frames[row]), qPrintable(QString("frame %1").arg(row)));
 }
 
 QTEST_MAIN(tst_calculator_screen)

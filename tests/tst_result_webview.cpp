@@ -1,3 +1,4 @@
+#include "platform/display_surface.h"
 #include "platform/result_webview.h"
 #include "tests/test_support.h"
 
@@ -85,6 +86,26 @@ const char* wide_values = "mg_DP_max_1;mg_format0_0;mg_format1_0;mg_format2_1;mg
                           "mg_age_30;mg_weight_160;mg_height1_5;mg_height2_10;mg_bmi_0;"
                           "mg_selectable0_1;mg_selectable1_1;mg_selectable2_1;";
 
+// A 400 by 200 pane shown on a 500 by 300 display.
+struct shown_pane {
+    shown_pane() {
+        display.resize(500, 300);
+        display.show();
+        view.set_rect(QRect(0, 0, 400, 200));
+        view.show_pane();
+    }
+    QWidget display;
+    result_web_view view{&display};
+};
+
+// Typed values that every calculator accepts (English: lb, ft with in).
+void give_values(document_class& doc) {
+    doc.input.mg_age = 30;
+    doc.input.mg_weight = 160;
+    doc.input.mg_height1 = 5;
+    doc.input.mg_height2 = 10;
+}
+
 } // namespace
 
 class tst_result_webview : public QObject {
@@ -111,7 +132,7 @@ class tst_result_webview : public QObject {
     void result_page_stacks_the_unit() {
         app_fixture app;
         document_class& doc = app.make();
-        result_web_view view;
+        result_web_view view(doc.m_display);
         doc.result_webview = &view;
         QSignalSpy loaded(&view, &result_web_view::page_loaded);
         const auto& f = doc.result.ma_mg_resFormat;
@@ -143,7 +164,7 @@ class tst_result_webview : public QObject {
         QVERIFY(network.listen());
         const QString address = "http://" + network.host() + "/elsewhere";
 
-        result_web_view view;
+        result_web_view view(nullptr);
         QSignalSpy loaded(&view, &result_web_view::page_loaded);
         view.load_html(QString("<body><p id='mark'>held page</p><a id='out' href='%1'>out</a>"
                                "<form id='form' action='%1'></form></body>")
@@ -190,7 +211,7 @@ class tst_result_webview : public QObject {
 
         app_fixture app;
         document_class& doc = app.make();
-        result_web_view view;
+        result_web_view view(doc.m_display);
         doc.result_webview = &view;
         QSignalSpy loaded(&view, &result_web_view::page_loaded);
         doc.show_results(
@@ -206,39 +227,40 @@ class tst_result_webview : public QObject {
         doc.result_webview = nullptr;
     }
 
-    void attaches_above_other_controls_and_detaches() {
+    void shows_above_other_controls_and_hides_in_place() {
         QWidget display;
         display.resize(400, 600);
         auto* before = new QPushButton("before", &display);
         display.show();
-        result_web_view view;
-        QVERIFY(!view.is_attached());
-        view.set_rect(QRect(0, 300, 400, 300));
-        view.attach(&display);
-        auto* after = new QPushButton("after", &display); // a control made later
-        after->show();
-        view.attach(&display); // attaching again raises the pane above it
+        result_web_view view(&display);
         QWidget* pane = display.findChild<QWidget*>("result_webview");
         QVERIFY(pane);
-        QVERIFY(view.is_attached());
+        QVERIFY(!view.is_shown());
+        QVERIFY(!pane->isVisible());
+        view.set_rect(QRect(0, 300, 400, 300));
+        view.show_pane();
+        auto* after = new QPushButton("after", &display); // a control made later
+        after->show();
+        view.show_pane(); // showing again raises the pane above it
+        QVERIFY(view.is_shown());
         QCOMPARE(display.children().last(), pane);
         QCOMPARE(pane->geometry(), QRect(0, 300, 400, 300));
         QVERIFY(pane->isVisible());
         view.set_rect(QRect(0, 200, 400, 400));
         QCOMPARE(pane->geometry(), QRect(0, 200, 400, 400));
-        view.detach();
-        QVERIFY(!view.is_attached());
-        QVERIFY(!display.findChild<QWidget*>("result_webview"));
+        view.hide_pane();
+        QVERIFY(!view.is_shown());
         QVERIFY(before && !pane->isVisible());
+        QCOMPARE(pane->parentWidget(), &display); // hidden where it stands, never taken off
     }
 
     void scrolls_a_larger_page() {
         QWidget display;
         display.resize(300, 300);
         display.show();
-        result_web_view view;
+        result_web_view view(&display);
         view.set_rect(QRect(0, 0, 200, 100));
-        view.attach(&display);
+        view.show_pane();
         QSignalSpy loaded(&view, &result_web_view::page_loaded);
         QString lines;
         // Lines more than twice the pane's width: drawn at half size, they still run past it.
@@ -262,12 +284,8 @@ class tst_result_webview : public QObject {
     void zoom_scales_the_page() {
         QFETCH(double, zoom);
         QFETCH(QString, css_width);
-        QWidget display;
-        display.resize(500, 300);
-        display.show();
-        result_web_view view;
-        view.set_rect(QRect(0, 0, 400, 200));
-        view.attach(&display);
+        shown_pane pane;
+        result_web_view& view = pane.view;
         view.set_zoom(zoom);
         QSignalSpy loaded(&view, &result_web_view::page_loaded);
         view.load_html("<body>text</body>");
@@ -299,11 +317,11 @@ class tst_result_webview : public QObject {
         doc.prefs.mg_language = language;
         doc.btn_ProductClick(QStringLiteral("btn_Product_%1").arg(scene));
         settle();
-        QSignalSpy loaded(doc.result_webview, &result_web_view::page_loaded);
-        QVERIFY(press(doc, "="));
+        QVERIFY(press(doc, "=")); // the first result of the app makes the web view
         QVERIFY2(!doc.result.mg_keyboard, qPrintable(doc.result.mg_result));
-        QVERIFY(wait_loaded(loaded));
+        QVERIFY(doc.result_webview);
         result_web_view& view = *doc.result_webview;
+        QTRY_VERIFY_WITH_TIMEOUT(!view.page_pending(), 30000);
         QCOMPARE(view.html(), doc.result.ml_page);
         const int pane = view.rect().width();
         QStringList widths;
@@ -321,14 +339,136 @@ class tst_result_webview : public QObject {
         settle();
     }
 
+    // Pages handed over faster than the engine loads them, some of them the same page again:
+    // nothing of ours is refused, the engine's loads are all reported and succeed, and the
+    // newest page ends up shown with the zoom; a later load of the same page is reported too.
+    void newest_page_stays_whatever_the_timing_data() {
+        QTest::addColumn<int>("gap_ms"); // 0: one pass of the event loop between two pages
+        QTest::newRow("machine speed") << 0;
+        QTest::newRow("50 ms apart") << 50;
+    }
+    void newest_page_stays_whatever_the_timing() {
+        QFETCH(int, gap_ms);
+        shown_pane pane;
+        result_web_view& view = pane.view;
+        view.set_zoom(2.0);
+        QSignalSpy loaded(&view, &result_web_view::page_loaded);
+        QSignalSpy refused(&view, &result_web_view::navigation_refused);
+        view.load_html("<body>first</body>"); // the engine starts
+        QVERIFY(wait_loaded(loaded));
+
+        const int pages = 10;
+        for (int i = 0; i < pages; ++i) {
+            view.load_html(QString("<body><p id='n'>page %1</p></body>").arg(i % 2));
+            if (gap_ms == 0)
+                QCoreApplication::processEvents();
+            else
+                QTest::qWait(gap_ms);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!view.page_pending(), 10000);
+        QVERIFY(loaded.count() >= 2);
+        for (const auto& args : loaded)
+            QVERIFY(args.value(0).toBool());
+        QCOMPARE(evaluate(view, "document.getElementById('n').textContent"), QString("page 1"));
+        QCOMPARE(evaluate(view, "String(document.documentElement.clientWidth)"), QString("200"));
+
+        const int before = int(loaded.count());
+        view.load_html(QString("<body><p id='n'>page 1</p></body>"));
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), before + 1, 10000);
+        QVERIFY(loaded.last().value(0).toBool());
+        QTest::qWait(200); // time for a stray report to come in
+        QCOMPARE(loaded.count(), before + 1);
+        QCOMPARE(refused.count(), 0);
+    }
+
+    // Calculate and the bar back to the keypad, in turns, through the app: each Calculate
+    // shows the same page again, and the last one is shown, loaded and zoomed.
+    void calculate_shows_its_page_whatever_the_timing_data() {
+        QTest::addColumn<int>("gap_ms");
+        QTest::newRow("machine speed") << 0;
+        QTest::newRow("50 ms apart") << 50;
+    }
+    void calculate_shows_its_page_whatever_the_timing() {
+        QFETCH(int, gap_ms);
+        app_fixture app("en", QSize(600, 940));
+        document_class& doc = app.start();
+        give_values(doc);
+        doc.btn_ProductClick("btn_Product_1");
+        settle();
+        QVERIFY(press(doc, "="));
+        result_web_view* view = doc.result_webview;
+        QVERIFY(view);
+        QSignalSpy loaded(view, &result_web_view::page_loaded);
+        QSignalSpy refused(view, &result_web_view::navigation_refused);
+        for (int i = 1; i <= 10; ++i) {
+            if (gap_ms == 0)
+                QCoreApplication::processEvents();
+            else
+                QTest::qWait(gap_ms);
+            QVERIFY(press(doc, i % 2 == 0 ? "=" : "show_hide"));
+        }
+        QVERIFY(view->is_shown());
+        QTRY_VERIFY_WITH_TIMEOUT(!view->page_pending(), 30000);
+        QVERIFY(!loaded.isEmpty());
+        for (const auto& args : loaded)
+            QVERIFY(args.value(0).toBool());
+        QCOMPARE(view->html(), doc.result.ml_page);
+        QCOMPARE(evaluate(*view, "document.body.innerText.indexOf('TDEE') >= 0 ? 'result' : "
+                                 "document.body.innerText"),
+                 QString("result"));
+        // Zoomed like the app's fonts: the page's pixel ratio is the zoom, in thousandths.
+        QCOMPARE(evaluate(*view, "String(Math.round(window.devicePixelRatio * 1000))"),
+                 QString::number(doc.scale_font(1000)));
+        QCOMPARE(refused.count(), 0);
+    }
+
+    // A Calculate hands its page to the pane once; the view is made with the first result and
+    // kept, in place, across visits of the start screen, which empties it.
+    void one_view_loaded_once_per_calculate() {
+        app_fixture app;
+        document_class& doc = app.start();
+        QVERIFY(!doc.result_webview); // nothing of the engine on the start screen
+        give_values(doc);
+        doc.btn_ProductClick("btn_Product_1");
+        settle();
+        QVERIFY(!doc.result_webview);
+        QVERIFY(press(doc, "="));
+        result_web_view* view = doc.result_webview;
+        QVERIFY(view);
+        QSignalSpy loaded(view, &result_web_view::page_loaded);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->page_pending(), 30000);
+        QTest::qWait(200);
+        QCOMPARE(loaded.count(), 1);
+        QWidget* pane = doc.m_display->findChild<QWidget*>("result_webview");
+        QVERIFY(pane && pane->isVisible());
+
+        QVERIFY(press(doc, "btn_main_window"));
+        settle();
+        QCOMPARE(doc.result_webview, view);
+        QCOMPARE(view->html(), QString()); // what a fresh view shows
+        QVERIFY(!pane->isVisible());
+        QCOMPARE(pane->parentWidget(), static_cast<QWidget*>(doc.m_display));
+        doc.btn_ProductClick("btn_Product_1");
+        settle();
+        QTRY_VERIFY_WITH_TIMEOUT(!view->page_pending(), 30000);
+        loaded.clear();
+        QVERIFY(press(doc, "="));
+        QTRY_VERIFY_WITH_TIMEOUT(!view->page_pending(), 30000);
+        QTest::qWait(200);
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(doc.result_webview, view);
+        QCOMPARE(doc.m_display->findChildren<QWidget*>("result_webview").size(), 1);
+        QVERIFY(pane->isVisible());
+    }
+
     void survives_the_display_going_first() {
         auto* display = new QWidget;
-        result_web_view view;
-        view.attach(display);
+        result_web_view view(display);
+        view.show_pane();
         delete display; // the display takes the pane with it
-        QVERIFY(!view.is_attached());
+        QVERIFY(!view.is_shown());
         view.load_html("<p>after</p>");
-        view.detach();
+        view.hide_pane();
         QCOMPARE(view.html(), QString("<p>after</p>"));
     }
 };
