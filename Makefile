@@ -11,7 +11,7 @@ DEB_PACKAGES := cmake g++ make pkg-config \
 # checkers of the desktop entry, the metainfo, the manual page and the package.
 RELEASE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian man-db
 
-.PHONY: all deps release-deps build run test package bench fuzz screenshots cross-check clean format format-check
+.PHONY: all deps release-deps build run test package bench fuzz sanitize soak screenshots cross-check clean format format-check
 
 all: build
 
@@ -40,8 +40,19 @@ package: build release-deps
 bench: build
 	scripts/bench.sh $(BUILD)
 
+# Each fuzz target for FUZZ_SECONDS (60), in FUZZ_WORKERS parallel workers (1).
 fuzz: deps
 	scripts/fuzz.sh
+
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, in $(BUILD)-sanitize.
+sanitize: deps
+	SANITIZE_BUILD=$(BUILD)-sanitize scripts/sanitize.sh
+
+# A long random walk through every screen: SOAK_ACTIONS actions (1,000,000), seed SOAK_SEED (1).
+SOAK_ACTIONS ?= 1000000
+soak: build
+	QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 SOAK_ACTIONS=$(SOAK_ACTIONS) \
+		$(BUILD)/tests/soak_monkey
 
 # Calculators under $(BUILD)/screenshots/, the start, Settings and About screens under .../start/.
 screenshots: build

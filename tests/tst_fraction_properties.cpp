@@ -167,7 +167,10 @@ bool check(const fraction& result, bool expect_invalid, i128 value_n, i128 value
         why = QStringLiteral("denominator not positive");
         return false;
     }
-    if (got.n * value_d != value_n * got.d) {
+    // Compared in lowest terms: the cross products can pass 128 bits.
+    const exact want = reduced({value_n, value_d});
+    const exact have = reduced(got);
+    if (have.n != want.n || have.d != want.d) {
         why = QStringLiteral("wrong value");
         return false;
     }
