@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Builds the number engine's libFuzzer target with clang (CMake option CALDRANO_FUZZ) and runs
-# it briefly. FUZZ_BUILD: build directory (build/fuzz); FUZZ_SECONDS: running time (20).
+# Builds the libFuzzer targets with clang (CMake option CALDRANO_FUZZ) and runs each in turn:
+# the number texts, the settings file and the page and mail texts, each on its seed corpus
+# and dictionary in fuzz/. FUZZ_BUILD: build directory (build/fuzz); FUZZ_SECONDS: running
+# time of each target (60); FUZZ_WORKERS: parallel workers of each target (1).
+# A finding stops the script; keep its input as a file of the target's corpus once fixed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${FUZZ_BUILD:-build/fuzz}"
-seconds="${FUZZ_SECONDS:-20}"
+seconds="${FUZZ_SECONDS:-60}"
+workers="${FUZZ_WORKERS:-1}"
+targets=(numbers settings texts)
 command -v clang++ >/dev/null || scripts/install-deps.sh clang
 cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DCALDRANO_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$out" --target fuzz_numbers -j "$(nproc)"
-mkdir -p "$out/corpus"
-cp -n fuzz/corpus/* "$out/corpus/" 2>/dev/null || true
-# A crash, a sanitizer report or a timeout makes libFuzzer exit non-zero, and so this script.
-"$out/fuzz/fuzz_numbers" -max_total_time="$seconds" -timeout=5 -max_len=256 \
-    -artifact_prefix="$out/" "$out/corpus"
+cmake --build "$out" -j 4 --target "${targets[@]/#/fuzz_}"
+for t in "${targets[@]}"; do
+    corpus="$out/corpus_$t"
+    mkdir -p "$corpus"
+    cp -n fuzz/corpus_"$t"/* "$corpus/"
+    echo "fuzz_$t: $seconds s, $workers worker(s)"
+    # A crash, a sanitizer report or a timeout makes libFuzzer exit non-zero, and so this script.
+    (cd "$out" && "./fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=5 -max_len=512 \
+        -dict="$OLDPWD/fuzz/$t.dict" -jobs="$workers" -workers="$workers" \
+        -artifact_prefix="$t-" "corpus_$t")
+done
