@@ -15,12 +15,13 @@ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clan
     -DCALDRANO_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$out" -j 4 --target "${targets[@]/#/fuzz_}"
 for t in "${targets[@]}"; do
-    corpus="$out/corpus_$t"
-    mkdir -p "$corpus"
-    cp -n fuzz/corpus_"$t"/* "$corpus/"
+    run="$out/run_$t" # with several workers, libFuzzer writes their logs here (fuzz-N.log)
+    mkdir -p "$run/corpus"
+    cp -n fuzz/corpus_"$t"/* "$run/corpus/"
     echo "fuzz_$t: $seconds s, $workers worker(s)"
+    parallel=()
+    [ "$workers" -gt 1 ] && parallel=(-jobs="$workers" -workers="$workers")
     # A crash, a sanitizer report or a timeout makes libFuzzer exit non-zero, and so this script.
-    (cd "$out" && "./fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=5 -max_len=512 \
-        -dict="$OLDPWD/fuzz/$t.dict" -jobs="$workers" -workers="$workers" \
-        -artifact_prefix="$t-" "corpus_$t")
+    (cd "$run" && "../fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=5 -max_len=512 \
+        -dict="$OLDPWD/fuzz/$t.dict" "${parallel[@]}" -artifact_prefix="$t-" corpus)
 done
