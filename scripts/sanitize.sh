@@ -18,8 +18,9 @@ export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 cd "$out"
-# The tests that never start the browser engine run with every ASan check.
-ASAN_OPTIONS="$common" ctest --output-on-failure -j "$jobs" -LE web_engine
+# The tests that never start the browser engine run with every ASan check; the package
+# checks (label package) test the packing, not the program, and are left out.
+ASAN_OPTIONS="$common" ctest --output-on-failure -j "$jobs" -LE 'web_engine|package'
 [ "${SANITIZE_TESTS:-all}" = no-browser ] && exit 0
 # Qt WebEngine frees some of its objects with a sized delete of the wrong size (a new/delete
 # size mismatch inside Chromium's code, not ours). ASan cannot suppress that report by
