@@ -11,7 +11,12 @@ DEB_PACKAGES := cmake g++ make pkg-config \
 # checkers of the desktop entry, the metainfo, the manual page and the package.
 RELEASE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian man-db
 
-.PHONY: all deps release-deps build run test package bench fuzz sanitize soak screenshots cross-check clean format format-check
+# What make a11y-check needs besides the build: the accessibility bus, its Python reader and a
+# window manager that gives the window the keyboard focus.
+A11Y_PACKAGES := at-spi2-core dbus-x11 python3-pyatspi matchbox-window-manager xvfb xauth
+
+.PHONY: all deps release-deps build run test package bench fuzz sanitize soak screenshots cross-check a11y-check \
+	clean format format-check
 
 all: build
 
@@ -63,6 +68,12 @@ screenshots: build
 # tests that need no browser engine run under qemu-user. Slow, so not part of `make test`.
 cross-check: deps
 	scripts/cross-check.sh $(BUILD)-arm64 $(JOBS)
+
+# The running app read through the desktop's accessibility stack (AT-SPI), as a screen reader
+# reads it.
+a11y-check: build
+	@scripts/install-deps.sh $(A11Y_PACKAGES)
+	scripts/a11y_check.sh $(BUILD)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

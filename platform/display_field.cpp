@@ -1,5 +1,6 @@
 #include "platform/display_field.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -7,6 +8,22 @@ display_field::display_field(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setAttribute(Qt::WA_TranslucentBackground);
+}
+
+// Tab reaches the links and the value fields a key may type into, never a plain text. The
+// focus policy stays NoFocus: with another one QLabel lays its text out a pixel higher.
+bool display_field::takes_tab() const {
+    return spoken_ == spoken_as::link || (spoken_ == spoken_as::value && selectable_);
+}
+
+void display_field::setText(const QString& text) {
+    const QString old = this->text();
+    QLabel::setText(text);
+    if (spoken_ != spoken_as::value || old == text) return;
+    QAccessibleTextUpdateEvent update(this, 0, old, text);
+    QAccessible::updateAccessibility(&update);
+    QAccessibleValueChangeEvent value(this, text);
+    QAccessible::updateAccessibility(&value);
 }
 
 void display_field::set_text_color(const QColor& c) {
@@ -29,4 +46,18 @@ void display_field::set_pixel_size(int px, bool bold) {
 void display_field::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
     Q_EMIT tapped();
+}
+
+void display_field::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool opens = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (spoken_ == spoken_as::link && opens && !event->isAutoRepeat())
+        press();
+    else
+        event->ignore(); // digits, Enter, Delete and Escape reach the calculator screen
+}
+
+void display_field::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    if (spoken_ == spoken_as::value) Q_EMIT focused();
 }

@@ -4,15 +4,25 @@
 
 // A display-only text field: plain text or a small HTML subset, never a system keyboard.
 // A tap emits tapped(); only announce_change() emits changed(), so the app decides which
-// writes count as edits.
+// writes count as edits. A screen reader hears every change of a value field's text.
 class display_field : public QLabel {
     Q_OBJECT
   public:
     explicit display_field(QWidget* parent = nullptr);
 
+    // How a screen reader takes the field: a text to read, a value the keypad types into
+    // (Tab reaches it, and it takes the focus when selected), or a link that a tap opens.
+    enum class spoken_as { text, value, link };
+    void set_spoken_as(spoken_as role) { spoken_ = role; }
+    spoken_as spoken() const { return spoken_; }
+    bool takes_tab() const; // Tab stops here
+
     void set_text_color(const QColor& c);
     void set_pixel_size(int px, bool bold = false);
+    // Hides QLabel::setText so that every write of a value field reaches the screen reader.
+    void setText(const QString& text);
     void announce_change() { Q_EMIT changed(); }
+    void press() { Q_EMIT tapped(); } // a link's press by keyboard or screen reader
     // On the BMI screen a field that receives the computed value is not selectable.
     bool selectable() const { return selectable_; }
     void set_selectable(bool s) { selectable_ = s; }
@@ -20,10 +30,14 @@ class display_field : public QLabel {
   Q_SIGNALS:
     void tapped();
     void changed();
+    void focused(); // a value field took the keyboard focus
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     bool selectable_ = true;
+    spoken_as spoken_ = spoken_as::text;
 };

@@ -1,4 +1,5 @@
 #include "platform/display_surface.h"
+#include "platform/accessibility.h"
 #include "platform/device_readers.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
+#include <utility>
 
 display_surface::display_surface(QWidget* parent) : QWidget(parent) {
     setObjectName("display");
@@ -17,6 +19,7 @@ display_surface::display_surface(QWidget* parent) : QWidget(parent) {
     // The Back key goes to whichever control has the focus: watch for it app-wide.
     qApp->installEventFilter(this);
     follow_screen_bounds();
+    install_accessibility();
 }
 
 void display_surface::set_visible_height(int height, QSize measured_on) {
@@ -72,5 +75,33 @@ bool display_surface::eventFilter(QObject* watched, QEvent* event) {
             Q_EMIT back_pressed();
     }
     event->accept();
+    return true;
+}
+
+void display_surface::focus_first_control() {
+    if (const QWidget* holder = focusWidget(); holder && holder->isVisible()) return;
+    const QList<QWidget*> chain = focus_chain(this);
+    if (!chain.isEmpty()) chain.first()->setFocus(Qt::OtherFocusReason);
+}
+
+void display_surface::remember_focus() {
+    const QWidget* holder = focusWidget();
+    focus_name_ = holder && holder->isVisible() ? holder->objectName() : QString();
+}
+
+void display_surface::restore_focus() {
+    const QString name = std::exchange(focus_name_, QString());
+    for (QWidget* w : focus_chain(this))
+        if (!name.isEmpty() && w->objectName() == name) return w->setFocus(Qt::TabFocusReason);
+    focus_first_control();
+}
+
+bool display_surface::focusNextPrevChild(bool next) {
+    const QList<QWidget*> chain = focus_chain(this);
+    if (chain.isEmpty()) return false;
+    const qsizetype at = chain.indexOf(focusWidget());
+    const qsizetype n = chain.size();
+    const qsizetype to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
+    chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }

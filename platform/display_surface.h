@@ -4,6 +4,7 @@
 #include <QWidget>
 
 // The main window: every control of the shown screen is a child placed in physical pixels.
+// Tab and Shift+Tab go through its controls in screen order.
 class display_surface : public QWidget {
     Q_OBJECT
   public:
@@ -17,6 +18,14 @@ class display_surface : public QWidget {
     int visible_height() const;
     // The full-screen size in physical pixels: on Android the screen's, elsewhere the window's.
     QSize full_screen_size() const;
+    // Puts the keyboard focus on the next (or previous) control in screen order.
+    bool move_focus(bool next) { return focusNextPrevChild(next); }
+    // A new screen's first control takes the focus when no shown control holds it.
+    void focus_first_control();
+    // Across a rebuild of a screen: notes the name of the control with the focus, then puts
+    // the focus on the new control of that name (on the first control when there is none).
+    void remember_focus();
+    void restore_focus();
 
   Q_SIGNALS:
     void resized();
@@ -27,10 +36,12 @@ class display_surface : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void follow_screen_bounds();
 
     int given_visible_ = -1;
     QSize given_screen_;
+    QString focus_name_;
 };

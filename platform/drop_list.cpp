@@ -1,6 +1,7 @@
 #include "platform/drop_list.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
@@ -12,6 +13,8 @@
 #include <algorithm>
 
 namespace {
+constexpr int focus_frame_width = 2;
+
 // Gives every row the list's row height and alignment, without the style's focus frame.
 class row_delegate : public QStyledItemDelegate {
   public:
@@ -62,8 +65,19 @@ QFrame* popup_frame_of(QAbstractItemView* view) {
 } // namespace
 
 drop_list::drop_list(QWidget* parent) : QComboBox(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setStyle(list_style());
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { name_rows(first, last); });
+    // The chosen row stays the selected one of the closed list too: a screen reader reads it.
+    connect(this, &QComboBox::currentIndexChanged, this,
+            [this](int row) { view()->setCurrentIndex(model()->index(row, modelColumn())); });
+}
+
+// Entries keep the catalogue's trailing space on screen; a screen reader gets them without.
+void drop_list::name_rows(int first, int last) {
+    for (int row = first; row <= last; ++row)
+        setItemData(row, itemText(row).trimmed(), Qt::AccessibleTextRole);
 }
 
 void drop_list::set_row_height(int px) {
@@ -114,6 +128,10 @@ void drop_list::showPopup() {
         p.setColor(QPalette::Window, view()->palette().color(QPalette::Base));
         frame->setPalette(p);
     }
+    // The open rows take the list's spoken name, which comes from its title.
+    if (QAccessible::isActive())
+        if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(this))
+            view()->setAccessibleName(spoken->text(QAccessible::Name));
     QComboBox::showPopup();
     place_popup();
 }
@@ -165,6 +183,10 @@ void drop_list::paintEvent(QPaintEvent*) {
         p.drawRect(rect().adjusted(h, h, -h - (looks_.border_width % 2 ? 1 : 0),
                                    -h - (looks_.border_width % 2 ? 1 : 0)));
     }
+    if (tabbed_in_ && hasFocus()) {
+        p.setPen(QPen(looks_.text, focus_frame_width));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
     p.setPen(looks_.text);
     const QRect area = rect().adjusted(6, 0, -std::max(6, looks_.text_right_margin), 0);
     // A long entry (some languages' activity levels) is drawn smaller until it fits, down to
@@ -185,4 +207,36 @@ void drop_list::wheelEvent(QWheelEvent* event) {
     // A closed list changes only by a pick: a stray scroll over the weight-unit list would
     // otherwise choose another unit and empty the weight.
     event->ignore();
+}
+
+void drop_list::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_F4:
+        showPopup();
+        return;
+    default:
+        // Letters would pick an entry by its first character, PageUp and Home another one:
+        // they go to the screen instead (digits type into the selected field).
+        event->ignore();
+    }
+}
+
+void drop_list::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason why = event->reason();
+    if (why != Qt::PopupFocusReason)
+        tabbed_in_ = why == Qt::TabFocusReason || why == Qt::BacktabFocusReason;
+    QComboBox::focusInEvent(event);
+    update();
+}
+
+void drop_list::focusOutEvent(QFocusEvent* event) {
+    // The open list takes the focus for its rows; the frame is back when it closes.
+    if (event->reason() != Qt::PopupFocusReason) tabbed_in_ = false;
+    QComboBox::focusOutEvent(event);
+    update();
 }

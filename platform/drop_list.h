@@ -6,6 +6,8 @@
 // A drop-down list that tells when it opens and closes, can be opened and closed by the app,
 // and takes a visible row count, a row height and a popup width. Its open list shows at most
 // maxVisibleItems() whole rows, below the box or, where the window has no room, above it.
+// Tab reaches it; Enter, Space and the arrow keys open it, and a closed list changes only by
+// a pick from the open one.
 class drop_list : public QComboBox {
     Q_OBJECT
   public:
@@ -42,13 +44,18 @@ class drop_list : public QComboBox {
 
   protected:
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void apply_row_looks();
     void place_popup();
+    void name_rows(int first, int last);
 
     bool open_ = false;
+    bool tabbed_in_ = false; // the focus came by Tab: the focus frame shows
     int row_height_ = 0;
     int popup_width_ = 0;
     looks looks_;

@@ -3,8 +3,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+constexpr int focus_frame_width = 2;
+}
+
 flat_button::flat_button(QWidget* parent) : QAbstractButton(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     // A finger is taken as plain touch points: Qt synthesises the mouse events from them.
     setAttribute(Qt::WA_AcceptTouchEvents);
 }
@@ -24,14 +28,29 @@ void flat_button::reset_pressed_look() {
     update();
 }
 
-void flat_button::mousePressEvent(QMouseEvent* event) {
-    QAbstractButton::mousePressEvent(event);
-    if (isEnabled()) Q_EMIT touch_down();
-}
-
 void flat_button::mouseReleaseEvent(QMouseEvent* event) {
     QAbstractButton::mouseReleaseEvent(event);
     Q_EMIT touch_end();
+}
+
+void flat_button::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat() && isEnabled())
+        click();
+    else
+        QAbstractButton::keyPressEvent(event);
+}
+
+void flat_button::focusInEvent(QFocusEvent* event) {
+    tabbed_in_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
+    update();
+}
+
+void flat_button::focusOutEvent(QFocusEvent* event) {
+    tabbed_in_ = false;
+    QAbstractButton::focusOutEvent(event);
+    update();
 }
 
 void flat_button::paintEvent(QPaintEvent*) {
@@ -58,6 +77,11 @@ void flat_button::paintEvent(QPaintEvent*) {
         p.drawRect(0, r.height() - bw, r.width(), bw);
         p.drawRect(0, 0, bw, r.height());
         p.drawRect(r.width() - bw, 0, bw, r.height());
+    }
+    if (tabbed_in_ && hasFocus()) {
+        p.setPen(QPen(faces_.text, focus_frame_width));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
     }
     if (text().isEmpty()) return;
     QColor tc = faces_.text;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
 
 // A push button drawn flat by the app, the same on every platform: a face colour for the
 // normal, pressed and disabled looks, an optional border, and a one-line label.
+// Tab reaches it and Enter or Space presses it; a frame shows while Tab has put the focus
+// there, so a touch or a click never leaves one.
 class flat_button : public QAbstractButton {
     Q_OBJECT
   public:
@@ -31,16 +34,27 @@ class flat_button : public QAbstractButton {
     // Drops the pressed look, as a pointer leaving the control does.
     void reset_pressed_look();
 
+    // What a screen reader calls the button: a push button, or one of a set of choices (a
+    // tab, a colour) that says whether it is the current one.
+    void set_spoken_role(QAccessible::Role role) { spoken_role_ = role; }
+    QAccessible::Role spoken_role() const { return spoken_role_; }
+    void set_current(bool current) { current_ = current; }
+    bool is_current() const { return current_; }
+
   Q_SIGNALS:
-    void touch_down();
     void touch_end();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     faces faces_;
     Qt::Alignment alignment_ = Qt::AlignCenter;
+    QAccessible::Role spoken_role_ = QAccessible::Button;
+    bool current_ = false;
+    bool tabbed_in_ = false; // the focus came by Tab: the focus frame shows
 };

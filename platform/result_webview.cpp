@@ -1,5 +1,6 @@
 #include "platform/result_webview.h"
 #include "platform/request_seal.h"
+#include "platform/result_pane.h"
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
@@ -42,7 +43,7 @@ static void share_gl_contexts() {}
 result_web_view::result_web_view(QWidget* display, QObject* parent) : QObject(parent) {
     init_platform_resources(); // resources of a static library are registered by hand
     share_gl_contexts();
-    view_ = new QQuickWidget(display);
+    view_ = new result_pane(display);
     view_->hide();
     view_->setObjectName("result_webview");
     view_->setResizeMode(QQuickWidget::SizeRootObjectToView);
@@ -100,6 +101,16 @@ void result_web_view::set_rect(const QRect& r) {
 void result_web_view::set_zoom(double factor) {
     if (has_engine() && factor > 0)
         QMetaObject::invokeMethod(page_, "set_zoom", Q_ARG(double, factor));
+}
+
+void result_web_view::set_spoken(const QString& name, const QString& text) {
+    if (!view_) return;
+    view_->setAccessibleName(name);
+    view_->setAccessibleDescription(text);
+}
+
+void result_web_view::focus() {
+    if (view_ && view_->isVisible()) view_->setFocus(Qt::OtherFocusReason);
 }
 
 void result_web_view::load_html(const QString& html) {

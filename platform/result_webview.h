@@ -39,6 +39,9 @@ class result_web_view : public QObject {
     bool has_engine() const;               // false when the web view could not be made
     // True from a load until the engine has shown the last page handed over.
     bool page_pending() const;
+    // What a screen reader hears of the pane: its name and the shown page's plain text.
+    void set_spoken(const QString& name, const QString& text);
+    void focus(); // takes the keyboard focus while on the screen
 
     // Runs a script in the shown page; script_result(ticket, value) reports its value.
     int evaluate(const QString& script);

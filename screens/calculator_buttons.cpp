@@ -1,3 +1,4 @@
+#include "platform/accessibility.h"
 #include "platform/colour.h"
 #include "platform/display_field.h"
 #include "platform/display_surface.h"
@@ -242,15 +243,19 @@ void document_class::add_keys() {
         b->set_faces(f);
         b->setText(is_calculate ? calculate : k.label);
         b->setFont(is_calculate ? calculate_font : digit_font);
-        const QString name = is_calculate                         ? calculate
-                             : k.type == int(key_type::backspace) ? backspace
-                                                                  : k.label;
+        const QString name =
+            is_calculate                           ? calculate
+            : k.type == int(key_type::backspace)   ? backspace
+            : k.type == int(key_type::clear_all)   ? msg(message::clear_all).trimmed()
+            : k.type == int(key_type::clear_entry) ? msg(message::clear_entry).trimmed()
+                                                   : k.label;
         b->setAccessibleName(name);
         b->setToolTip(name);
         const int i = index % grid.columns, j = index / grid.columns;
         const QRect r = grid.key_rect(i, j, scale_x(k.width), scale_y(k.height));
         b->setGeometry(r);
         const bool usable = !k.label.isEmpty() && !r.isEmpty();
+        if (k.type == int(key_type::placeholder)) keep_silent(b); // the place under Calculate
         b->setEnabled(usable && k.enable != 0);
         b->setVisible(usable && result.mg_keyboard);
         connect(b, &QAbstractButton::clicked, this, [this, b] { btn_Click(b); });

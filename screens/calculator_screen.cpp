@@ -137,6 +137,8 @@ void document_class::show_hide() {
         hist.mg_ishistory = false;
     } else {
         attach_result_pane();
+        // The keyboard focus goes to the result, which a screen reader then reads out.
+        if (result_webview) result_webview->focus();
     }
     const QList<key_record>& keys =
         keypad.mg_buttons_data[size_t(std::clamp(layout.mg_orientation, 0, 1))];
@@ -147,6 +149,7 @@ void document_class::show_hide() {
     }
     update_show_hide_button();
     update_buttons_view();
+    if (mg_keyboard) focus_selected_field();
 }
 
 void document_class::update_show_hide_button() {

@@ -1,3 +1,4 @@
+#include "platform/accessibility.h"
 #include "platform/colour.h"
 #include "platform/display_field.h"
 #include "platform/display_surface.h"
@@ -64,7 +65,7 @@ class form_builder {
     void place_height_row();
     display_field* make_title(const QString& text, int px) const;
     void add_list(int k);
-    void add_list_markers(int k, const QRect& r, const QString& name);
+    void add_list_markers(int k, const QRect& r);
     QRect row_rect(int row) const;
     void add_field_row(int row);
 
@@ -127,8 +128,10 @@ void form_builder::place_height_row() {
                           slot(calc_slot::weight_unit_list).width, inches_.height());
 }
 
+// A title names its control for a screen reader (its buddy), which does not read it again.
 display_field* form_builder::make_title(const QString& text, int px) const {
     auto* title = new display_field(doc_.m_display);
+    keep_silent(title);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
     title->setTextFormat(Qt::PlainText);
     title->set_text_color(strong_);
@@ -165,8 +168,8 @@ void form_builder::add_list(int k) {
     list->set_row_height(r.height());
     list->set_popup_width(r.width());
     list->setGeometry(r);
-    static const message list_titles[4] = {message::weight, message::height, message::gender,
-                                           message::activity_level};
+    static const message list_titles[4] = {message::weight_unit, message::height_unit,
+                                           message::gender, message::activity_level};
     list->setAccessibleName(spoken(doc_.msg(list_titles[k]), list->objectName()));
     list->show();
     document_class* doc = &doc_;
@@ -175,15 +178,14 @@ void form_builder::add_list(int k) {
     QObject::connect(list, &QComboBox::currentIndexChanged, doc,
                      [doc, k](int i) { doc->btn_formatChange(k, i); });
     ui_.ma_btnFormats << list;
-    add_list_markers(k, r, list->accessibleName());
+    add_list_markers(k, r);
 }
 
-void form_builder::add_list_markers(int k, const QRect& r, const QString& name) {
+void form_builder::add_list_markers(int k, const QRect& r) {
     const QRect marker(r.x() + r.width() - doc_.scale_x(11), r.y() + doc_.scale_y(4),
                        doc_.scale_x(8), doc_.scale_y(6));
     auto* open_marker = new triangle_shape(doc_.m_display, triangle_shape::direction::down, light_);
     open_marker->setObjectName(QStringLiteral("btn_triangle_%1").arg(k));
-    open_marker->setAccessibleName(name);
     open_marker->setGeometry(marker);
     open_marker->show();
     open_marker->raise();
@@ -203,12 +205,14 @@ void form_builder::add_list_titles() {
     if (lists > 2) {
         const QRect r = ui_.ma_btnFormats[2]->geometry();
         ui_.m_Gender = make_title(doc_.msg(message::gender), title_px_);
+        ui_.m_Gender->setBuddy(ui_.ma_btnFormats[2]);
         place_title_before(ui_.m_Gender, r.x() - gap_, r, doc_.layout.mg_LEFT);
         ui_.m_Gender->show();
     }
     if (lists > 3) {
         const QRect r = ui_.ma_btnFormats[3]->geometry();
         ui_.m_Activity = make_title(doc_.msg(message::activity_level), activity_px_);
+        ui_.m_Activity->setBuddy(ui_.ma_btnFormats[3]);
         place_title_before(ui_.m_Activity, r.x() - activity_gap_, r, doc_.layout.mg_LEFT);
         ui_.m_Activity->show();
     }
@@ -255,18 +259,23 @@ void form_builder::add_field_row(int row) {
     auto* field = new display_field(doc_.m_display);
     const QString name = QStringLiteral("field_%1_0").arg(row);
     field->setObjectName(name);
+    field->set_spoken_as(display_field::spoken_as::value);
     field->setTextFormat(Qt::PlainText);
     field->setAlignment(Qt::AlignCenter);
     field->set_text_color(value_);
     field->setText(s.value);
     field->set_pixel_size(doc_.update_field0_font(int(s.value.size())));
     field->set_selectable(bmi_ ? s.selectable : true);
-    field->setAccessibleName(spoken(doc_.msg(title_message), name));
+    // "in" alone says little: the inches field is named in full.
+    field->setAccessibleName(
+        spoken(row == 3 ? doc_.msg(message::inches) : doc_.msg(title_message), name));
+    title->setBuddy(field);
     field->setGeometry(r);
     field->show();
     document_class* doc = &doc_;
     QObject::connect(field, &display_field::tapped, doc, [doc, name] { doc->field_select(name); });
     QObject::connect(field, &display_field::changed, doc, [doc, row] { doc->field_changed(row); });
+    QObject::connect(field, &display_field::focused, doc, [doc, row] { doc->focus_moved_to(row); });
     ui_.ma_textFields << QList<display_field*>{field};
 }
 
@@ -293,6 +302,8 @@ void document_class::build_form(bool refresh) {
     }
     // The lock left by the previous screen or form belongs to another field.
     update_period_lock();
+    // The keyboard focus follows the selected field.
+    focus_selected_field();
 }
 
 void document_class::clear_fields() {

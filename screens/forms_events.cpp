@@ -1,6 +1,7 @@
 #include "calculators/keypad_rule.h"
 #include "platform/colour.h"
 #include "platform/display_field.h"
+#include "platform/display_surface.h"
 #include "platform/drop_list.h"
 #include "platform/shapes.h"
 #include "screens/screen_controls.h"
@@ -45,6 +46,26 @@ void document_class::update_frames() {
     }
 
     update_period_lock();
+    focus_selected_field();
+}
+
+// The selected field takes the keyboard focus, unless the user has gone on to a key, a list or
+// the result pane: Tab, typing and the screen reader then start from it.
+void document_class::focus_selected_field() {
+    display_field* selected = field_at(form_ui(), mg_selected_index1);
+    if (!selected || !m_display) return;
+    const QWidget* holder = m_display->focusWidget();
+    const bool free = !holder || !holder->isVisible() || qobject_cast<const display_field*>(holder);
+    if (free && holder != selected) selected->setFocus(Qt::OtherFocusReason);
+}
+
+// Tab or a screen reader put the focus on a field: it becomes the selected one, without the
+// return to the keypad that a tap makes.
+void document_class::focus_moved_to(int row) {
+    const display_field* f = field_at(form_ui(), row);
+    if (!f || !f->selectable() || row == mg_selected_index1) return;
+    mg_selected_index1 = row;
+    select_frame();
 }
 
 bool document_class::period_locked(int row, const QString& text) const {
@@ -163,6 +184,9 @@ void document_class::btn_formatDeactivate(int list) {
 void document_class::btn_formatChange(int list, int index) {
     if (list < 0 || list >= int(input.mga_format.size())) return;
     empty_undo();
+    // The new height list keeps the keyboard focus that the old one had.
+    const bool list_focused = m_display && list < form_ui().ma_btnFormats.size() &&
+                              m_display->focusWidget() == form_ui().ma_btnFormats[list];
     if (list == 1) {
         update_data_in(); // with the old unit's rows
         clear_fields();
@@ -177,6 +201,8 @@ void document_class::btn_formatChange(int list, int index) {
         input.ma_mg_Coefficients[3][0].value.clear();
         build_form(false);
         select_frame();
+        if (list_focused && form_ui().ma_btnFormats.size() > 1)
+            form_ui().ma_btnFormats[1]->setFocus(Qt::OtherFocusReason);
     } else if (list == 0) {
         // A new weight unit empties the weight, silently: the BMI lock stays as it was.
         input.ma_mg_Coefficients[1][0].value.clear();

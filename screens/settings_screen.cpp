@@ -1,4 +1,5 @@
 #include "caldrano_version.h"
+#include "platform/accessibility.h"
 #include "platform/colour.h"
 #include "platform/display_field.h"
 #include "platform/display_surface.h"
@@ -142,6 +143,8 @@ flat_button* settings_builder::tab(const QString& name, const QString& text, boo
     b->setFont(helvetica(bar.font - (greek_portrait ? doc_.scale_font(2) : 0)));
     b->setText(text.trimmed());
     b->setAccessibleName(plain_text(text));
+    b->set_spoken_role(QAccessible::PageTab);
+    b->set_current(shown);
     b->setGeometry(x, bar.y, bar.width / 2, bar.height);
     lay(b, name, true);
     return b;
@@ -191,6 +194,7 @@ display_field* settings_builder::title(const QString& name, const QString& text,
     else
         l->setGeometry(s.x, s.y, s.width, s.height);
     l->setText(text.trimmed());
+    keep_silent(l); // the name of its list
     lay(l, name, settings_);
     return l;
 }
@@ -250,6 +254,8 @@ void settings_builder::add_lists() {
              slot(settings_slot::decimals_list), doc_.texts.mg_dp_data, doc_.prefs.mg_DP_max, 9);
     markers("m_Triangle3", slot(settings_slot::decimals_marker), ui_.m_Triangle31,
             ui_.m_Triangle32);
+    ui_.m_LanguageTxt->setBuddy(ui_.btn_language);
+    ui_.m_DecimalPlaces->setBuddy(ui_.btn_DecimalPlaces);
 
     document_class* doc = &doc_;
     QObject::connect(ui_.btn_language, &drop_list::opened, doc,
@@ -289,6 +295,7 @@ void settings_builder::add_appearance_heading() {
 void settings_builder::add_version() {
     const layout_slot s = slot(settings_slot::version_text);
     ui_.mb_app_version = new display_field(doc_.m_display);
+    ui_.mb_app_version->set_spoken_as(display_field::spoken_as::link);
     ui_.mb_app_version->set_pixel_size(s.font);
     ui_.mb_app_version->set_text_color(colour(t_.bgcolor));
     ui_.mb_app_version->setTextFormat(Qt::RichText);
@@ -345,7 +352,6 @@ void settings_builder::add_help_and_other_apps() {
 void settings_builder::add_swatches() {
     const layout_slot s = slot(settings_slot::colour_swatch);
     const int gap = int(double(doc_.layout.mg_screen_width - 7 * s.width) / 8 - 4);
-    const QString appearance = doc_.msg(message::appearance).trimmed();
     document_class* doc = &doc_;
     for (int i = 0; i < theme_count; ++i) {
         auto* swatch = new flat_button(doc_.m_display);
@@ -357,12 +363,17 @@ void settings_builder::add_swatches() {
         f.border_pressed = swatch_marked;
         f.border_width_pressed = 3;
         swatch->set_faces(f);
-        swatch->setAccessibleName(QString("%1 %2").arg(appearance).arg(i + 1));
+        // The theme's colour, in theme order.
+        swatch->setAccessibleName(doc_.msg(int(message::colour_blue) + i).trimmed());
+        swatch->set_spoken_role(QAccessible::RadioButton);
+        swatch->set_current(i == doc_.prefs.mg_bgcolor);
         swatch->setGeometry(doc_.layout.mg_LEFT + gap + 4 + (s.width + 4 + gap) * i, s.y, s.width,
                             s.height);
         swatch->setEnabled(settings_);
         lay(swatch, QString("btncolor_%1_0").arg(i), settings_);
-        QObject::connect(swatch, &flat_button::touch_down, doc,
+        // A swatch takes effect as the finger lands; pressed() comes from a screen reader's
+        // press and the Space key too.
+        QObject::connect(swatch, &flat_button::pressed, doc,
                          [doc, swatch] { doc->btn_colorClick(swatch); });
         ui_.ma_btn_colors << swatch;
     }
@@ -382,10 +393,13 @@ void document_class::init_app99() {
     build.add_ok();
     build.add_help_and_other_apps();
     build.add_swatches();
+    // A rebuild for a face or a theme keeps the focus on the control pressed.
+    m_display->restore_focus();
 }
 
 void document_class::clear_screen99() {
     settings_controls& ui = settings_ui();
+    m_display->remember_focus();
     if (ui.m_Triangle21 && ui.m_Triangle21->isHidden() && ui.btn_language) ui.btn_language->close();
     if (ui.m_Triangle31 && ui.m_Triangle31->isHidden() && ui.btn_DecimalPlaces)
         ui.btn_DecimalPlaces->close();

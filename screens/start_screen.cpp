@@ -1,3 +1,4 @@
+#include "platform/accessibility.h"
 #include "platform/colour.h"
 #include "platform/display_field.h"
 #include "platform/display_surface.h"
@@ -101,6 +102,7 @@ void document_class::update_screen() {
     start_ui().btn_bg = new flat_button(m_display);
     start_ui().btn_bg->setObjectName("btn_bg");
     start_ui().btn_bg->setAccessibleName("Background");
+    keep_silent(start_ui().btn_bg); // a face under the entries, never pressed
     start_ui().btn_bg->setEnabled(false);
     flat_button::faces backdrop;
     backdrop.normal = backdrop.disabled = to_qcolor(t.bgcolor);
@@ -317,6 +319,7 @@ void document_class::update_fields() {
     start_ui().r_bottom->show();
 
     nav.mg_done = true;
+    m_display->focus_first_control();
     Q_EMIT screen_built(scene::start);
 }
 

@@ -7,10 +7,10 @@
 #include <QStringList>
 #include <array>
 
-// The catalogue: 19 languages by 47 messages, each message with one role in every language,
+// The catalogue: 19 languages by 60 messages, each message with one role in every language,
 // the language list's names and the language of a user-interface code. Qt Core only.
 
-inline constexpr int message_count = 47;
+inline constexpr int message_count = 60;
 inline constexpr int language_count = 19;
 
 // The role of each message, numbered as in every language's table.
@@ -62,6 +62,20 @@ enum class message : int {
     settings_entry = 44,      // Settings (start screen)
     about_entry = 45,         // About (start screen)
     decimal_places = 46,      // Number of decimal places
+    // What a screen reader says where the screen shows a symbol, an abbreviation or a colour.
+    clear_all = 47,   // Clear all (the C key)
+    clear_entry = 48, // Clear entry (the CE key)
+    inches = 49,      // inches (the field the screen titles "in")
+    weight_unit = 50, // Weight unit (list)
+    height_unit = 51, // Height unit (list)
+    colour_blue = 52, // Blue (theme 0); themes 1 to 6 follow in order
+    colour_light_blue = 53,
+    colour_green = 54,
+    colour_orange = 55,
+    colour_red = 56,
+    colour_purple = 57,
+    colour_grey = 58,
+    result = 59, // Result (the result pane)
 };
 
 // Every language's messages, in language-number order; each row holds message_count texts.

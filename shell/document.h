@@ -154,7 +154,7 @@ struct result_state {
 
 // The catalogue, the list entries and the themes (shell/catalogue.cpp, shell/themes.cpp).
 struct texts_state {
-    QList<QStringList> ma_mg_message; // 19 languages by 47 messages
+    QList<QStringList> ma_mg_message; // 19 languages by 60 messages
     int mg_language_number = 19;
     QList<choice_item> mg_lang_data;
     QList<choice_item> mga_products;
@@ -352,7 +352,9 @@ class document_class : public QObject {
     void clear_fields_text(int first_row);
     void select_frame();
     void update_frames();
-    void update_period_lock(); // mg_period and mg_LastKey from the focused field
+    void update_period_lock();    // mg_period and mg_LastKey from the focused field
+    void focus_selected_field();  // the keyboard focus follows the selected field
+    void focus_moved_to(int row); // Tab or a screen reader chose a field
     void field_select(const QString& name);
     void field_changed(int row);
     void btn_formatActivate(int list);

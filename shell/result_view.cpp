@@ -1,4 +1,5 @@
 #include "platform/result_webview.h"
+#include "results/mail_text.h"
 #include "results/page_text.h"
 #include "results/result_formats.h"
 #include "shell/document.h"
@@ -30,5 +31,7 @@ void document_class::show_results(const QString& text, int mode) {
     const QString body = normalised_result_text(text);
     build_page_head();
     result.ml_page = result.m_header + result.m_header1 + body + result.m_footter1;
+    if (result_webview)
+        result_webview->set_spoken(msg(message::result).trimmed(), result_plain_text(text));
     if (result_webview && !page_follows) result_webview->load_html(result.ml_page);
 }

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int languages = 19;
-constexpr int messages = 47;
+constexpr int messages = 60;
 
 // The maker's web address as the build sets it, without a trailing "/".
 QString maker_url() {
@@ -206,6 +206,19 @@ class tst_catalogue : public QObject {
             "Settings ",
             "About ",
             "Number of decimal places ",
+            "Clear all ",
+            "Clear entry ",
+            "inches ",
+            "Weight unit ",
+            "Height unit ",
+            "Blue ",
+            "Light blue ",
+            "Green ",
+            "Orange ",
+            "Red ",
+            "Purple ",
+            "Grey ",
+            "Result ",
         };
         for (int n = 1; n < messages; ++n)
             if (!english[n - 1].isNull())

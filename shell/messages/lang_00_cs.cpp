@@ -58,6 +58,19 @@ QStringList messages_cs() {
         /* 44 Settings (start screen)        */ u"Nastavení "_s,
         /* 45 About (start screen)           */ u"O aplikaci "_s,
         /* 46 Number of decimal places       */ u"Počet desetinných míst "_s,
+        /* 47 Clear all (key C)              */ u"Smazat vše "_s,
+        /* 48 Clear entry (key CE)           */ u"Smazat položku "_s,
+        /* 49 inches (spoken in)             */ u"palce "_s,
+        /* 50 Weight unit (list)             */ u"Jednotka hmotnosti "_s,
+        /* 51 Height unit (list)             */ u"Jednotka výšky "_s,
+        /* 52 Blue (theme 0)                 */ u"Modrá "_s,
+        /* 53 Light blue (theme 1)           */ u"Světle modrá "_s,
+        /* 54 Green (theme 2)                */ u"Zelená "_s,
+        /* 55 Orange (theme 3)               */ u"Oranžová "_s,
+        /* 56 Red (theme 4)                  */ u"Červená "_s,
+        /* 57 Purple (theme 5)               */ u"Fialová "_s,
+        /* 58 Grey (theme 6)                 */ u"Šedá "_s,
+        /* 59 Result (pane)                  */ u"Výsledek "_s,
     };
     // clang-format on
 }

@@ -58,6 +58,19 @@ QStringList messages_en() {
         /* 44 Settings (start screen)        */ u"Settings "_s,
         /* 45 About (start screen)           */ u"About "_s,
         /* 46 Number of decimal places       */ u"Number of decimal places "_s,
+        /* 47 Clear all (key C)              */ u"Clear all "_s,
+        /* 48 Clear entry (key CE)           */ u"Clear entry "_s,
+        /* 49 inches (spoken in)             */ u"inches "_s,
+        /* 50 Weight unit (list)             */ u"Weight unit "_s,
+        /* 51 Height unit (list)             */ u"Height unit "_s,
+        /* 52 Blue (theme 0)                 */ u"Blue "_s,
+        /* 53 Light blue (theme 1)           */ u"Light blue "_s,
+        /* 54 Green (theme 2)                */ u"Green "_s,
+        /* 55 Orange (theme 3)               */ u"Orange "_s,
+        /* 56 Red (theme 4)                  */ u"Red "_s,
+        /* 57 Purple (theme 5)               */ u"Purple "_s,
+        /* 58 Grey (theme 6)                 */ u"Grey "_s,
+        /* 59 Result (pane)                  */ u"Result "_s,
     };
     // clang-format on
 }

@@ -58,6 +58,19 @@ QStringList messages_ru() {
         /* 44 Settings (start screen)        */ u"Настройки "_s,
         /* 45 About (start screen)           */ u"О программе "_s,
         /* 46 Number of decimal places       */ u"Число знаков после запятой "_s,
+        /* 47 Clear all (key C)              */ u"Очистить всё "_s,
+        /* 48 Clear entry (key CE)           */ u"Очистить поле "_s,
+        /* 49 inches (spoken in)             */ u"дюймы "_s,
+        /* 50 Weight unit (list)             */ u"Единица веса "_s,
+        /* 51 Height unit (list)             */ u"Единица роста "_s,
+        /* 52 Blue (theme 0)                 */ u"Синий "_s,
+        /* 53 Light blue (theme 1)           */ u"Голубой "_s,
+        /* 54 Green (theme 2)                */ u"Зелёный "_s,
+        /* 55 Orange (theme 3)               */ u"Оранжевый "_s,
+        /* 56 Red (theme 4)                  */ u"Красный "_s,
+        /* 57 Purple (theme 5)               */ u"Фиолетовый "_s,
+        /* 58 Grey (theme 6)                 */ u"Серый "_s,
+        /* 59 Result (pane)                  */ u"Результат "_s,
     };
     // clang-format on
 }

@@ -58,6 +58,19 @@ QStringList messages_de() {
         /* 44 Settings (start screen)        */ u"Einstellungen "_s,
         /* 45 About (start screen)           */ u"Info "_s,
         /* 46 Number of decimal places       */ u"Nachkommastellen "_s,
+        /* 47 Clear all (key C)              */ u"Alles löschen "_s,
+        /* 48 Clear entry (key CE)           */ u"Eingabe löschen "_s,
+        /* 49 inches (spoken in)             */ u"Zoll "_s,
+        /* 50 Weight unit (list)             */ u"Gewichtseinheit "_s,
+        /* 51 Height unit (list)             */ u"Größeneinheit "_s,
+        /* 52 Blue (theme 0)                 */ u"Blau "_s,
+        /* 53 Light blue (theme 1)           */ u"Hellblau "_s,
+        /* 54 Green (theme 2)                */ u"Grün "_s,
+        /* 55 Orange (theme 3)               */ u"Orange "_s,
+        /* 56 Red (theme 4)                  */ u"Rot "_s,
+        /* 57 Purple (theme 5)               */ u"Violett "_s,
+        /* 58 Grey (theme 6)                 */ u"Grau "_s,
+        /* 59 Result (pane)                  */ u"Ergebnis "_s,
     };
     // clang-format on
 }

@@ -58,6 +58,19 @@ QStringList messages_fr() {
         /* 44 Settings (start screen)        */ u"Réglages "_s,
         /* 45 About (start screen)           */ u"À propos "_s,
         /* 46 Number of decimal places       */ u"Nombre de décimales "_s,
+        /* 47 Clear all (key C)              */ u"Tout effacer "_s,
+        /* 48 Clear entry (key CE)           */ u"Effacer la saisie "_s,
+        /* 49 inches (spoken in)             */ u"pouces "_s,
+        /* 50 Weight unit (list)             */ u"Unité de poids "_s,
+        /* 51 Height unit (list)             */ u"Unité de taille "_s,
+        /* 52 Blue (theme 0)                 */ u"Bleu "_s,
+        /* 53 Light blue (theme 1)           */ u"Bleu clair "_s,
+        /* 54 Green (theme 2)                */ u"Vert "_s,
+        /* 55 Orange (theme 3)               */ u"Orange "_s,
+        /* 56 Red (theme 4)                  */ u"Rouge "_s,
+        /* 57 Purple (theme 5)               */ u"Violet "_s,
+        /* 58 Grey (theme 6)                 */ u"Gris "_s,
+        /* 59 Result (pane)                  */ u"Résultat "_s,
     };
     // clang-format on
 }

@@ -58,6 +58,19 @@ QStringList messages_es() {
         /* 44 Settings (start screen)        */ u"Ajustes "_s,
         /* 45 About (start screen)           */ u"Acerca de "_s,
         /* 46 Number of decimal places       */ u"Número de decimales "_s,
+        /* 47 Clear all (key C)              */ u"Borrar todo "_s,
+        /* 48 Clear entry (key CE)           */ u"Borrar entrada "_s,
+        /* 49 inches (spoken in)             */ u"pulgadas "_s,
+        /* 50 Weight unit (list)             */ u"Unidad de peso "_s,
+        /* 51 Height unit (list)             */ u"Unidad de altura "_s,
+        /* 52 Blue (theme 0)                 */ u"Azul "_s,
+        /* 53 Light blue (theme 1)           */ u"Azul claro "_s,
+        /* 54 Green (theme 2)                */ u"Verde "_s,
+        /* 55 Orange (theme 3)               */ u"Naranja "_s,
+        /* 56 Red (theme 4)                  */ u"Rojo "_s,
+        /* 57 Purple (theme 5)               */ u"Morado "_s,
+        /* 58 Grey (theme 6)                 */ u"Gris "_s,
+        /* 59 Result (pane)                  */ u"Resultado "_s,
     };
     // clang-format on
 }

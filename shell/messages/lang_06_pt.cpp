@@ -58,6 +58,19 @@ QStringList messages_pt() {
         /* 44 Settings (start screen)        */ u"Configurações "_s,
         /* 45 About (start screen)           */ u"Sobre "_s,
         /* 46 Number of decimal places       */ u"Casas decimais "_s,
+        /* 47 Clear all (key C)              */ u"Limpar tudo "_s,
+        /* 48 Clear entry (key CE)           */ u"Limpar entrada "_s,
+        /* 49 inches (spoken in)             */ u"polegadas "_s,
+        /* 50 Weight unit (list)             */ u"Unidade de peso "_s,
+        /* 51 Height unit (list)             */ u"Unidade de altura "_s,
+        /* 52 Blue (theme 0)                 */ u"Azul "_s,
+        /* 53 Light blue (theme 1)           */ u"Azul-claro "_s,
+        /* 54 Green (theme 2)                */ u"Verde "_s,
+        /* 55 Orange (theme 3)               */ u"Laranja "_s,
+        /* 56 Red (theme 4)                  */ u"Vermelho "_s,
+        /* 57 Purple (theme 5)               */ u"Roxo "_s,
+        /* 58 Grey (theme 6)                 */ u"Cinza "_s,
+        /* 59 Result (pane)                  */ u"Resultado "_s,
     };
     // clang-format on
 }

@@ -58,6 +58,19 @@ QStringList messages_da() {
         /* 44 Settings (start screen)        */ u"Indstillinger "_s,
         /* 45 About (start screen)           */ u"Om "_s,
         /* 46 Number of decimal places       */ u"Antal decimaler "_s,
+        /* 47 Clear all (key C)              */ u"Ryd alt "_s,
+        /* 48 Clear entry (key CE)           */ u"Ryd felt "_s,
+        /* 49 inches (spoken in)             */ u"tommer "_s,
+        /* 50 Weight unit (list)             */ u"Vægtenhed "_s,
+        /* 51 Height unit (list)             */ u"Højdeenhed "_s,
+        /* 52 Blue (theme 0)                 */ u"Blå "_s,
+        /* 53 Light blue (theme 1)           */ u"Lyseblå "_s,
+        /* 54 Green (theme 2)                */ u"Grøn "_s,
+        /* 55 Orange (theme 3)               */ u"Orange "_s,
+        /* 56 Red (theme 4)                  */ u"Rød "_s,
+        /* 57 Purple (theme 5)               */ u"Lilla "_s,
+        /* 58 Grey (theme 6)                 */ u"Grå "_s,
+        /* 59 Result (pane)                  */ u"Resultat "_s,
     };
     // clang-format on
 }

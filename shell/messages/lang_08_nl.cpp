@@ -58,6 +58,19 @@ QStringList messages_nl() {
         /* 44 Settings (start screen)        */ u"Instellingen "_s,
         /* 45 About (start screen)           */ u"Over "_s,
         /* 46 Number of decimal places       */ u"Aantal decimalen "_s,
+        /* 47 Clear all (key C)              */ u"Alles wissen "_s,
+        /* 48 Clear entry (key CE)           */ u"Invoer wissen "_s,
+        /* 49 inches (spoken in)             */ u"inch "_s,
+        /* 50 Weight unit (list)             */ u"Gewichtseenheid "_s,
+        /* 51 Height unit (list)             */ u"Lengte-eenheid "_s,
+        /* 52 Blue (theme 0)                 */ u"Blauw "_s,
+        /* 53 Light blue (theme 1)           */ u"Lichtblauw "_s,
+        /* 54 Green (theme 2)                */ u"Groen "_s,
+        /* 55 Orange (theme 3)               */ u"Oranje "_s,
+        /* 56 Red (theme 4)                  */ u"Rood "_s,
+        /* 57 Purple (theme 5)               */ u"Paars "_s,
+        /* 58 Grey (theme 6)                 */ u"Grijs "_s,
+        /* 59 Result (pane)                  */ u"Resultaat "_s,
     };
     // clang-format on
 }

@@ -58,6 +58,19 @@ QStringList messages_it() {
         /* 44 Settings (start screen)        */ u"Impostazioni "_s,
         /* 45 About (start screen)           */ u"Info "_s,
         /* 46 Number of decimal places       */ u"Numero di decimali "_s,
+        /* 47 Clear all (key C)              */ u"Cancella tutto "_s,
+        /* 48 Clear entry (key CE)           */ u"Cancella voce "_s,
+        /* 49 inches (spoken in)             */ u"pollici "_s,
+        /* 50 Weight unit (list)             */ u"Unità di peso "_s,
+        /* 51 Height unit (list)             */ u"Unità di altezza "_s,
+        /* 52 Blue (theme 0)                 */ u"Blu "_s,
+        /* 53 Light blue (theme 1)           */ u"Azzurro "_s,
+        /* 54 Green (theme 2)                */ u"Verde "_s,
+        /* 55 Orange (theme 3)               */ u"Arancione "_s,
+        /* 56 Red (theme 4)                  */ u"Rosso "_s,
+        /* 57 Purple (theme 5)               */ u"Viola "_s,
+        /* 58 Grey (theme 6)                 */ u"Grigio "_s,
+        /* 59 Result (pane)                  */ u"Risultato "_s,
     };
     // clang-format on
 }

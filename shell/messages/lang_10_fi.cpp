@@ -58,6 +58,19 @@ QStringList messages_fi() {
         /* 44 Settings (start screen)        */ u"Asetukset "_s,
         /* 45 About (start screen)           */ u"Tietoja "_s,
         /* 46 Number of decimal places       */ u"Desimaalien määrä "_s,
+        /* 47 Clear all (key C)              */ u"Tyhjennä kaikki "_s,
+        /* 48 Clear entry (key CE)           */ u"Tyhjennä kenttä "_s,
+        /* 49 inches (spoken in)             */ u"tuumaa "_s,
+        /* 50 Weight unit (list)             */ u"Painon yksikkö "_s,
+        /* 51 Height unit (list)             */ u"Pituuden yksikkö "_s,
+        /* 52 Blue (theme 0)                 */ u"Sininen "_s,
+        /* 53 Light blue (theme 1)           */ u"Vaaleansininen "_s,
+        /* 54 Green (theme 2)                */ u"Vihreä "_s,
+        /* 55 Orange (theme 3)               */ u"Oranssi "_s,
+        /* 56 Red (theme 4)                  */ u"Punainen "_s,
+        /* 57 Purple (theme 5)               */ u"Violetti "_s,
+        /* 58 Grey (theme 6)                 */ u"Harmaa "_s,
+        /* 59 Result (pane)                  */ u"Tulos "_s,
     };
     // clang-format on
 }

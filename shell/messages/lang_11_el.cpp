@@ -58,6 +58,19 @@ QStringList messages_el() {
         /* 44 Settings (start screen)        */ u"Ρυθμίσεις "_s,
         /* 45 About (start screen)           */ u"Πληροφορίες "_s,
         /* 46 Number of decimal places       */ u"Δεκαδικά ψηφία "_s,
+        /* 47 Clear all (key C)              */ u"Διαγραφή όλων "_s,
+        /* 48 Clear entry (key CE)           */ u"Διαγραφή καταχώρισης "_s,
+        /* 49 inches (spoken in)             */ u"ίντσες "_s,
+        /* 50 Weight unit (list)             */ u"Μονάδα βάρους "_s,
+        /* 51 Height unit (list)             */ u"Μονάδα ύψους "_s,
+        /* 52 Blue (theme 0)                 */ u"Μπλε "_s,
+        /* 53 Light blue (theme 1)           */ u"Γαλάζιο "_s,
+        /* 54 Green (theme 2)                */ u"Πράσινο "_s,
+        /* 55 Orange (theme 3)               */ u"Πορτοκαλί "_s,
+        /* 56 Red (theme 4)                  */ u"Κόκκινο "_s,
+        /* 57 Purple (theme 5)               */ u"Μωβ "_s,
+        /* 58 Grey (theme 6)                 */ u"Γκρι "_s,
+        /* 59 Result (pane)                  */ u"Αποτέλεσμα "_s,
     };
     // clang-format on
 }

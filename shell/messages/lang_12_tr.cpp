@@ -58,6 +58,19 @@ QStringList messages_tr() {
         /* 44 Settings (start screen)        */ u"Ayarlar "_s,
         /* 45 About (start screen)           */ u"Hakkında "_s,
         /* 46 Number of decimal places       */ u"Ondalık basamak sayısı "_s,
+        /* 47 Clear all (key C)              */ u"Tümünü temizle "_s,
+        /* 48 Clear entry (key CE)           */ u"Girişi temizle "_s,
+        /* 49 inches (spoken in)             */ u"inç "_s,
+        /* 50 Weight unit (list)             */ u"Ağırlık birimi "_s,
+        /* 51 Height unit (list)             */ u"Boy birimi "_s,
+        /* 52 Blue (theme 0)                 */ u"Mavi "_s,
+        /* 53 Light blue (theme 1)           */ u"Açık mavi "_s,
+        /* 54 Green (theme 2)                */ u"Yeşil "_s,
+        /* 55 Orange (theme 3)               */ u"Turuncu "_s,
+        /* 56 Red (theme 4)                  */ u"Kırmızı "_s,
+        /* 57 Purple (theme 5)               */ u"Mor "_s,
+        /* 58 Grey (theme 6)                 */ u"Gri "_s,
+        /* 59 Result (pane)                  */ u"Sonuç "_s,
     };
     // clang-format on
 }

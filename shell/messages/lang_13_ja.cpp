@@ -58,6 +58,19 @@ QStringList messages_ja() {
         /* 44 Settings (start screen)        */ u"設定 "_s,
         /* 45 About (start screen)           */ u"情報 "_s,
         /* 46 Number of decimal places       */ u"小数点以下の桁数 "_s,
+        /* 47 Clear all (key C)              */ u"すべてクリア "_s,
+        /* 48 Clear entry (key CE)           */ u"入力をクリア "_s,
+        /* 49 inches (spoken in)             */ u"インチ "_s,
+        /* 50 Weight unit (list)             */ u"体重の単位 "_s,
+        /* 51 Height unit (list)             */ u"身長の単位 "_s,
+        /* 52 Blue (theme 0)                 */ u"青 "_s,
+        /* 53 Light blue (theme 1)           */ u"水色 "_s,
+        /* 54 Green (theme 2)                */ u"緑 "_s,
+        /* 55 Orange (theme 3)               */ u"オレンジ "_s,
+        /* 56 Red (theme 4)                  */ u"赤 "_s,
+        /* 57 Purple (theme 5)               */ u"紫 "_s,
+        /* 58 Grey (theme 6)                 */ u"グレー "_s,
+        /* 59 Result (pane)                  */ u"結果 "_s,
     };
     // clang-format on
 }

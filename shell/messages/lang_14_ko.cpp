@@ -58,6 +58,19 @@ QStringList messages_ko() {
         /* 44 Settings (start screen)        */ u"설정 "_s,
         /* 45 About (start screen)           */ u"정보 "_s,
         /* 46 Number of decimal places       */ u"소수 자릿수 "_s,
+        /* 47 Clear all (key C)              */ u"모두 지우기 "_s,
+        /* 48 Clear entry (key CE)           */ u"입력 지우기 "_s,
+        /* 49 inches (spoken in)             */ u"인치 "_s,
+        /* 50 Weight unit (list)             */ u"체중 단위 "_s,
+        /* 51 Height unit (list)             */ u"키 단위 "_s,
+        /* 52 Blue (theme 0)                 */ u"파랑 "_s,
+        /* 53 Light blue (theme 1)           */ u"하늘색 "_s,
+        /* 54 Green (theme 2)                */ u"초록 "_s,
+        /* 55 Orange (theme 3)               */ u"주황 "_s,
+        /* 56 Red (theme 4)                  */ u"빨강 "_s,
+        /* 57 Purple (theme 5)               */ u"보라 "_s,
+        /* 58 Grey (theme 6)                 */ u"회색 "_s,
+        /* 59 Result (pane)                  */ u"결과 "_s,
     };
     // clang-format on
 }

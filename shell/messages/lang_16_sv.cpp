@@ -58,6 +58,19 @@ QStringList messages_sv() {
         /* 44 Settings (start screen)        */ u"Inställningar "_s,
         /* 45 About (start screen)           */ u"Om "_s,
         /* 46 Number of decimal places       */ u"Antal decimaler "_s,
+        /* 47 Clear all (key C)              */ u"Rensa allt "_s,
+        /* 48 Clear entry (key CE)           */ u"Rensa fält "_s,
+        /* 49 inches (spoken in)             */ u"tum "_s,
+        /* 50 Weight unit (list)             */ u"Viktenhet "_s,
+        /* 51 Height unit (list)             */ u"Längdenhet "_s,
+        /* 52 Blue (theme 0)                 */ u"Blå "_s,
+        /* 53 Light blue (theme 1)           */ u"Ljusblå "_s,
+        /* 54 Green (theme 2)                */ u"Grön "_s,
+        /* 55 Orange (theme 3)               */ u"Orange "_s,
+        /* 56 Red (theme 4)                  */ u"Röd "_s,
+        /* 57 Purple (theme 5)               */ u"Lila "_s,
+        /* 58 Grey (theme 6)                 */ u"Grå "_s,
+        /* 59 Result (pane)                  */ u"Resultat "_s,
     };
     // clang-format on
 }

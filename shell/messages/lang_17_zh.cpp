@@ -58,6 +58,19 @@ QStringList messages_zh() {
         /* 44 Settings (start screen)        */ u"设置 "_s,
         /* 45 About (start screen)           */ u"关于 "_s,
         /* 46 Number of decimal places       */ u"小数位数 "_s,
+        /* 47 Clear all (key C)              */ u"全部清除 "_s,
+        /* 48 Clear entry (key CE)           */ u"清除输入 "_s,
+        /* 49 inches (spoken in)             */ u"英寸 "_s,
+        /* 50 Weight unit (list)             */ u"体重单位 "_s,
+        /* 51 Height unit (list)             */ u"身高单位 "_s,
+        /* 52 Blue (theme 0)                 */ u"蓝色 "_s,
+        /* 53 Light blue (theme 1)           */ u"浅蓝色 "_s,
+        /* 54 Green (theme 2)                */ u"绿色 "_s,
+        /* 55 Orange (theme 3)               */ u"橙色 "_s,
+        /* 56 Red (theme 4)                  */ u"红色 "_s,
+        /* 57 Purple (theme 5)               */ u"紫色 "_s,
+        /* 58 Grey (theme 6)                 */ u"灰色 "_s,
+        /* 59 Result (pane)                  */ u"结果 "_s,
     };
     // clang-format on
 }

@@ -58,6 +58,19 @@ QStringList messages_pl() {
         /* 44 Settings (start screen)        */ u"Ustawienia "_s,
         /* 45 About (start screen)           */ u"O aplikacji "_s,
         /* 46 Number of decimal places       */ u"Liczba miejsc po przecinku "_s,
+        /* 47 Clear all (key C)              */ u"Wyczyść wszystko "_s,
+        /* 48 Clear entry (key CE)           */ u"Wyczyść pole "_s,
+        /* 49 inches (spoken in)             */ u"cale "_s,
+        /* 50 Weight unit (list)             */ u"Jednostka wagi "_s,
+        /* 51 Height unit (list)             */ u"Jednostka wzrostu "_s,
+        /* 52 Blue (theme 0)                 */ u"Niebieski "_s,
+        /* 53 Light blue (theme 1)           */ u"Jasnoniebieski "_s,
+        /* 54 Green (theme 2)                */ u"Zielony "_s,
+        /* 55 Orange (theme 3)               */ u"Pomarańczowy "_s,
+        /* 56 Red (theme 4)                  */ u"Czerwony "_s,
+        /* 57 Purple (theme 5)               */ u"Fioletowy "_s,
+        /* 58 Grey (theme 6)                 */ u"Szary "_s,
+        /* 59 Result (pane)                  */ u"Wynik "_s,
     };
     // clang-format on
 }

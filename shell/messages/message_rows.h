@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-// One function per language, each returning that language's 47 messages in order
+// One function per language, each returning that language's messages in order
 // (lang_NN_xx.cpp, NN being the language number).
 
 QStringList messages_cs();
