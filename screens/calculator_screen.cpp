@@ -149,7 +149,7 @@ void document_class::show_hide() {
     }
     update_show_hide_button();
     update_buttons_view();
-    if (mg_keyboard) focus_selected_field();
+    if (result.mg_keyboard) focus_selected_field();
 }
 
 void document_class::update_show_hide_button() {

@@ -52,7 +52,7 @@ void document_class::update_frames() {
 // The selected field takes the keyboard focus, unless the user has gone on to a key, a list or
 // the result pane: Tab, typing and the screen reader then start from it.
 void document_class::focus_selected_field() {
-    display_field* selected = field_at(form_ui(), mg_selected_index1);
+    display_field* selected = field_at(form_ui(), nav.mg_selected_index1);
     if (!selected || !m_display) return;
     const QWidget* holder = m_display->focusWidget();
     const bool free = !holder || !holder->isVisible() || qobject_cast<const display_field*>(holder);
@@ -63,8 +63,8 @@ void document_class::focus_selected_field() {
 // return to the keypad that a tap makes.
 void document_class::focus_moved_to(int row) {
     const display_field* f = field_at(form_ui(), row);
-    if (!f || !f->selectable() || row == mg_selected_index1) return;
-    mg_selected_index1 = row;
+    if (!f || !f->selectable() || row == nav.mg_selected_index1) return;
+    nav.mg_selected_index1 = row;
     select_frame();
 }
 

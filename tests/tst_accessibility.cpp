@@ -70,16 +70,21 @@ class tst_accessibility : public QObject {
     }
 
     // The Settings lists are named by the title the user sees above them (a screen reader
-    // speaks a list's current entry as its value), and the swatches by the heading above
-    // them, in the user's language.
+    // speaks a list's current entry as its value), and the swatches by their colour, in the
+    // user's language.
     void settings_names_follow_the_language_data() {
         QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "en";
-        QTest::newRow("German") << "de";
-        QTest::newRow("Greek") << "el";
+        QTest::addColumn<QString>("orange"); // the name of theme 3's swatch
+        QTest::newRow("English") << "en"
+                                 << "Orange";
+        QTest::newRow("German") << "de"
+                                << "Orange";
+        QTest::newRow("Greek") << "el"
+                               << "Πορτοκαλί";
     }
     void settings_names_follow_the_language() {
         QFETCH(QString, language);
+        QFETCH(QString, orange);
         app_fixture app(language);
         document_class& doc = app.start();
         QTRY_VERIFY(find_control(doc, "btn_info"));
@@ -101,7 +106,7 @@ class tst_accessibility : public QObject {
         };
         QCOMPARE(named("btn_language"), shown("m_LanguageTxt"));
         QCOMPARE(named("btn_DecimalPlaces"), shown("m_DecimalPlaces"));
-        QCOMPARE(spoken("btncolor_3_0"), shown("m_colors") + " 4");
+        QCOMPARE(spoken("btncolor_3_0"), orange);
     }
 };
 

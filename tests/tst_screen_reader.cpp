@@ -187,10 +187,10 @@ void tst_screen_reader::controls_say_what_they_are() {
     QVERIFY(!spoken(doc, "field_0_0")->state().focused);
 
     go(doc, {"btn_info"});
-    QAccessibleInterface* current = spoken(swatch(doc, doc.mg_bgcolor));
+    QAccessibleInterface* current = spoken(swatch(doc, doc.prefs.mg_bgcolor));
     QVERIFY(role_is(current, QAccessible::RadioButton));
     QVERIFY(current->state().checked);
-    QCOMPARE(current->text(QAccessible::Name), doc.msg(52 + doc.mg_bgcolor).trimmed());
+    QCOMPARE(current->text(QAccessible::Name), doc.msg(52 + doc.prefs.mg_bgcolor).trimmed());
     QVERIFY(!spoken(swatch(doc, 0))->state().checked);
     QCOMPARE(spoken(swatch(doc, 0))->text(QAccessible::Name), "Blau");
     QVERIFY(role_is(spoken(doc, "btn_settings"), QAccessible::PageTab));
@@ -225,7 +225,7 @@ void tst_screen_reader::result_is_read_out() {
     document_class& doc = start();
     go(doc, {"btn_Product_1"});
     QTest::keyClick(focused(), Qt::Key_Return); // Calculate from the age field
-    QVERIFY(!doc.mg_keyboard);
+    QVERIFY(!doc.result.mg_keyboard);
     QAccessibleInterface* pane = spoken(find_control(doc, "result_webview"));
     QVERIFY(role_is(pane, QAccessible::Document));
     QCOMPARE(pane->text(QAccessible::Name), doc.msg(59).trimmed());
@@ -237,7 +237,7 @@ void tst_screen_reader::result_is_read_out() {
     QVERIFY(pane->state().focused);
     // Typing goes on in the keypad view, in the selected field.
     QTest::keyClick(focused(), Qt::Key_5);
-    QVERIFY(doc.mg_keyboard);
+    QVERIFY(doc.result.mg_keyboard);
     QCOMPARE(spoken(doc, "field_0_0")->text(QAccessible::Value), "305");
     QCOMPARE(focused(), find_control(doc, "field_0_0"));
 }
@@ -279,15 +279,15 @@ void tst_screen_reader::tab_follows_the_screen() {
     // Tab on a field selects it: its frame is the thick one.
     for (int i = 0; i < 40 && focused()->objectName() != "field_1_0"; ++i)
         QTest::keyClick(focused(), Qt::Key_Tab);
-    QCOMPARE(doc.mg_selected_index1, 1);
-    QVERIFY(doc.mg_keyboard);
+    QCOMPARE(doc.nav.mg_selected_index1, 1);
+    QVERIFY(doc.result.mg_keyboard);
 }
 
 void tst_screen_reader::keys_press_and_type() {
     document_class& doc = start();
     QTest::keyClick(focused(), Qt::Key_Tab); // BMR
     QTest::keyClick(focused(), Qt::Key_Return);
-    QCOMPARE(doc.mg_scene, 2);
+    QCOMPARE(doc.nav.mg_scene, 2);
     QWidget* age = find_control(doc, "field_0_0");
     // Space on a key presses it; digits typed on a key go to the selected field.
     QWidget* seven = find_control(doc, "0");
@@ -318,18 +318,18 @@ void tst_screen_reader::press_acts_like_a_tap() {
     QAccessibleInterface* red = spoken(swatch(doc, 4));
     red->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     settle();
-    QCOMPARE(doc.mg_bgcolor, 4);
+    QCOMPARE(doc.prefs.mg_bgcolor, 4);
     QVERIFY(spoken(swatch(doc, 4))->state().checked);
     // The screen is rebuilt for the theme; the focus stays on the swatch pressed.
     swatch(doc, 2)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(focused(), Qt::Key_Space);
-    QCOMPARE(doc.mg_bgcolor, 2);
+    QCOMPARE(doc.prefs.mg_bgcolor, 2);
     QCOMPARE(focused(), swatch(doc, 2));
     spoken(doc, "btn_about")
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     settle();
-    QVERIFY(!doc.mg_settings);
+    QVERIFY(!doc.nav.mg_settings);
     QCOMPARE(focused()->objectName(), "btn_about");
 }
 
