@@ -2,6 +2,7 @@
 #include "platform/display_field.h"
 #include "platform/display_surface.h"
 #include "platform/drop_list.h"
+#include "shell/scene.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -78,7 +79,8 @@ void monkey_walk::press_control() {
         targets << f;
     for (drop_list* l : shown<drop_list>(doc_->m_display))
         targets << l;
-    if (targets.isEmpty()) return;
+    // Every screen shows something to press; a walk left with nothing would only idle.
+    if (targets.isEmpty()) return violation("nothing on the screen to press");
     QWidget* w = targets[random_.bounded(int(targets.size()))];
     last_action_ = "press " + w->objectName();
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
@@ -109,7 +111,9 @@ void monkey_walk::press_key() {
         Qt::Key_Comma,  Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Enter,
         Qt::Key_Escape, Qt::Key_Tab,       Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Left,
         Qt::Key_Right,  Qt::Key_Space,     Qt::Key_A,      Qt::Key_Minus,  Qt::Key_Back};
-    const Qt::Key key = keys[random_.bounded(int(keys.size()))];
+    Qt::Key key = keys[random_.bounded(int(keys.size()))];
+    // Back on the start screen leaves the app, which would end the walk; its own test covers it.
+    if (key == Qt::Key_Back && doc_->nav.mg_scene == scene::start) key = Qt::Key_Escape;
     last_action_ = "key " + QString::number(int(key), 16);
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : doc_->m_display;
     QTest::keyClick(target, key);
