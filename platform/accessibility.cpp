@@ -4,7 +4,6 @@
 #include "platform/display_surface.h"
 #include "platform/drop_list.h"
 #include "platform/flat_button.h"
-#include "platform/result_pane.h"
 #include "platform/shapes.h"
 
 #include <QAbstractItemView>

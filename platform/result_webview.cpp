@@ -1,16 +1,10 @@
 #include "platform/result_webview.h"
 #include "platform/request_seal.h"
-#include "platform/result_pane.h"
 
-#include <QCoreApplication>
-#include <QOpenGLContext>
-#include <QQmlError>
-#include <QQuickItem>
-#include <QQuickWidget>
-#include <QQuickWindow>
-#include <QUrl>
 #include <QWidget>
-#if !defined(Q_OS_LINUX) || defined(Q_OS_ANDROID)
+#if defined(CALDRANO_PANE_MODULE)
+#include "platform/module_loader.h"
+#else
 #include <QtWebView>
 #endif
 
@@ -18,56 +12,40 @@ static void init_platform_resources() {
     Q_INIT_RESOURCE(platform);
 }
 
-#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
-// Qt's own hold of the OpenGL context that every context shares, exported by Qt GUI and
-// declared in its private headers.
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
-Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+using make_pane_fn = QWidget* (*)(QWidget* display, QObject** page);
 
-// Qt WebEngine draws through OpenGL contexts shared with the app's own. Asked for before the
-// application object (Qt's way), the shared context is made at once and loads the OpenGL
-// driver into every start, on a display server about as long as the rest of the start;
-// made here with the first view, only a start that shows a result pays. Qt warns once that
-// the sharing attribute comes late; it takes effect for the views made after it.
-static void share_gl_contexts() {
-    if (qt_gl_global_share_context()) return;
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    auto* context = new QOpenGLContext(QCoreApplication::instance());
-    context->create();
-    qt_gl_set_global_share_context(context);
+#if defined(CALDRANO_PANE_MODULE)
+// Qt Quick and Qt QML come with the pane's module, opened with the first pane.
+static make_pane_fn pane_maker() {
+    static const auto make = reinterpret_cast<make_pane_fn>(open_app_module(
+        CALDRANO_PANE_MODULE_NAME, CALDRANO_PANE_MODULE, "caldrano_make_result_pane", "pane"));
+    return make;
 }
 #else
-static void share_gl_contexts() {}
+extern "C" QWidget* caldrano_make_result_pane(QWidget* display, QObject** page);
+static make_pane_fn pane_maker() {
+    return &caldrano_make_result_pane;
+}
 #endif
 
 result_web_view::result_web_view(QWidget* display, QObject* parent) : QObject(parent) {
     init_platform_resources(); // resources of a static library are registered by hand
-    share_gl_contexts();
-    view_ = new result_pane(display);
-    view_->hide();
-    view_->setObjectName("result_webview");
-    view_->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    view_->setSource(QUrl("qrc:/platform/result_view.qml")); // loads the browser engine
-    page_ = view_->rootObject();
-    if (!page_) {
-        for (const QQmlError& e : view_->errors())
-            qWarning("result view: %s", qPrintable(e.toString()));
-        return;
-    }
+    const make_pane_fn make = pane_maker();
+    if (make) view_ = make(display, &page_);
+    if (!page_) return;
     connect(page_, SIGNAL(page_loaded(bool)), this, SIGNAL(page_loaded(bool)));
     connect(page_, SIGNAL(navigation_refused(QString)), this, SIGNAL(navigation_refused(QString)));
     connect(page_, SIGNAL(script_done(int, QVariant)), this, SIGNAL(script_result(int, QVariant)));
 }
 
 void result_web_view::prepare_engine() {
-#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
-    // The engine library itself is not linked: the QML WebView item loads it with the first
-    // view, so that a start that shows no page (the command-line calculations, the start
-    // screen) never loads it. Qt Quick must draw with OpenGL for it.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
-#else
+#if !defined(CALDRANO_PANE_MODULE)
     QtWebView::initialize();
 #endif
+    // With the pane's module, the engine library is not linked: the QML WebView item loads it
+    // with the first pane, and the module sets Qt Quick to OpenGL for it then, so that a
+    // start that shows no page (the command-line calculations, the start screen) loads
+    // neither.
 }
 
 result_web_view::~result_web_view() {

@@ -7,7 +7,6 @@
 #include <QVariant>
 
 class QWidget;
-class QQuickWidget;
 
 // The result pane: Qt WebView's WebView item in a QQuickWidget (the phone's own engine on
 // iOS and Android, Qt WebEngine on the desktop). Made hidden on the display it stays on for
@@ -21,8 +20,8 @@ class result_web_view : public QObject {
     explicit result_web_view(QWidget* display, QObject* parent = nullptr);
     ~result_web_view() override;
 
-    // The engine's settings that must precede the application object; loads no engine
-    // and no OpenGL driver.
+    // The engine's settings that must precede the application object; loads no engine,
+    // no OpenGL driver and no Qt Quick.
     static void prepare_engine();
 
     void show_pane(); // above every other control of the display
@@ -54,8 +53,8 @@ class result_web_view : public QObject {
     void script_result(int ticket, const QVariant& value);
 
   private:
-    QPointer<QQuickWidget> view_; // the display deletes it with itself
-    QObject* page_ = nullptr;     // the QML root item
+    QPointer<QWidget> view_;  // a QQuickWidget; the display deletes it with itself
+    QObject* page_ = nullptr; // the QML root item
     QRect rect_;
     QString html_;
     int next_ticket_ = 0;

@@ -78,7 +78,7 @@ class tst_app_process : public QObject {
     }
 
     // The browser engine loads with the first result shown, never with the start screen.
-    void start_screen_loads_no_browser_engine() {
+    void start_screen_loads_no_web_view_libraries() {
         QTemporaryDir storage;
         QProcess p;
         p.setProcessEnvironment(app_env());
@@ -94,6 +94,9 @@ class tst_app_process : public QObject {
         QVERIFY(mapped.contains("libQt6Widgets"));
         QVERIFY(!mapped.contains("libQt6WebEngine"));
         QVERIFY(!mapped.contains("libQt6WebView"));
+        // Qt Quick and Qt QML come with the first result pane.
+        QVERIFY(!mapped.contains("libQt6Quick"));
+        QVERIFY(!mapped.contains("libQt6Qml"));
         p.terminate();
         QVERIFY(p.waitForFinished(15000));
     }
