@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -57,7 +58,7 @@ int run_app(int argc, char** argv, const app_options& options, const QElapsedTim
     QApplication app(argc, argv);
     QApplication::setApplicationName("caldrano");
     QApplication::setApplicationVersion(CALDRANO_VERSION);
-    set_desktop_identity();
+    set_desktop_file_name();
     route_signals_to_quit(app);
     load_app_fonts();
 
@@ -76,6 +77,10 @@ int run_app(int argc, char** argv, const app_options& options, const QElapsedTim
                 std::fflush(stdout);
             });
     }
+    // The icon's decoding waits for an idle moment after the first screen is built.
+    QObject::connect(
+        &doc, &document_class::screen_built, &app,
+        [&app](int) { QTimer::singleShot(0, &app, set_window_icon); }, Qt::SingleShotConnection);
     if (!options.screen.isValid()) fit_to_screen(*doc.m_display);
     if (wants_script(options)) start_script(doc, options);
     doc.m_display->show();

@@ -27,13 +27,16 @@ constexpr int share_denominator = 8;
 
 } // namespace
 
-void set_desktop_identity() {
+void set_desktop_file_name() {
+    QGuiApplication::setDesktopFileName(QStringLiteral(CALDRANO_APP_ID));
+}
+
+void set_window_icon() {
     init_logo_resources();
     QIcon icon; // every size that the build drew
     for (const QFileInfo& file : QDir(":/icons").entryInfoList(QDir::Files))
         icon.addFile(file.filePath());
     QGuiApplication::setWindowIcon(icon);
-    QGuiApplication::setDesktopFileName(QStringLiteral(CALDRANO_APP_ID));
 }
 
 QRect fitted_window_rect(const QRect& available) {

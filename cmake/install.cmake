@@ -45,11 +45,13 @@ add_custom_command(
 add_custom_target(caldrano_docs ALL DEPENDS ${_dist}/caldrano.1.gz ${_dist}/changelog.gz)
 
 install(TARGETS caldrano RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(TARGET caldrano_gui)
-    # A module opened with dlopen, not a library others link: no execute bit, no soname link.
-    install(TARGETS caldrano_gui LIBRARY DESTINATION ${CALDRANO_MODULE_DIR}
-            PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-endif()
+# Modules opened with dlopen, not libraries others link: no execute bit, no soname link.
+foreach(module caldrano_gui caldrano_web_pane caldrano_web_seal)
+    if(TARGET ${module})
+        install(TARGETS ${module} LIBRARY DESTINATION ${CALDRANO_MODULE_DIR}
+                PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    endif()
+endforeach()
 install(FILES ${_desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${CALDRANO_ICON_SIZES})

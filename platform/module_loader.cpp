@@ -9,8 +9,10 @@
 
 void* open_app_module(const char* file_name, const char* built_path, const char* symbol,
                       const char* what) {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(file_name);
-    for (const QString& path : {beside, QString::fromUtf8(built_path)}) {
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QString installed = bin.filePath(CALDRANO_MODULE_DIR_FROM_BIN "/" + QString(file_name));
+    for (const QString& path :
+         {bin.filePath(file_name), installed, QString::fromUtf8(built_path)}) {
         if (void* module = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL))
             return ::dlsym(module, symbol);
     }

@@ -33,7 +33,8 @@ class tst_desktop_window : public QObject {
     }
 
     void identity() {
-        set_desktop_identity();
+        set_desktop_file_name();
+        set_window_icon();
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(CALDRANO_APP_ID));
         const QIcon icon = QGuiApplication::windowIcon();
         for (const int size : {16, 48, 512})

@@ -15,6 +15,8 @@ cmake --install "$build" --prefix "$root" > /dev/null
 
 expected="bin/caldrano
 $module_dir/libcaldrano_gui.so
+$module_dir/libcaldrano_web_pane.so
+$module_dir/libcaldrano_web_seal.so
 share/applications/$id.desktop
 share/bash-completion/completions/caldrano
 share/doc/caldrano/changelog.gz
