@@ -8,13 +8,14 @@
 # state of its own (its own lists, cache and an empty status), so the machine's packages stay
 # as they are; nothing is configured and no maintainer script runs.
 #
-# Usage: scripts/arm64-sysroot.sh DIR      (does nothing when DIR/.complete exists)
+# Usage: scripts/arm64-sysroot.sh DIR   (does nothing when DIR was made from the same package list)
 set -euo pipefail
 dir=$(realpath -m "${1:?usage: $0 DIR}")
 packages=(libc6-dev libstdc++-12-dev qt6-base-dev qt6-declarative-dev qt6-webview-dev
-          qt6-qpa-plugins qml6-module-qtquick qml6-module-qtqml-workerscript
+          qt6-webengine-dev qt6-qpa-plugins qml6-module-qtquick qml6-module-qtqml-workerscript
           libgl-dev libvulkan-dev libbenchmark-dev)
-[ -e "$dir/.complete" ] && exit 0
+# The list it was made from is kept in .complete, so a longer list fills in what is new.
+[ "$(cat "$dir/.complete" 2>/dev/null)" = "${packages[*]}" ] && exit 0
 
 apt_dir="$dir.apt"
 mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$dir"
@@ -40,5 +41,5 @@ find "$dir" -type l -lname '/*' | while read -r link; do
     target=$(readlink "$link")
     ln -sfn "$(realpath -m --relative-to="$(dirname "$link")" "$dir$target")" "$link"
 done
-touch "$dir/.complete"
+echo "${packages[*]}" >"$dir/.complete"
 echo "arm64 sysroot ready in $dir"
