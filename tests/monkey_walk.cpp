@@ -52,9 +52,6 @@ void monkey_walk::run(qint64 actions) {
     for (qint64 i = 0; i < actions; ++i) {
         act();
         settle();
-        // The app's own event loop deletes retired controls; a hand-run loop must ask for it,
-        // or every screen left would stay in memory.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ++actions_;
         screens_seen_ << doc_->nav.mg_scene;
         check();

@@ -55,4 +55,7 @@ void settle(int ms) {
     QCoreApplication::processEvents();
     if (ms > 0) QTest::qWait(ms);
     QCoreApplication::processEvents();
+    // The app's own event loop deletes retired controls; a hand-run loop must ask for it, or
+    // every screen left would stay alive (and reachable) until the test ends.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

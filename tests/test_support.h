@@ -39,5 +39,5 @@ QWidget* find_control(document_class& doc, const QString& name);
 // A real mouse press and release in the middle of the named control; false when not found.
 bool press(document_class& doc, const QString& name);
 
-// Lets queued events (timers at 0 ms, the logo load) run.
+// Lets queued events (timers at 0 ms, the logo load) run, and deletes retired controls.
 void settle(int ms = 0);

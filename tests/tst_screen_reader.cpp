@@ -91,7 +91,6 @@ class tst_screen_reader : public QObject {
             QVERIFY2(press(doc, name), qPrintable(name));
             settle();
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
   private Q_SLOTS:
