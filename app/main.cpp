@@ -31,7 +31,9 @@ void* open_gui_module(std::string& tried) {
         std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
     for (const std::filesystem::path& dir : {bin, bin / CALDRANO_GUI_MODULE_DIR}) {
         const std::string module = (dir / CALDRANO_GUI_MODULE).lexically_normal().string();
-        if (void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
+        // Bound lazily, as the loader binds a program's own libraries: binding at once every
+        // library that Qt GUI pulls in costs a millisecond at each start.
+        if (void* handle = ::dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL)) return handle;
         tried += (tried.empty() ? "" : "; ") + module + ": " + ::dlerror();
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #include "platform/image_loader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTimer>
 
@@ -19,6 +20,10 @@ void image_loader::load(const QString& resource_path) {
             return;
         }
         QImageReader reader(&f);
+        // Told its format, the reader decodes at once; left to guess, it first loads every
+        // image plugin to ask each whether it knows the file.
+        reader.setFormat(QFileInfo(resource_path).suffix().toLatin1());
+        reader.setAutoDetectImageFormat(false);
         QImage image = reader.read();
         if (image.isNull()) {
             Q_EMIT io_error(

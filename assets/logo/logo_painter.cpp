@@ -12,7 +12,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtEndian>
 #include <cstdio>
+#include <zlib.h>
 
 namespace {
 
@@ -88,6 +90,80 @@ int save(const QImage& image, const char* path) {
     return 1;
 }
 
+void append_chunk(QByteArray& png, const char* type, const QByteArray& data) {
+    char length[4];
+    qToBigEndian<quint32>(quint32(data.size()), length);
+    png.append(length, 4);
+    const QByteArray body = QByteArray(type, 4) + data;
+    png.append(body);
+    char crc[4];
+    qToBigEndian<quint32>(
+        quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()))),
+        crc);
+    png.append(crc, 4);
+}
+
+// The rows of a PNG without filters: a zero byte before each row of RGBA pixels.
+QByteArray unfiltered_rows(const QImage& rgba) {
+    const qsizetype row_bytes = qsizetype(rgba.width()) * 4;
+    QByteArray rows;
+    rows.reserve((row_bytes + 1) * rgba.height());
+    for (int y = 0; y < rgba.height(); ++y) {
+        rows.append('\0');
+        rows.append(reinterpret_cast<const char*>(rgba.constScanLine(y)), row_bytes);
+    }
+    return rows;
+}
+
+// A zlib stream of stored blocks; empty if zlib fails.
+QByteArray stored_stream(const QByteArray& data) {
+    uLongf size = compressBound(uLong(data.size()));
+    QByteArray stream(qsizetype(size), '\0');
+    if (compress2(reinterpret_cast<Bytef*>(stream.data()), &size,
+                  reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()),
+                  Z_NO_COMPRESSION) != Z_OK)
+        return {};
+    stream.truncate(qsizetype(size));
+    return stream;
+}
+
+QByteArray png_header(const QImage& image) {
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(image.width()), header.data());
+    qToBigEndian<quint32>(quint32(image.height()), header.data() + 4);
+    header[8] = 8; // bits per channel
+    header[9] = 6; // RGBA
+    return header;
+}
+
+QByteArray png_resolution(const QImage& image) {
+    QByteArray resolution(9, '\0');
+    qToBigEndian<quint32>(quint32(image.dotsPerMeterX()), resolution.data());
+    qToBigEndian<quint32>(quint32(image.dotsPerMeterY()), resolution.data() + 4);
+    resolution[8] = 1; // per metre
+    return resolution;
+}
+
+// The logo is decoded at every visit to the start screen. Stored without compression and
+// without row filters, its PNG decodes in about a third of the time; the app's resources keep
+// it as it is and the package compresses it. The pixels are RGBA, and the resolution is the
+// image's, as Qt's own writer puts them, so the decoded picture is the same.
+int save_uncompressed(const QImage& picture, const char* path) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGBA8888);
+    const QByteArray pixels = stored_stream(unfiltered_rows(image));
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    append_chunk(png, "IHDR", png_header(image));
+    append_chunk(png, "pHYs", png_resolution(image));
+    append_chunk(png, "IDAT", pixels);
+    append_chunk(png, "IEND", {});
+    std::FILE* out = pixels.isEmpty() ? nullptr : std::fopen(path, "wb");
+    const bool written =
+        out && std::fwrite(png.constData(), 1, size_t(png.size()), out) == size_t(png.size());
+    if (out && std::fclose(out) == 0 && written) return 0;
+    std::fprintf(stderr, "cannot write %s\n", path);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -113,5 +189,5 @@ int main(int argc, char** argv) {
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (!families.isEmpty()) family = families.first();
     }
-    return save(draw_logo(family), argv[1]);
+    return save_uncompressed(draw_logo(family), argv[1]);
 }
