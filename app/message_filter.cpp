@@ -11,8 +11,12 @@ constexpr QLatin1StringView routine_warnings[] = {
     // The web view's plugin starts the engine after the application object exists; the
     // pages show all the same.
     QLatin1StringView("Qt WebEngine seems to be initialized from a plugin"),
+    QLatin1StringView("QtWebEngineQuick::initialize() called with QCoreApplication object already"),
     // The engine's QML module registers value types it never hands to the page.
     QLatin1StringView("is neither a QObject, nor default- and copy-constructible"),
+    // The OpenGL sharing that the engine needs is set with the first result pane, after the
+    // application object, so that a start that shows no result loads no OpenGL driver.
+    QLatin1StringView("Attribute Qt::AA_ShareOpenGLContexts must be set before"),
     // Without a GPU the engine draws in software.
     QLatin1StringView("No suitable graphics backend found"),
 };

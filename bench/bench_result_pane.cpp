@@ -83,6 +83,7 @@ int run_app_child() {
         [&] { return doc.nav.mg_done && doc.m_display->findChild<QWidget*>("btn_about"); });
     doc.btn_ProductClick("btn_Product_1");
     settle_until([&] { return shown_button(doc, "=") != nullptr; });
+    idle_for(person_pause_ms);
     QElapsedTimer t;
     t.start();
     shown_button(doc, "=")->click();

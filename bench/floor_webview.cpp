@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     window->show();
     if (argc >= 3) {
         const QString first = read(argv[1]), second = read(argv[2]);
-        QTimer::singleShot(0, window,
+        QTimer::singleShot(person_pause_ms, window,
                            [window, first, second] { measure_loads(window, first, second); });
     } else {
         load(make_web_view(window), "<body><p>A page</p></body>");

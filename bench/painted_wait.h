@@ -16,6 +16,18 @@
 // Later loads measured after the first one, by both the app and the floor program.
 inline constexpr int later_loads = 6;
 
+// A person's pause between a screen appearing and the press that asks for the first page:
+// both programs idle this long before the first load is timed, so what an app readies on an
+// idle moment is ready, as it would be for a person.
+inline constexpr int person_pause_ms = 500;
+
+inline void idle_for(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 inline QImage pane_picture(QWidget* window, const QRect& pane) {
     QScreen* screen = window->screen();
     if (!screen) return {};

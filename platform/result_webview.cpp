@@ -13,18 +13,32 @@ static void init_platform_resources() {
 }
 
 using make_pane_fn = QWidget* (*)(QWidget* display, QObject** page);
+using prepare_pane_fn = void (*)();
 
 #if defined(CALDRANO_PANE_MODULE)
-// Qt Quick and Qt QML come with the pane's module, opened with the first pane.
+// Qt Quick and Qt QML come with the pane's module, opened with the first pane or the first
+// preparation, whichever comes first.
+static void* pane_symbol(const char* symbol) {
+    return open_app_module(CALDRANO_PANE_MODULE_NAME, CALDRANO_PANE_MODULE, symbol, "pane");
+}
 static make_pane_fn pane_maker() {
-    static const auto make = reinterpret_cast<make_pane_fn>(open_app_module(
-        CALDRANO_PANE_MODULE_NAME, CALDRANO_PANE_MODULE, "caldrano_make_result_pane", "pane"));
+    static const auto make =
+        reinterpret_cast<make_pane_fn>(pane_symbol("caldrano_make_result_pane"));
     return make;
+}
+static prepare_pane_fn pane_preparer() {
+    static const auto prepare =
+        reinterpret_cast<prepare_pane_fn>(pane_symbol("caldrano_prepare_result_pane"));
+    return prepare;
 }
 #else
 extern "C" QWidget* caldrano_make_result_pane(QWidget* display, QObject** page);
+extern "C" void caldrano_prepare_result_pane();
 static make_pane_fn pane_maker() {
     return &caldrano_make_result_pane;
+}
+static prepare_pane_fn pane_preparer() {
+    return &caldrano_prepare_result_pane;
 }
 #endif
 
@@ -46,6 +60,10 @@ void result_web_view::prepare_engine() {
     // with the first pane, and the module sets Qt Quick to OpenGL for it then, so that a
     // start that shows no page (the command-line calculations, the start screen) loads
     // neither.
+}
+
+void result_web_view::prepare_drawing() {
+    if (const prepare_pane_fn prepare = pane_preparer()) prepare();
 }
 
 result_web_view::~result_web_view() {

@@ -23,6 +23,10 @@ class result_web_view : public QObject {
     // The engine's settings that must precede the application object; loads no engine,
     // no OpenGL driver and no Qt Quick.
     static void prepare_engine();
+    // Readies what the first pane draws with, without the engine: on the desktop, Qt Quick
+    // and the OpenGL driver, the slowest part of the first pane after the engine itself.
+    // For an idle moment before a result is likely; the first pane does it otherwise.
+    static void prepare_drawing();
 
     void show_pane(); // above every other control of the display
     void hide_pane(); // the page is kept

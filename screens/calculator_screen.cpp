@@ -10,6 +10,8 @@
 #include "shell/document.h"
 #include "shell/scene.h"
 
+#include <QTimer>
+
 // The calculator screen: build, teardown and the switch between the keypad and result views.
 
 void document_class::init_app_m() {
@@ -23,6 +25,14 @@ void document_class::init_app_m() {
     attach_app_handlers();
     if (!calc_ui().keyboard) calc_ui().keyboard = new calculator_keyboard(*this, m_display);
     Q_EMIT screen_built(nav.mg_scene);
+    prepare_result_pane_soon();
+}
+
+void document_class::prepare_result_pane_soon() {
+    // While the person reads the form, once the screen is painted: the first Calculate
+    // then waits only for the engine.
+    if (!result_webview && m_web_engine)
+        QTimer::singleShot(0, this, [] { result_web_view::prepare_drawing(); });
 }
 
 void document_class::update_screen_m() {

@@ -342,7 +342,8 @@ class document_class : public QObject {
     void create_calculator_buttons(); // toolbar and result-view buttons
     void place_toolbar();
     void add_keys();
-    void attach_result_pane(); // on the screen over the band, made if missing
+    void attach_result_pane();       // on the screen over the band, made if missing
+    void prepare_result_pane_soon(); // at an idle moment, before the first pane
     QRect result_pane_rect() const;
     void retire_calculator_controls();
     bool press_key_of(const QString& label); // the physical keyboard's road to the dispatcher

@@ -66,6 +66,11 @@ class tst_app_process : public QObject {
     // A start that shows a result page: the browser engine's output stays off stderr.
     void quiet_start() {
         QTemporaryDir storage;
+        QFile settings(QDir(storage.path()).filePath("caldrano_dat.txt"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("mg_language_1;mg_format2_0;mg_format3_2;mg_weight_160;mg_height1_5;"
+                       "mg_height2_10;"); // a BMI with values, so that Calculate shows a page
+        settings.close();
         const QString picture = QDir(storage.path()).filePath("bmi.png");
         QProcess p;
         p.setProcessEnvironment(app_env());
@@ -97,6 +102,31 @@ class tst_app_process : public QObject {
         // Qt Quick and Qt QML come with the first result pane.
         QVERIFY(!mapped.contains("libQt6Quick"));
         QVERIFY(!mapped.contains("libQt6Qml"));
+        p.terminate();
+        QVERIFY(p.waitForFinished(15000));
+    }
+
+    // A calculator screen readies the pane's drawing (Qt Quick, OpenGL) at an idle moment, so
+    // that the first Calculate waits only for the engine; the engine itself still waits.
+    void calculator_screen_readies_the_pane_without_the_engine() {
+        QTemporaryDir storage;
+        QProcess p;
+        p.setProcessEnvironment(app_env());
+        p.start(app_path(), {"--storage", storage.path(), "--screen", "410x640", "--open", "tdee",
+                             "--print-interactive"});
+        QVERIFY(p.waitForStarted(10000));
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("interactive"), 60000);
+        QFile maps(QString("/proc/%1/maps").arg(p.processId()));
+        QByteArray mapped;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            maps.open(QIODevice::ReadOnly) &&
+                (mapped = maps.readAll(), maps.close(), mapped.contains("libQt6Quick.so")),
+            30000);
+        QTest::qWait(500); // the rest of the idle moment
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        mapped = maps.readAll();
+        QVERIFY(!mapped.contains("libQt6WebEngine"));
         p.terminate();
         QVERIFY(p.waitForFinished(15000));
     }

@@ -28,10 +28,20 @@ class tst_message_filter : public QObject {
             << "Qt WebEngine seems to be initialized from a plugin. Please set "
                "Qt::AA_ShareOpenGLContexts using QCoreApplication::setAttribute"
             << true;
+        QTest::newRow("engine after the application")
+            << int(QtWarningMsg) << plain
+            << "QtWebEngineQuick::initialize() called with QCoreApplication object already "
+               "created and should be call before. This is depreciated and may fail in the future."
+            << true;
         QTest::newRow("engine value type")
             << int(QtWarningMsg) << plain
             << "QWebEngineLoadingInfo is neither a QObject, nor default- and copy-constructible. "
                "You should not use it as a QML type."
+            << true;
+        QTest::newRow("late OpenGL sharing")
+            << int(QtWarningMsg) << plain
+            << "Attribute Qt::AA_ShareOpenGLContexts must be set before QCoreApplication is "
+               "created."
             << true;
         QTest::newRow("software drawing")
             << int(QtWarningMsg) << plain << "No suitable graphics backend found" << true;

@@ -44,6 +44,10 @@ void prepare_quick() {
 static void prepare_quick() {}
 #endif
 
+extern "C" Q_DECL_EXPORT void caldrano_prepare_result_pane() {
+    prepare_quick();
+}
+
 // A hidden pane on display with the result page's QML loaded (which loads the browser
 // engine); *page is its root item, nullptr (with the errors logged) when it failed.
 extern "C" Q_DECL_EXPORT QWidget* caldrano_make_result_pane(QWidget* display, QObject** page) {
