@@ -88,7 +88,7 @@ int run_app(int argc, char** argv, const app_options& options, const QElapsedTim
     return app.exec();
 }
 
-extern "C" int caldrano_run_app(int argc, char** argv, const app_options* options,
-                                const QElapsedTimer* since_start) {
+extern "C" Q_DECL_EXPORT int caldrano_run_app(int argc, char** argv, const app_options* options,
+                                              const QElapsedTimer* since_start) {
     return run_app(argc, argv, *options, *since_start);
 }

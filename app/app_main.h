@@ -9,5 +9,5 @@
 int run_app(int argc, char** argv, const app_options& options, const QElapsedTimer& since_start);
 
 // The same, under a name that the launcher finds in the GUI module (libcaldrano_gui.so).
-extern "C" int caldrano_run_app(int argc, char** argv, const app_options* options,
-                                const QElapsedTimer* since_start);
+extern "C" Q_DECL_EXPORT int caldrano_run_app(int argc, char** argv, const app_options* options,
+                                              const QElapsedTimer* since_start);

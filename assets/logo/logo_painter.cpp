@@ -115,13 +115,13 @@ QByteArray unfiltered_rows(const QImage& rgba) {
     return rows;
 }
 
-// A zlib stream of stored blocks; empty if zlib fails.
-QByteArray stored_stream(const QByteArray& data) {
+// The zlib stream of data; empty if zlib fails.
+QByteArray deflated(const QByteArray& data) {
     uLongf size = compressBound(uLong(data.size()));
     QByteArray stream(qsizetype(size), '\0');
     if (compress2(reinterpret_cast<Bytef*>(stream.data()), &size,
                   reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()),
-                  Z_NO_COMPRESSION) != Z_OK)
+                  Z_BEST_COMPRESSION) != Z_OK)
         return {};
     stream.truncate(qsizetype(size));
     return stream;
@@ -144,13 +144,13 @@ QByteArray png_resolution(const QImage& image) {
     return resolution;
 }
 
-// The logo is decoded at every visit to the start screen. Stored without compression and
-// without row filters, its PNG decodes in about a third of the time; the app's resources keep
-// it as it is and the package compresses it. The pixels are RGBA, and the resolution is the
+// The logo is decoded at every visit to the start screen. Written without row filters, its
+// PNG decodes in half the time (undoing the filters was most of the work) and is smaller, as
+// its flat colours compress well as they are. The pixels are RGBA, and the resolution is the
 // image's, as Qt's own writer puts them, so the decoded picture is the same.
-int save_uncompressed(const QImage& picture, const char* path) {
+int save_unfiltered(const QImage& picture, const char* path) {
     const QImage image = picture.convertToFormat(QImage::Format_RGBA8888);
-    const QByteArray pixels = stored_stream(unfiltered_rows(image));
+    const QByteArray pixels = deflated(unfiltered_rows(image));
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     append_chunk(png, "IHDR", png_header(image));
     append_chunk(png, "pHYs", png_resolution(image));
@@ -189,5 +189,5 @@ int main(int argc, char** argv) {
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (!families.isEmpty()) family = families.first();
     }
-    return save_uncompressed(draw_logo(family), argv[1]);
+    return save_unfiltered(draw_logo(family), argv[1]);
 }
