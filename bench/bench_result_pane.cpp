@@ -1,8 +1,9 @@
 // The result pane against the floor program with a bare Qt WebView page, both as fresh
 // processes in the same run, under a display server (Xvfb): the first Calculate after start
 // until its page is painted against the bare web view's first load of the same page (the
-// browser engine's start included in both), and later Calculates against later loads.
-// Measured, never asserted.
+// browser engine's start included in both), and later Calculates against later loads: of a
+// view that stays shown, and of one hidden and shown again between loads, as the keypad view
+// hides the pane between results. Measured, never asserted.
 //
 // Each process prints "first N", then "later N" lines and "done"; this program runs itself
 // with --app-child for the app's side.
@@ -150,14 +151,19 @@ void calculate_to_painted_page(benchmark::State& state) {
         QFile f(path);
         if (f.open(QIODevice::WriteOnly)) f.write(page.toUtf8());
     }
-    std::vector<double> app_first, floor_first, app_later, floor_later;
+    std::vector<double> app_first, floor_first, app_later, floor_later, floor_later_hidden;
     for (auto _ : state) {
         const load_times app = parse(
             run_until_line({self_path.toStdString(), "--app-child"}, "done", memory_watch::off));
         const load_times floor = parse(
             run_until_line({FLOOR_WEBVIEW_PATH, first_file.toStdString(), later_file.toStdString()},
                            "done", memory_watch::off));
-        if (app.first < 0 || floor.first < 0) {
+        // The keypad view hides the pane between results: the same steps for the floor.
+        const load_times floor_hiding =
+            parse(run_until_line({FLOOR_WEBVIEW_PATH, first_file.toStdString(),
+                                  later_file.toStdString(), "--hide-between"},
+                                 "done", memory_watch::off));
+        if (app.first < 0 || floor.first < 0 || floor_hiding.first < 0) {
             state.SkipWithError("a process did not report its loads");
             return;
         }
@@ -166,6 +172,8 @@ void calculate_to_painted_page(benchmark::State& state) {
         floor_first.push_back(floor.first);
         app_later.insert(app_later.end(), app.later.begin(), app.later.end());
         floor_later.insert(floor_later.end(), floor.later.begin(), floor.later.end());
+        floor_later_hidden.insert(floor_later_hidden.end(), floor_hiding.later.begin(),
+                                  floor_hiding.later.end());
     }
     state.counters["app_first_ms"] = median(app_first);
     state.counters["floor_first_ms"] = median(floor_first);
@@ -173,6 +181,8 @@ void calculate_to_painted_page(benchmark::State& state) {
     state.counters["app_later_ms"] = median(app_later);
     state.counters["floor_later_ms"] = median(floor_later);
     state.counters["later_ratio"] = median(app_later) / median(floor_later);
+    state.counters["floor_later_hidden_ms"] = median(floor_later_hidden);
+    state.counters["later_ratio_hidden"] = median(app_later) / median(floor_later_hidden);
 }
 BENCHMARK(calculate_to_painted_page)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -6,6 +6,9 @@
 //                             file) and prints "first N", the milliseconds until the page is
 //                             painted; then loads PAGE2 and prints "later N" likewise, a
 //                             few times over ("later" lines), then "done"
+//   floor_webview PAGE1 PAGE2 --hide-between
+//                             the same, with the view hidden before each later load and
+//                             shown with it, as the app's keypad view hides its pane
 
 #include "bench/floor_window.h"
 #include "bench/painted_wait.h"
@@ -47,7 +50,8 @@ QString read(const char* path) {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-void measure_loads(QWidget* window, const QString& first, const QString& second) {
+void measure_loads(QWidget* window, const QString& first, const QString& second,
+                   bool hide_between) {
     QElapsedTimer t;
     t.start();
     QQuickWidget* view = make_web_view(window);
@@ -56,7 +60,12 @@ void measure_loads(QWidget* window, const QString& first, const QString& second)
     QImage shown = wait_until_painted(window, pane, QImage());
     std::printf("first %.2f\n", double(t.nsecsElapsed()) / 1e6);
     for (int i = 0; i < later_loads; ++i) {
+        if (hide_between) {
+            view->hide();
+            QCoreApplication::processEvents();
+        }
         t.restart();
+        if (hide_between) view->show();
         load(view, i % 2 == 0 ? second : first);
         shown = wait_until_painted(window, pane, shown);
         std::printf("later %.2f\n", double(t.nsecsElapsed()) / 1e6);
@@ -78,8 +87,10 @@ int main(int argc, char** argv) {
     window->show();
     if (argc >= 3) {
         const QString first = read(argv[1]), second = read(argv[2]);
-        QTimer::singleShot(person_pause_ms, window,
-                           [window, first, second] { measure_loads(window, first, second); });
+        const bool hide_between = argc > 3 && QByteArray(argv[3]) == "--hide-between";
+        QTimer::singleShot(person_pause_ms, window, [window, first, second, hide_between] {
+            measure_loads(window, first, second, hide_between);
+        });
     } else {
         load(make_web_view(window), "<body><p>A page</p></body>");
         print_when_interactive(window, since_start);
