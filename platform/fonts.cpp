@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 #ifdef CALDRANO_EMBEDDED_FONTS
@@ -38,6 +39,17 @@ loaded_fonts& state() {
     return s;
 }
 
+// A packaged font registered where the resources hold it: reading it into a copy first would
+// touch most of a megabyte of fresh memory at every start. The resources stay registered for the
+// process's life, so the font data stays valid.
+int add_packaged_font(const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return QFontDatabase::addApplicationFont(path);
+    return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
+}
+
 QString first_family(int id) {
     if (id < 0) return {};
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -51,10 +63,11 @@ bool load_app_fonts() {
     if (s.done) return !s.icon_family.isEmpty();
     s.done = true;
     init_font_resources();
+    // The icon font goes by its path: registered from memory, its glyphs come out a shade
+    // different here, where the system has a Font Awesome of its own.
     const QString icons = first_family(QFontDatabase::addApplicationFont(":/fonts/icons.font"));
-    const QString text =
-        first_family(QFontDatabase::addApplicationFont(":/fonts/LiberationSans-Regular.ttf"));
-    QFontDatabase::addApplicationFont(":/fonts/LiberationSans-Bold.ttf");
+    const QString text = first_family(add_packaged_font(":/fonts/LiberationSans-Regular.ttf"));
+    add_packaged_font(":/fonts/LiberationSans-Bold.ttf");
     if (!icons.isEmpty())
         s.icon_family = icons;
     else if (!QFontDatabase::families().contains(s.icon_family))
