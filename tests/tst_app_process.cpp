@@ -18,6 +18,24 @@ QProcessEnvironment app_env() {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     return env;
 }
+
+// Starts the app in a phone-sized window with its files in storage; true once its start
+// screen takes presses.
+bool start_until_interactive(QProcess& p, const QString& storage, const QStringList& more = {}) {
+    p.setProcessEnvironment(app_env());
+    p.start(app_path(),
+            QStringList{"--storage", storage, "--screen", "410x640", "--print-interactive"} + more);
+    if (!p.waitForStarted(10000)) return false;
+    QByteArray out;
+    return QTest::qWaitFor(
+        [&] { return (out += p.readAllStandardOutput()).contains("interactive"); }, 60000);
+}
+
+// The files the running process has mapped, its libraries among them.
+QByteArray mapped_files(const QProcess& p) {
+    QFile maps(QString("/proc/%1/maps").arg(p.processId()));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
 } // namespace
 
 // The app as a whole process: its command line and its exit path.
@@ -86,16 +104,9 @@ class tst_app_process : public QObject {
     void start_screen_loads_no_web_view_libraries() {
         QTemporaryDir storage;
         QProcess p;
-        p.setProcessEnvironment(app_env());
-        p.start(app_path(),
-                {"--storage", storage.path(), "--screen", "410x640", "--print-interactive"});
-        QVERIFY(p.waitForStarted(10000));
-        QByteArray out;
-        QTRY_VERIFY_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("interactive"), 60000);
+        QVERIFY(start_until_interactive(p, storage.path()));
         QTest::qWait(500); // an idle moment after the start screen is up
-        QFile maps(QString("/proc/%1/maps").arg(p.processId()));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        const QByteArray mapped = maps.readAll();
+        const QByteArray mapped = mapped_files(p);
         QVERIFY(mapped.contains("libQt6Widgets"));
         QVERIFY(!mapped.contains("libQt6WebEngine"));
         QVERIFY(!mapped.contains("libQt6WebView"));
@@ -111,22 +122,10 @@ class tst_app_process : public QObject {
     void calculator_screen_readies_the_pane_without_the_engine() {
         QTemporaryDir storage;
         QProcess p;
-        p.setProcessEnvironment(app_env());
-        p.start(app_path(), {"--storage", storage.path(), "--screen", "410x640", "--open", "tdee",
-                             "--print-interactive"});
-        QVERIFY(p.waitForStarted(10000));
-        QByteArray out;
-        QTRY_VERIFY_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("interactive"), 60000);
-        QFile maps(QString("/proc/%1/maps").arg(p.processId()));
-        QByteArray mapped;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            maps.open(QIODevice::ReadOnly) &&
-                (mapped = maps.readAll(), maps.close(), mapped.contains("libQt6Quick.so")),
-            30000);
+        QVERIFY(start_until_interactive(p, storage.path(), {"--open", "tdee"}));
+        QTRY_VERIFY_WITH_TIMEOUT(mapped_files(p).contains("libQt6Quick.so"), 30000);
         QTest::qWait(500); // the rest of the idle moment
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        mapped = maps.readAll();
-        QVERIFY(!mapped.contains("libQt6WebEngine"));
+        QVERIFY(!mapped_files(p).contains("libQt6WebEngine"));
         p.terminate();
         QVERIFY(p.waitForFinished(15000));
     }
@@ -140,13 +139,8 @@ class tst_app_process : public QObject {
         QFETCH(int, signal_number);
         QTemporaryDir storage;
         QProcess p;
-        p.setProcessEnvironment(app_env());
-        p.start(app_path(), {"--storage", storage.path(), "--screen", "410x640", "--language", "de",
-                             "--print-interactive"});
-        QVERIFY(p.waitForStarted(10000));
-        // Wait until the start screen takes presses: its builder attaches the exit handler.
-        QByteArray out;
-        QTRY_VERIFY_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("interactive"), 60000);
+        // Once the start screen takes presses: its builder attaches the exit handler.
+        QVERIFY(start_until_interactive(p, storage.path(), {"--language", "de"}));
         ::kill(pid_t(p.processId()), signal_number);
         QVERIFY(p.waitForFinished(15000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
