@@ -160,6 +160,11 @@ BENCHMARK(return_to_start_screen)->Unit(benchmark::kMillisecond)->Iterations(300
 void return_after_a_result(benchmark::State& state) {
     started_app a;
     document_class& doc = *a.doc;
+    // One visit first: the engine's own start, with the first result, is not growth.
+    a.show_a_result();
+    doc.btn_mainClick();
+    wait_for_entries(doc);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const double before = own_rss_mb();
     for (auto _ : state) {
         state.PauseTiming();

@@ -113,11 +113,19 @@ Item {
         }
     }
 
+    // The page never goes back or forward, but the engine keeps a list of the pages it showed,
+    // each with its whole text: emptied after every load, it does not grow with every result.
+    function forget_past_pages() {
+        if (guarded && guarded.history && typeof guarded.history.clear === "function")
+            guarded.history.clear()
+    }
+
     // The end of the engine's load of page `loading` (a page that loaded is fitted first);
     // the newest page follows if it waited.
     function finish_load(ok) {
         shown = loading
         loading = 0
+        forget_past_pages()
         root.page_loaded(ok)
         if (wanted !== shown) hand_over()
     }

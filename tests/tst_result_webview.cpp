@@ -381,6 +381,19 @@ class tst_result_webview : public QObject {
         QCOMPARE(refused.count(), 0);
     }
 
+    // Each result is a new page, but no way leads back to an earlier one: the engine keeps no
+    // list of past pages, which would grow with every result.
+    void keeps_no_past_pages() {
+        shown_pane pane;
+        result_web_view& view = pane.view;
+        QSignalSpy loaded(&view, &result_web_view::page_loaded);
+        for (int i = 0; i < 4; ++i) {
+            view.load_html(QString("<body>page %1</body>").arg(i));
+            QVERIFY(wait_loaded(loaded));
+        }
+        QCOMPARE(evaluate(view, "String(history.length)"), QString("1"));
+    }
+
     // Calculate and the bar back to the keypad, in turns, through the app: each Calculate
     // shows the same page again, and the last one is shown, loaded and zoomed.
     void calculate_shows_its_page_whatever_the_timing_data() {
