@@ -116,6 +116,13 @@ struct started_app {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         doc->button_show();
     }
+    // A first visit with a result, back at the start screen: the web view exists and the
+    // engine has started, so what follows measures visits, not that start.
+    void visit_with_a_result() {
+        show_a_result();
+        doc->btn_mainClick();
+        wait_for_entries(*doc);
+    }
     QTemporaryDir storage;
     std::unique_ptr<document_class> doc;
 };
@@ -137,9 +144,7 @@ BENCHMARK(start_to_calculator_and_back)->Unit(benchmark::kMillisecond)->MinTime(
 void return_to_start_screen(benchmark::State& state) {
     started_app a;
     document_class& doc = *a.doc;
-    a.show_a_result();
-    doc.btn_mainClick();
-    wait_for_entries(doc);
+    a.visit_with_a_result();
     const double before = own_rss_mb();
     for (auto _ : state) {
         state.PauseTiming();
@@ -160,11 +165,7 @@ BENCHMARK(return_to_start_screen)->Unit(benchmark::kMillisecond)->Iterations(300
 void return_after_a_result(benchmark::State& state) {
     started_app a;
     document_class& doc = *a.doc;
-    // One visit first: the engine's own start, with the first result, is not growth.
-    a.show_a_result();
-    doc.btn_mainClick();
-    wait_for_entries(doc);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    a.visit_with_a_result();
     const double before = own_rss_mb();
     for (auto _ : state) {
         state.PauseTiming();
