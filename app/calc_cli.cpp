@@ -17,13 +17,6 @@ struct usage_error {
     QString message;
 };
 
-// The units a language starts in: English and Spanish in lb and ft with in, every other
-// language in kg and cm.
-std::array<int, 4> start_format(int language) {
-    const int unit = language == language::english || language == language::spanish ? 0 : 1;
-    return {unit, unit, 1, 2};
-}
-
 // Types text into a field key by key through the keypad rule; throws when it refuses a key.
 void type_into(QString& field, field_kind kind, const QString& option, const QString& text) {
     for (const QChar c : text) {
@@ -41,7 +34,8 @@ calc_input form_of(const calc_options& r) {
     calc_input in;
     in.texts = texts_of(language_from_code(r.language.value_or(system_language_code())));
     in.numbers = number_rules::with_places(r.decimals);
-    in.format = start_format(in.texts.language_number);
+    in.format[choice::weight_unit] = in.format[choice::height_unit] =
+        start_unit(in.texts.language_number);
     const std::optional<int> choices[4] = {r.weight_unit, r.height_unit, r.gender, r.activity};
     for (size_t list = 0; list < in.format.size(); ++list)
         if (choices[list]) in.format[list] = *choices[list];

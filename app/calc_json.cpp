@@ -1,4 +1,5 @@
 #include "app/calc_json.h"
+#include "calculators/exact_steps.h"
 
 #include "numbers/number_text.h"
 #include "results/mail_text.h"
@@ -21,8 +22,7 @@ constexpr int bmi_row = 0;
 // A number as a script reads it; null for a text that is no number.
 QJsonValue number_of(const number_rules& numbers, const QString& text) {
     const fraction value = numbers.read(text);
-    if (!value.is_valid()) return QJsonValue::Null;
-    return read_number(numbers.write(value));
+    return value.is_valid() ? QJsonValue(checked_value(numbers, value)) : QJsonValue::Null;
 }
 
 // The rows given, by name, as typed and as numbers, with their units; the computed BMI row

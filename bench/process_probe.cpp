@@ -89,8 +89,8 @@ void end_tree(pid_t root) {
 } // namespace
 
 process_run run_until_line(const std::vector<std::string>& argv, const std::string& word,
-                           memory_watch watch, int linger_ms, const std::vector<std::string>& env,
-                           int timeout_ms) {
+                           memory_watch watch, int linger_ms) {
+    constexpr int timeout_ms = 60000;
     process_run r;
     int out[2];
     if (::pipe(out) != 0) return r;
@@ -99,19 +99,14 @@ process_run run_until_line(const std::vector<std::string>& argv, const std::stri
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> args = argv, environment = env;
-    for (char** e = environ; *e; ++e)
-        environment.emplace_back(*e); // env's entries win
-    std::vector<char*> argp, envp;
+    std::vector<std::string> args = argv;
+    std::vector<char*> argp;
     for (auto& a : args)
         argp.push_back(a.data());
-    for (auto& e : environment)
-        envp.push_back(e.data());
     argp.push_back(nullptr);
-    envp.push_back(nullptr);
     const auto t0 = clock_type::now();
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
+    const int rc = posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     if (rc != 0) {
@@ -131,10 +126,7 @@ process_run run_until_line(const std::vector<std::string>& argv, const std::stri
                 const std::string line = pending.substr(0, nl);
                 pending.erase(0, nl + 1);
                 r.lines.push_back(line);
-                if (line.rfind(word, 0) == 0) {
-                    line_at = ms_since(t0);
-                    r.line = line;
-                }
+                if (line.rfind(word, 0) == 0) line_at = ms_since(t0);
             }
         } else if (line_at >= 0) {
             ::usleep(5000);

@@ -10,18 +10,16 @@
 struct process_run {
     bool ok = false;                // the line came
     double wall_ms = 0;             // spawn to the line
-    std::string line;               // the line, without its end
     std::vector<std::string> lines; // every line up to it, itself included
     double peak_tree_mb = 0;        // the largest sum of resident memory over the process tree
 };
 
 enum class memory_watch { off, on }; // on: polls /proc, which costs the machine some time
 
-// Waits for the line for at most timeout_ms, then lets the process run linger_ms more (the
-// memory watch goes on). env adds NAME=VALUE entries to the environment.
+// Waits for the line for at most a minute, then lets the process run linger_ms more (the
+// memory watch goes on).
 process_run run_until_line(const std::vector<std::string>& argv, const std::string& word,
-                           memory_watch watch, int linger_ms = 0,
-                           const std::vector<std::string>& env = {}, int timeout_ms = 60000);
+                           memory_watch watch, int linger_ms = 0);
 
 // The middle value (the mean of the two middle ones); 0 for none.
 double median(std::vector<double> v);

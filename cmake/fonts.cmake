@@ -52,4 +52,3 @@ file(WRITE ${_fonts_dir}/fonts.qrc.in
 # Rewritten only when its content changes, so rcc does not run on every configure.
 configure_file(${_fonts_dir}/fonts.qrc.in ${_fonts_dir}/fonts.qrc COPYONLY)
 target_sources(caldrano_platform PRIVATE ${_fonts_dir}/fonts.qrc)
-target_compile_definitions(caldrano_platform PRIVATE CALDRANO_EMBEDDED_FONTS=1)

@@ -17,8 +17,7 @@ namespace {
 constexpr const char* silent_property = "caldrano_silent";
 
 QString plain_text(const QString& text) {
-    if (!Qt::mightBeRichText(text)) return text.simplified();
-    return QTextDocumentFragment::fromHtml(text).toPlainText().simplified();
+    return Qt::mightBeRichText(text) ? spoken_html(text) : text.simplified();
 }
 
 // The spoken children of a widget: its child widgets but windows and silent ones.
@@ -294,6 +293,10 @@ QAccessibleInterface* app_interfaces(const QString& class_name, QObject* object)
 }
 
 } // namespace
+
+QString spoken_html(const QString& html) {
+    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+}
 
 void install_accessibility() {
     static const bool installed = (QAccessible::installFactory(app_interfaces), true);

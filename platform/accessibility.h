@@ -16,6 +16,9 @@ void install_accessibility();
 void keep_silent(QWidget* w);
 bool is_silent(const QWidget* w);
 
+// What a screen reader says of an HTML text: its plain text, spaces run together.
+QString spoken_html(const QString& html);
+
 // The controls inside surface that Tab reaches, in screen order: line by line from the top,
 // each line from the left.
 QList<QWidget*> focus_chain(const QWidget* surface);

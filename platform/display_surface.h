@@ -18,8 +18,6 @@ class display_surface : public QWidget {
     int visible_height() const;
     // The full-screen size in physical pixels: on Android the screen's, elsewhere the window's.
     QSize full_screen_size() const;
-    // Puts the keyboard focus on the next (or previous) control in screen order.
-    bool move_focus(bool next) { return focusNextPrevChild(next); }
     // A new screen's first control takes the focus when no shown control holds it.
     void focus_first_control();
     // Across a rebuild of a screen: notes the name of the control with the focus, then puts

@@ -5,13 +5,9 @@
 #include <QResource>
 #include <QStringList>
 
-#ifdef CALDRANO_EMBEDDED_FONTS
 static void init_font_resources() {
     Q_INIT_RESOURCE(fonts);
 }
-#else
-static void init_font_resources() {}
-#endif
 
 namespace {
 

@@ -23,13 +23,6 @@ bool seal_result_page(QObject* root) {
     return seal && seal(root);
 }
 
-#elif defined(CALDRANO_SEAL_LINKED)
-
-extern "C" bool caldrano_seal_web_engine(QObject* root);
-bool seal_result_page(QObject* root) {
-    return caldrano_seal_web_engine(root);
-}
-
 #else
 
 bool seal_result_page(QObject*) {

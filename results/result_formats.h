@@ -14,7 +14,6 @@ inline constexpr int count = 3;
 // The stacked fraction's rows: open with numerator, close numerator, divider, open
 // denominator, close denominator and fraction.
 inline constexpr int fraction_first_row = 4;
-inline constexpr int fraction_row_count = 5;
 
 // The 24 rows, each with one text per result format.
 const QList<QStringList>& result_format_table();

@@ -5,6 +5,7 @@
 #include "platform/flat_button.h"
 #include "platform/fonts.h"
 #include "screens/key_grid.h"
+#include "screens/retire.h"
 #include "screens/screen_controls.h"
 #include "screens/toolbar_texts.h"
 #include "shell/document.h"
@@ -49,14 +50,6 @@ flat_button* new_button(QWidget* parent, const QString& name) {
     return b;
 }
 
-// The start screen leaves hidden stand-ins of the toolbar buttons; this screen uses its own.
-void drop_stand_in(flat_button* b) {
-    if (!b) return;
-    b->hide();
-    b->setObjectName(QString());
-    b->deleteLater();
-}
-
 void route_to_click(document_class& doc, flat_button* b) {
     QObject::connect(b, &QAbstractButton::clicked, &doc, [&doc, b] { doc.btn_Click(b); });
 }
@@ -88,7 +81,7 @@ void configure_main_button(document_class& doc, calculator_controls& ui,
 
 void add_command_button(document_class& doc, flat_button*& slot, const QString& name,
                         icon_role role, toolbar_text caption, const flat_button::faces& toolbar) {
-    drop_stand_in(slot);
+    retire_control(slot); // the start screen's hidden stand-in: this screen makes its own
     slot = new_button(doc.m_display, name);
     slot->set_faces(toolbar);
     slot->setText(icon_text(role));
@@ -101,7 +94,7 @@ void add_command_button(document_class& doc, flat_button*& slot, const QString& 
 // Settings: a caption in the text font instead of a glyph.
 void add_settings_button(document_class& doc, calculator_controls& ui,
                          const flat_button::faces& toolbar) {
-    drop_stand_in(ui.btn_info);
+    retire_control(ui.btn_info);
     ui.btn_info = new_button(doc.m_display, "btn_info");
     ui.btn_info->set_faces(toolbar);
     describe(ui.btn_info, doc.msg(message::settings).trimmed());

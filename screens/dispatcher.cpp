@@ -20,13 +20,6 @@ bool is_named_command(const QString& name) {
     return names.contains(name);
 }
 
-// The keys that edit the focused field: the digits, ".", backspace and clear entry.
-const QString backspace_key = QStringLiteral("\u2190"); // ←
-
-bool is_field_edit(const QString& key) {
-    return is_typing_key(key) || key == backspace_key || key == "CE";
-}
-
 } // namespace
 
 void document_class::btn_Click(QObject* sender) {
@@ -71,7 +64,9 @@ void document_class::process_button(const QString& name, const QString& label) {
     // Only the clears and Undo itself keep the undo buffer.
     if (command != "btn_undo" && command != "C" && command != "CE") empty_undo();
 
-    const bool refresh = is_field_edit(command)
+    // The keys that edit the focused field (digits, ".", backspace, clear entry) are the ones
+    // the keypad rule edits with.
+    const bool refresh = typed.effect == key_effect::edited
                              ? edit_focused_field(command, row, has_focus, text, typed.text)
                              : run_command(command);
     if (!refresh) return;
@@ -85,11 +80,6 @@ bool document_class::edit_focused_field(const QString& key, int row, bool has_fo
         if (!has_focus) return false;
         set_field_text(row, edited);
         end_edit(row, key != "."); // only a digit copies the fields into the model
-    } else if (key == backspace_key) {
-        if (has_focus) {
-            if (!text.isEmpty()) set_field_text(row, edited);
-            end_edit(row, false);
-        }
     } else if (key == "CE") {
         if (has_focus && !text.isEmpty()) {
             update_data_in();
@@ -99,6 +89,9 @@ bool document_class::edit_focused_field(const QString& key, int row, bool has_fo
             set_field_text(row, edited);
             end_edit(row, false);
         }
+    } else if (has_focus) { // backspace
+        if (!text.isEmpty()) set_field_text(row, edited);
+        end_edit(row, false);
     }
     return true;
 }

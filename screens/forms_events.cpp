@@ -133,16 +133,12 @@ void document_class::update_selectable() {
     const display_field* weight = field_at(form_ui(), 1);
     const bool has_bmi = bmi && !bmi->text().isEmpty();
     const bool has_weight = weight && !weight->text().isEmpty();
-    if (has_bmi && !has_weight) {
-        set(0, true);
-        set(1, false);
-    } else if (!has_bmi && has_weight) {
-        set(0, false);
-        set(1, true);
-    } else if (!has_bmi && !has_weight) {
-        set(0, true);
-        set(1, true);
-    }
+    const auto& slots = input.ma_mg_Coefficients;
+    const bmi_locks locks =
+        bmi_lock_rule(has_bmi, has_weight,
+                      {slots[slot_of_row(0)][0].selectable, slots[slot_of_row(1)][0].selectable});
+    set(0, locks.bmi);
+    set(1, locks.weight);
     for (int row = 2; row < form_ui().ma_textFields.size(); ++row)
         set(row, true);
 }

@@ -12,8 +12,6 @@
 #include "shell/languages.h"
 #include "shell/scene.h"
 
-#include <QTextDocumentFragment>
-
 // Both faces of the Settings/About screen are built from one set of controls; the face that is
 // not shown keeps its controls hidden, and its buttons do not react.
 
@@ -22,10 +20,6 @@ namespace {
 const QColor page_white(0xff, 0xff, 0xff);
 const QColor swatch_marked(0xff, 0x6f, 0xcd);
 const QColor swatch_plain(0xb7, 0xb7, 0xb7);
-
-QString plain_text(const QString& html) {
-    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
-}
 
 QFont helvetica(int px) {
     QFont f("Helvetica");
@@ -105,7 +99,7 @@ flat_button* settings_builder::framed(const QString& name, const QString& text, 
     b->set_faces(framed_faces(t_));
     b->setFont(helvetica(font));
     b->setText(text.trimmed());
-    b->setAccessibleName(plain_text(text));
+    b->setAccessibleName(spoken_html(text));
     b->setEnabled(visible);
     lay(b, name, visible);
     return b;
@@ -142,7 +136,7 @@ flat_button* settings_builder::tab(const QString& name, const QString& text, boo
     b->set_faces(f);
     b->setFont(helvetica(bar.font - (greek_portrait ? doc_.scale_font(2) : 0)));
     b->setText(text.trimmed());
-    b->setAccessibleName(plain_text(text));
+    b->setAccessibleName(spoken_html(text));
     b->set_spoken_role(QAccessible::PageTab);
     b->set_current(shown);
     b->setGeometry(x, bar.y, bar.width / 2, bar.height);
@@ -243,14 +237,14 @@ void settings_builder::add_lists() {
     layout_slot language_strip = language_slot;
     language_strip.height = doc_.scale_y(25);
     ui_.m_LanguageTxt = title("m_LanguageTxt", doc_.msg(message::language), language_strip);
-    ui_.btn_language = list("btn_language", plain_text(doc_.msg(message::language)), language_slot,
+    ui_.btn_language = list("btn_language", spoken_html(doc_.msg(message::language)), language_slot,
                             doc_.texts.mg_lang_data, doc_.prefs.mg_language, portrait_ ? 16 : 9);
     markers("m_Triangle2", slot(settings_slot::language_marker), ui_.m_Triangle21,
             ui_.m_Triangle22);
     ui_.m_DecimalPlaces = title("m_DecimalPlaces", doc_.msg(message::decimal_places),
                                 slot(settings_slot::decimals_title));
     ui_.btn_DecimalPlaces =
-        list("btn_DecimalPlaces", plain_text(doc_.msg(message::decimal_places)),
+        list("btn_DecimalPlaces", spoken_html(doc_.msg(message::decimal_places)),
              slot(settings_slot::decimals_list), doc_.texts.mg_dp_data, doc_.prefs.mg_DP_max, 9);
     markers("m_Triangle3", slot(settings_slot::decimals_marker), ui_.m_Triangle31,
             ui_.m_Triangle32);

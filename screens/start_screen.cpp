@@ -15,7 +15,6 @@
 
 #include <QDebug>
 #include <QMetaMethod>
-#include <QTextDocumentFragment>
 #include <cmath>
 
 #ifdef CALDRANO_LOGO_RESOURCE
@@ -41,10 +40,6 @@ void drop_request(document_class* doc, image_loader*& loader) {
     QObject::disconnect(loader, nullptr, doc, nullptr);
     loader->deleteLater();
     loader = nullptr;
-}
-
-QString plain_text(const QString& html) {
-    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
 }
 
 } // namespace
@@ -296,7 +291,7 @@ void document_class::update_fields() {
             i < texts.mga_products.size() ? texts.mga_products[i].label : QString();
         auto* entry = new flat_button(m_display);
         entry->setObjectName(name);
-        entry->setAccessibleName(plain_text(label).isEmpty() ? name : plain_text(label));
+        entry->setAccessibleName(spoken_html(label).isEmpty() ? name : spoken_html(label));
         entry->set_faces(looks);
         entry->setGeometry(m.x, m.top + m.pitch * i, layout.mg_screen_width, m.height);
         start_ui().ma_btnPText << add_entry_label(entry, label, m, to_qcolor(t.btncolor));

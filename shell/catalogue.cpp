@@ -39,6 +39,10 @@ const std::array<QString, language_count>& language_names() {
     return names;
 }
 
+int start_unit(int language) {
+    return language == language::english || language == language::spanish ? 0 : 1;
+}
+
 int language_from_code(const QString& code) {
     static const struct {
         const char* code;

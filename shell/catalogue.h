@@ -89,6 +89,10 @@ const std::array<QString, language_count>& language_names();
 // any code not in the table. Exact and case-sensitive.
 int language_from_code(const QString& code);
 
+// The weight and height unit a language starts in: English and Spanish in lb and ft with in
+// (0), every other language in kg and cm (1).
+int start_unit(int language);
+
 // The system's UI language code (its first UI language, else its locale's name), as the app
 // starts in it: from LANGUAGE, LC_ALL, LC_MESSAGES or LANG on Linux.
 QString system_language_code();

@@ -1,5 +1,6 @@
 #include "shell/device.h"
 #include "numbers/number_text.h"
+#include "shell/catalogue.h"
 #include "shell/document.h"
 #include "shell/languages.h"
 
@@ -36,9 +37,5 @@ void document_class::detect_language() {
 }
 
 void document_class::choose_default_units() {
-    // English and Spanish start in lb and ft with in; every other language in kg and cm.
-    const int unit =
-        (prefs.mg_language == language::english || prefs.mg_language == language::spanish) ? 0 : 1;
-    input.mga_format[0] = unit;
-    input.mga_format[1] = unit;
+    input.mga_format[0] = input.mga_format[1] = start_unit(prefs.mg_language);
 }

@@ -1,13 +1,6 @@
 #include "calculators/history_log.h"
 #include "shell/document.h"
-
-namespace {
-
-bool on_calculator(int scene) {
-    return scene >= 1 && scene <= 3;
-}
-
-} // namespace
+#include "shell/scene.h"
 
 // The inputs on screen as the slots and the keypad hold them.
 history document_class::snapshot() const {
@@ -23,7 +16,7 @@ void document_class::record_calculation(const QString& text) {
 }
 
 void document_class::record_calculation(const QString& text, const history& entry) {
-    if (!on_calculator(nav.mg_scene)) return;
+    if (!scene::is_calculator(nav.mg_scene)) return;
     QList<history>& list = hist.ma_mg_history[nav.mg_scene];
     append_to_history(hist.mg_history[nav.mg_scene], list, text, entry, hist.mg_history_max,
                       hist.mg_delimiter);
@@ -43,7 +36,7 @@ void document_class::history_forward() {
 }
 
 void document_class::show_instance() {
-    if (!on_calculator(nav.mg_scene)) return;
+    if (!scene::is_calculator(nav.mg_scene)) return;
     const QList<history>& list = hist.ma_mg_history[nav.mg_scene];
     if (hist.mg_h_postion < 0 || hist.mg_h_postion >= list.size()) return;
     const history h = list[hist.mg_h_postion];
@@ -79,7 +72,7 @@ void document_class::show_instance() {
 }
 
 void document_class::clear_history() {
-    if (!on_calculator(nav.mg_scene)) return;
+    if (!scene::is_calculator(nav.mg_scene)) return;
     hist.mg_history[nav.mg_scene].clear();
     hist.ma_mg_history[nav.mg_scene].clear();
     hist.mga_history_count[nav.mg_scene] = 0;
@@ -134,7 +127,7 @@ void document_class::restore_undo() {
 }
 
 void document_class::update_toolbar() {
-    if (!on_calculator(nav.mg_scene)) return;
+    if (!scene::is_calculator(nav.mg_scene)) return;
     const toolbar_state on = toolbar_for(!hist.mg_history.value(nav.mg_scene).isEmpty(),
                                          hist.mga_history_count.value(nav.mg_scene),
                                          hist.mg_h_postion, result.mg_is_solved, hist.mg_undo_full);

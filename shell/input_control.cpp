@@ -1,6 +1,7 @@
 #include "calculators/input_model.h"
 #include "numbers/number_text.h"
 #include "shell/document.h"
+#include "shell/scene.h"
 
 #include <cmath>
 
@@ -24,7 +25,7 @@ int document_class::field_count() const {
 }
 
 void document_class::update_data_in() {
-    if (nav.mg_scene < 1 || nav.mg_scene > 3) return;
+    if (!scene::is_calculator(nav.mg_scene)) return;
     const int n = field_count();
     for (int row = 0; row < n; ++row) {
         if (!has_field(row)) continue;
@@ -41,7 +42,7 @@ void document_class::update_data_in() {
 }
 
 void document_class::update_data_out() {
-    if (nav.mg_scene < 1 || nav.mg_scene > 3) return;
+    if (!scene::is_calculator(nav.mg_scene)) return;
     if (nav.mg_scene == 3)
         input.ma_mg_Coefficients[4][0].value = slot_text(input.mg_bmi);
     else

@@ -3,6 +3,7 @@
 #include "results/page_text.h"
 #include "results/result_formats.h"
 #include "shell/document.h"
+#include "shell/scene.h"
 
 void document_class::fill_result_formats() {
     result.ma_mg_resFormat = result_format_table();
@@ -22,8 +23,7 @@ bool page_follows = false;
 } // namespace
 
 void document_class::show_results(const QString& text, int mode) {
-    const bool on_calculator = nav.mg_scene >= 1 && nav.mg_scene <= 3;
-    if (on_calculator && (mode == 1 || mode == 2) && result.mg_keyboard) {
+    if (scene::is_calculator(nav.mg_scene) && (mode == 1 || mode == 2) && result.mg_keyboard) {
         page_follows = true;
         button_hide();
         page_follows = false;

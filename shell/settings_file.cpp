@@ -1,3 +1,4 @@
+#include "calculators/input_model.h"
 #include "platform/storage.h"
 #include "shell/document.h"
 #include "shell/settings_format.h"
@@ -10,7 +11,7 @@
 namespace {
 
 // Slots whose lock flags the file keeps: the BMI, the weight and the height.
-constexpr std::array<int, 3> kept_locks{4, 1, 2};
+constexpr std::array<int, 3> kept_locks{slot_index::bmi, slot_index::weight, slot_index::height};
 
 settings_values values_of(const document_class& doc) {
     settings_values v;
