@@ -1,4 +1,5 @@
 #include "platform/drop_list.h"
+#include "platform/focus_frame.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -13,7 +14,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int focus_frame_width = 2;
 
 // Gives every row the list's row height and alignment, without the style's focus frame.
 class row_delegate : public QStyledItemDelegate {
@@ -183,10 +183,7 @@ void drop_list::paintEvent(QPaintEvent*) {
         p.drawRect(rect().adjusted(h, h, -h - (looks_.border_width % 2 ? 1 : 0),
                                    -h - (looks_.border_width % 2 ? 1 : 0)));
     }
-    if (tabbed_in_ && hasFocus()) {
-        p.setPen(QPen(looks_.text, focus_frame_width));
-        p.drawRect(rect().adjusted(1, 1, -2, -2));
-    }
+    if (tabbed_in_ && hasFocus()) draw_focus_frame(p, rect(), looks_.text);
     p.setPen(looks_.text);
     const QRect area = rect().adjusted(6, 0, -std::max(6, looks_.text_right_margin), 0);
     // A long entry (some languages' activity levels) is drawn smaller until it fits, down to
@@ -228,8 +225,7 @@ void drop_list::keyPressEvent(QKeyEvent* event) {
 
 void drop_list::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason why = event->reason();
-    if (why != Qt::PopupFocusReason)
-        tabbed_in_ = why == Qt::TabFocusReason || why == Qt::BacktabFocusReason;
+    if (why != Qt::PopupFocusReason) tabbed_in_ = came_by_tab(why);
     QComboBox::focusInEvent(event);
     update();
 }

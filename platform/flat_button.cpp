@@ -1,11 +1,10 @@
 #include "platform/flat_button.h"
+#include "platform/focus_frame.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-constexpr int focus_frame_width = 2;
-}
+namespace {}
 
 flat_button::flat_button(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::TabFocus);
@@ -42,7 +41,7 @@ void flat_button::keyPressEvent(QKeyEvent* event) {
 }
 
 void flat_button::focusInEvent(QFocusEvent* event) {
-    tabbed_in_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    tabbed_in_ = came_by_tab(event->reason());
     QAbstractButton::focusInEvent(event);
     update();
 }
@@ -78,11 +77,7 @@ void flat_button::paintEvent(QPaintEvent*) {
         p.drawRect(0, 0, bw, r.height());
         p.drawRect(r.width() - bw, 0, bw, r.height());
     }
-    if (tabbed_in_ && hasFocus()) {
-        p.setPen(QPen(faces_.text, focus_frame_width));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(1, 1, -2, -2));
-    }
+    if (tabbed_in_ && hasFocus()) draw_focus_frame(p, rect(), faces_.text);
     if (text().isEmpty()) return;
     QColor tc = faces_.text;
     if (!isEnabled() && faces_.text_disabled.isValid()) tc = faces_.text_disabled;

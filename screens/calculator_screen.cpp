@@ -16,7 +16,6 @@
 
 void document_class::init_app_m() {
     name_choice_lists();
-    build_page_head();
     create_calculator_buttons();
     update_data_out();
     update_screen_m();

@@ -74,7 +74,6 @@ void document_class::init_app() {
 
     layout.m_row = layout.mga_buttons_number[size_t(layout.mg_orientation == 1 ? 1 : 0)].r_n;
     layout.m_col = layout.mga_buttons_number[size_t(layout.mg_orientation == 1 ? 1 : 0)].c_n;
-    build_page_head();
 
     // The calculator screens' main-window button is made here; those screens configure it.
     retire_field(calc_ui().btn_main_window);
