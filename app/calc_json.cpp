@@ -1,4 +1,5 @@
 #include "app/calc_json.h"
+#include "app/command_line.h"
 #include "calculators/exact_steps.h"
 
 #include "numbers/number_text.h"
@@ -9,12 +10,8 @@
 
 namespace {
 
-const char* const calculator_names[] = {"tdee", "bmr", "bmi"};
 const char* const failure_names[] = {"incorrect_value", "missing_field", "out_of_range"};
 const char* const category_names[] = {"underweight", "healthy", "overweight", "obese"};
-const char* const weight_units[] = {"lb", "kg"};
-const char* const height_units[] = {"ft", "cm"};
-const char* const genders[] = {"male", "female"};
 
 constexpr int bmi_scene = 3;
 constexpr int bmi_row = 0;
@@ -31,8 +28,8 @@ QJsonObject inputs_of(int scene, const calc_input& in, const calc_outcome& out) 
     const bool bmi = scene == bmi_scene;
     const char* const names[] = {bmi ? "bmi" : "age", "weight", "height", "inches"};
     const char* const units[] = {bmi ? "kg/m2" : "years",
-                                 weight_units[in.format[choice::weight_unit]],
-                                 height_units[in.format[choice::height_unit]], "in"};
+                                 weight_unit_names[in.format[choice::weight_unit]],
+                                 height_unit_names[in.format[choice::height_unit]], "in"};
     QJsonObject inputs;
     for (int row = 0; row < form_rows(in.format); ++row) {
         const QString text = in.fields.value(row);
@@ -40,7 +37,7 @@ QJsonObject inputs_of(int scene, const calc_input& in, const calc_outcome& out) 
         inputs[names[row]] = QJsonObject{
             {"text", text}, {"value", number_of(in.numbers, text)}, {"unit", units[row]}};
     }
-    if (!bmi) inputs["gender"] = genders[in.format[choice::gender]];
+    if (!bmi) inputs["gender"] = gender_names[in.format[choice::gender]];
     if (scene == 1) inputs["activity"] = in.format[choice::activity];
     return inputs;
 }
@@ -48,19 +45,20 @@ QJsonObject inputs_of(int scene, const calc_input& in, const calc_outcome& out) 
 // The unit of the computed value: energy per day, a BMI, or the weight for a typed BMI.
 QString value_unit(int scene, const calc_input& in, const calc_outcome& out) {
     if (scene != bmi_scene) return "kcal/day";
-    if (out.field && out.field->row != bmi_row) return weight_units[in.format[choice::weight_unit]];
+    if (out.field && out.field->row != bmi_row)
+        return weight_unit_names[in.format[choice::weight_unit]];
     return "kg/m2";
 }
 
 QJsonObject bmi_fields(const calc_input& in, const bmi_reading& reading) {
-    return {
-        {"category", category_names[int(reading.category)]},
-        {"category_text", reading.category_text},
-        {"healthy_weight", QJsonObject{{"low", reading.healthy_low},
-                                       {"high", reading.healthy_high},
-                                       {"low_displayed", reading.healthy_low_shown},
-                                       {"high_displayed", reading.healthy_high_shown},
-                                       {"unit", weight_units[in.format[choice::weight_unit]]}}}};
+    return {{"category", category_names[int(reading.category)]},
+            {"category_text", reading.category_text},
+            {"healthy_weight",
+             QJsonObject{{"low", reading.healthy_low},
+                         {"high", reading.healthy_high},
+                         {"low_displayed", reading.healthy_low_shown},
+                         {"high_displayed", reading.healthy_high_shown},
+                         {"unit", weight_unit_names[in.format[choice::weight_unit]]}}}};
 }
 
 } // namespace

@@ -79,7 +79,14 @@ int picked(const QCommandLineParser& p, const QString& name, const QStringList& 
     throw usage_error{QString("--%1 wants %2, not %3").arg(name, choices.join("|"), quoted(value))};
 }
 
-const QStringList calculators{"tdee", "bmr", "bmi"};
+template <size_t count> QStringList choices(const char* const (&names)[count]) {
+    QStringList list;
+    for (const char* name : names)
+        list << QString::fromLatin1(name);
+    return list;
+}
+
+const QStringList calculators = choices(calculator_names);
 
 void read_window(const QCommandLineParser& p, app_options& o) {
     o.print_interactive = p.isSet("print-interactive");
@@ -126,9 +133,11 @@ void read_calc(const QCommandLineParser& p, calc_options& c) {
     c.height = typed(p, "height");
     c.inches = typed(p, "inches");
     c.bmi = typed(p, "bmi");
-    if (p.isSet("weight-unit")) c.weight_unit = picked(p, "weight-unit", {"lb", "kg"});
-    if (p.isSet("height-unit")) c.height_unit = picked(p, "height-unit", {"ft", "cm"});
-    if (p.isSet("gender")) c.gender = picked(p, "gender", {"male", "female"});
+    if (p.isSet("weight-unit"))
+        c.weight_unit = picked(p, "weight-unit", choices(weight_unit_names));
+    if (p.isSet("height-unit"))
+        c.height_unit = picked(p, "height-unit", choices(height_unit_names));
+    if (p.isSet("gender")) c.gender = picked(p, "gender", choices(gender_names));
     if (p.isSet("activity")) c.activity = picked(p, "activity", {"0", "1", "2", "3", "4"});
     if (p.isSet("decimals"))
         c.decimals = picked(p, "decimals", {"0", "1", "2", "3", "4", "5", "6", "7", "8"});

@@ -9,6 +9,13 @@
 // The command line of both modes, read by one QCommandLineParser: the window's options, or a
 // calculation with --calc. Qt Core only, so that a calculation reads it without the GUI.
 
+// The names of the calculators, units and genders, in the app's own order: the command line
+// reads them and the JSON output writes them.
+inline constexpr const char* calculator_names[] = {"tdee", "bmr", "bmi"};
+inline constexpr const char* weight_unit_names[] = {"lb", "kg"};
+inline constexpr const char* height_unit_names[] = {"ft", "cm"};
+inline constexpr const char* gender_names[] = {"male", "female"};
+
 // A calculation asked for with --calc. Field texts by row; nullopt: the option was not given.
 struct calc_options {
     int scene = 1; // 1 TDEE, 2 BMR, 3 BMI
