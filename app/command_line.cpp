@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "shell/catalogue.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -49,10 +50,37 @@ const option_row option_table[] = {
 
 constexpr int quoted_length = 40;
 
-// A value as an error message quotes it: on one line, at most quoted_length characters.
+// A character as a message shows it: controls (ESC and the like, which a terminal acts on),
+// invisible format characters and line separators escaped, everything else as it is.
+QString shown_char(QChar c) {
+    switch (c.unicode()) {
+    case '\\':
+        return QStringLiteral("\\\\");
+    case '\n':
+        return QStringLiteral("\\n");
+    case '\r':
+        return QStringLiteral("\\r");
+    case '\t':
+        return QStringLiteral("\\t");
+    }
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return c.unicode() < 0x100 ? QString("\\x%1").arg(c.unicode(), 2, 16, QChar('0'))
+                                   : QString("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+    default:
+        return QString(c);
+    }
+}
+
+// A value as a message quotes it: on one line, at most quoted_length characters, every one
+// of them visible.
 QString quoted(const QString& value) {
-    QString shown = value.left(quoted_length);
-    shown.replace('\\', "\\\\").replace('\n', "\\n").replace('\r', "\\r").replace('\t', "\\t");
+    QString shown;
+    for (const QChar c : value.left(quoted_length))
+        shown += shown_char(c);
     return '"' + shown + (value.size() > quoted_length ? "...\"" : "\"");
 }
 
@@ -87,6 +115,15 @@ template <size_t count> QStringList choices(const char* const (&names)[count]) {
 }
 
 const QStringList calculators = choices(calculator_names);
+
+const QString language_choices = language_codes().join('|');
+
+// A --language code that selects no language: the window keeps English and says so.
+QString unknown_language_notice(const app_options& o) {
+    if (!o.has_language || known_language(o.language)) return QString();
+    return QString("no language for --language %1 (codes start with %2); taken as English")
+        .arg(quoted(o.language), language_choices);
+}
 
 void read_window(const QCommandLineParser& p, app_options& o) {
     o.print_interactive = p.isSet("print-interactive");
@@ -141,7 +178,12 @@ void read_calc(const QCommandLineParser& p, calc_options& c) {
     if (p.isSet("activity")) c.activity = picked(p, "activity", {"0", "1", "2", "3", "4"});
     if (p.isSet("decimals"))
         c.decimals = picked(p, "decimals", {"0", "1", "2", "3", "4", "5", "6", "7", "8"});
-    if (p.isSet("language")) c.language = p.value("language");
+    if (p.isSet("language")) {
+        c.language = p.value("language");
+        if (!known_language(*c.language))
+            throw usage_error{QString("--language wants a code that starts with %1, not %2")
+                                  .arg(language_choices, quoted(*c.language))};
+    }
     c.html = p.isSet("html");
     c.json = p.isSet("json");
     if (c.html && c.json) throw usage_error{"give --html or --json, not both"};
@@ -211,6 +253,7 @@ command_line read_command_line(const QStringList& args) {
             read_calc(p, c.calc);
         } else {
             read_window(p, c.window);
+            c.notice = unknown_language_notice(c.window);
         }
     } catch (const usage_error& e) {
         c.error = e.message;

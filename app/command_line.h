@@ -34,6 +34,7 @@ struct command_line {
     app_options window; // with run::window
     calc_options calc;  // with run::calc
     QString error;      // non-empty: a usage error, one line without the program's name
+    QString notice; // non-empty: one line for stderr, without the program's name; the run goes on
 };
 
 command_line read_command_line(const QStringList& args);

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <csignal>
 #include <cstdio>
 
 #ifdef CALDRANO_GUI_MODULE
@@ -59,6 +60,9 @@ int run_app(int argc, char** argv, const app_options& options, const QElapsedTim
 int main(int argc, char** argv) {
     QElapsedTimer since_start;
     since_start.start();
+    // Under a file size limit (ulimit -f) a write that would pass it fails instead of ending
+    // the app, so the settings save and the output take their error paths.
+    std::signal(SIGXFSZ, SIG_IGN);
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "caldrano: %s\n", qPrintable(line.error));
         return 2;
     }
+    if (!line.notice.isEmpty()) std::fprintf(stderr, "caldrano: %s\n", qPrintable(line.notice));
     install_message_filter(line.verbose);
     switch (line.mode) {
     case command_line::run::help:

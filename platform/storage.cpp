@@ -6,34 +6,57 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace storage {
 
 bool file_exists(const QString& path) {
     return QFileInfo::exists(path);
 }
 
-bool read_text(const QString& path, QString& text) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) return false;
+bool read_text(const QString& path, QString& text, qint64 max_bytes) {
+    // Opened without blocking: a FIFO opened for reading would otherwise wait for a writer,
+    // before the event loop runs and so deaf to SIGTERM. On a regular file it changes nothing.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    // Only a regular file: /dev/zero and its kind never end.
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > max_bytes) return false;
+    // One byte more than the bound tells a file that grew since fstat from one that fits.
+    const QByteArray bytes = f.read(max_bytes + 1);
+    if (f.error() != QFileDevice::NoError || bytes.size() > max_bytes) return false;
     text = QString::fromUtf8(bytes);
     return true;
 }
 
-bool write_text(const QString& path, const QString& text) {
+bool write_text(const QString& path, const QString& text, QString& error) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (!f.open(QIODevice::WriteOnly)) {
+        error = f.errorString();
+        return false;
+    }
     const QByteArray bytes = text.toUtf8();
     // Flush by hand: commit() alone can report success after a failed buffered write
     // (a full disk, a file size limit) and would then replace the old file with a cut one.
     if (f.write(bytes) != bytes.size() || !f.flush()) {
+        error = f.errorString();
         f.cancelWriting();
         f.commit();
         return false;
     }
-    return f.commit();
+    if (!f.commit()) {
+        error = f.errorString();
+        return false;
+    }
+    return true;
 }
 
 void remove_stale_temporaries(const QString& path) {

@@ -43,23 +43,40 @@ int start_unit(int language) {
     return language == language::english || language == language::spanish ? 0 : 1;
 }
 
-int language_from_code(const QString& code) {
-    static const struct {
-        const char* code;
-        int language;
-    } codes[] = {
-        {"cs", language::czech},   {"cz", language::czech},      {"en", language::english},
-        {"ru", language::russian}, {"de", language::german},     {"fr", language::french},
-        {"es", language::spanish}, {"pt", language::portuguese}, {"da", language::danish},
-        {"nl", language::dutch},   {"it", language::italian},    {"fi", language::finnish},
-        {"el", language::greek},   {"tr", language::turkish},    {"ja", language::japanese},
-        {"ko", language::korean},  {"no", language::norwegian},  {"sv", language::swedish},
-        {"zh", language::chinese}, {"pl", language::polish},
-    };
+namespace {
+
+// The codes that select a language, by their first two letters.
+constexpr struct {
+    const char* code;
+    int language;
+} language_codes_table[] = {
+    {"cs", language::czech},   {"cz", language::czech},      {"en", language::english},
+    {"ru", language::russian}, {"de", language::german},     {"fr", language::french},
+    {"es", language::spanish}, {"pt", language::portuguese}, {"da", language::danish},
+    {"nl", language::dutch},   {"it", language::italian},    {"fi", language::finnish},
+    {"el", language::greek},   {"tr", language::turkish},    {"ja", language::japanese},
+    {"ko", language::korean},  {"no", language::norwegian},  {"sv", language::swedish},
+    {"zh", language::chinese}, {"pl", language::polish},
+};
+
+} // namespace
+
+std::optional<int> known_language(const QString& code) {
     const QString two = code.left(2);
-    for (const auto& row : codes)
+    for (const auto& row : language_codes_table)
         if (two == QLatin1String(row.code)) return row.language;
-    return language::english;
+    return std::nullopt;
+}
+
+int language_from_code(const QString& code) {
+    return known_language(code).value_or(language::english);
+}
+
+QStringList language_codes() {
+    QStringList codes;
+    for (const auto& row : language_codes_table)
+        codes << QLatin1String(row.code);
+    return codes;
 }
 
 QString system_language_code() {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 // The catalogue: 19 languages by 60 messages, each message with one role in every language,
 // the language list's names and the language of a user-interface code. Qt Core only.
@@ -88,6 +89,11 @@ const std::array<QString, language_count>& language_names();
 // Language number 0..18 from the first two letters of a UI language code; English (1) for
 // any code not in the table. Exact and case-sensitive.
 int language_from_code(const QString& code);
+// The language a code selects, nullopt for a code that language_from_code takes as English
+// only because it knows no other.
+std::optional<int> known_language(const QString& code);
+// The two-letter codes that select a language, in the catalogue's order.
+QStringList language_codes();
 
 // The weight and height unit a language starts in: English and Spanish in lb and ft with in
 // (0), every other language in kg and cm (1).

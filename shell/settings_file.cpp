@@ -51,8 +51,13 @@ QString document_class::settings_path() const {
 }
 
 void document_class::save_dat() {
-    // A failed write keeps the previous file whole; there is no message for it.
-    storage::write_text(settings_path(), settings_line(values_of(*this)));
+    // A failed write keeps the previous file whole; the app has no message for it, so it is
+    // told on stderr only.
+    const QString path = settings_path();
+    QString error;
+    if (!storage::write_text(path, settings_line(values_of(*this)), error))
+        qWarning("caldrano: cannot save the settings to %s: %s", qPrintable(path),
+                 qPrintable(error));
 }
 
 void document_class::load_dat() {
@@ -60,7 +65,7 @@ void document_class::load_dat() {
     storage::remove_stale_temporaries(path); // left by a save that was cut short
     if (!storage::file_exists(path)) return;
     QString text;
-    if (!storage::read_text(path, text)) {
+    if (!storage::read_text(path, text, settings_file_bound)) {
         prefs.mg_bgcolor = 0;
         return;
     }

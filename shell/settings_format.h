@@ -6,6 +6,11 @@
 // The settings file's text: one line of "key_value;" pairs, each key in one table that both
 // the writer and the reader walk. Qt Core only.
 
+// The longest settings file that is read. Its one line is under 300 bytes; a longer file was
+// not written by the app and is a broken file, so that a link to /dev/zero or a huge file
+// cannot fill the memory at the start.
+inline constexpr qint64 settings_file_bound = 64 * 1024;
+
 // What the file keeps.
 struct settings_values {
     int bgcolor = 5; // the theme

@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 QString app_path() {
@@ -55,6 +57,8 @@ class tst_app_process : public QObject {
         QTest::newRow("stray argument") << QStringList{"tdee"};
         QTest::newRow("empty storage") << QStringList{"--storage", ""};
         QTest::newRow("empty inline storage") << QStringList{"--storage="};
+        QTest::newRow("unknown language of calc") << QStringList{"--calc", "bmi", "--language=xx"};
+        QTest::newRow("escape in a value") << QStringList{"--open", "\x1b[2J"};
     }
     void usage_errors() {
         QFETCH(QStringList, args);
@@ -66,6 +70,7 @@ class tst_app_process : public QObject {
         const QByteArray err = p.readAllStandardError();
         QCOMPARE(err.count('\n'), 1);
         QVERIFY(err.startsWith("caldrano: "));
+        QVERIFY(!err.contains('\x1b'));
     }
 
     void version_and_help() {
@@ -128,6 +133,59 @@ class tst_app_process : public QObject {
         QVERIFY(!mapped_files(p).contains("libQt6WebEngine"));
         p.terminate();
         QVERIFY(p.waitForFinished(15000));
+    }
+
+    // A FIFO as the settings file is a broken file: the start does not wait for a writer, and
+    // SIGTERM ends the app as usual.
+    void fifo_settings_file_does_not_hold_the_start() {
+        QTemporaryDir storage;
+        const QString path = QDir(storage.path()).filePath("caldrano_dat.txt");
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QProcess p;
+        QVERIFY(start_until_interactive(p, storage.path()));
+        p.terminate();
+        QVERIFY(p.waitForFinished(15000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    }
+
+    // Under a file size limit the exit save fails instead of ending the app; the old file
+    // stays and stderr says so in one line.
+    void file_size_limit_fails_the_save_in_one_line() {
+        QTemporaryDir storage;
+        QFile settings(QDir(storage.path()).filePath("caldrano_dat.txt"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("mg_age_40;");
+        settings.close();
+        QProcess p;
+        p.setChildProcessModifier([] {
+            const rlimit none{0, 0};
+            ::setrlimit(RLIMIT_FSIZE, &none);
+        });
+        QVERIFY(start_until_interactive(p, storage.path()));
+        p.terminate();
+        QVERIFY(p.waitForFinished(15000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        const QByteArray err = p.readAllStandardError();
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY2(err.startsWith("caldrano: cannot save the settings to "), err.constData());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QCOMPARE(settings.readAll(), QByteArray("mg_age_40;"));
+    }
+
+    // A language code the app does not know: the window is in English and says so once.
+    void unknown_language_is_told_once() {
+        QTemporaryDir storage;
+        QProcess p;
+        QVERIFY(start_until_interactive(p, storage.path(), {"--language", "xx"}));
+        p.terminate();
+        QVERIFY(p.waitForFinished(15000));
+        const QByteArray err = p.readAllStandardError();
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY2(err.startsWith("caldrano: no language for --language \"xx\""), err.constData());
+        QFile f(QDir(storage.path()).filePath("caldrano_dat.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains(";mg_language_1;"));
     }
 
     void sigterm_runs_the_exit_save_data() {

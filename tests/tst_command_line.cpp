@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 command_line read(const QStringList& args) {
     return read_command_line(QStringList{"caldrano"} + args);
@@ -19,7 +21,9 @@ class tst_command_line : public QObject {
         QTest::newRow("no option") << QStringList{} << "window";
         QTest::newRow("value after =") << QStringList{"--language=de"} << "window language=de";
         QTest::newRow("value apart") << QStringList{"--language", "de"} << "window language=de";
-        QTest::newRow("empty value") << QStringList{"--language="} << "window language=";
+        QTest::newRow("empty value") << QStringList{"--language="} << "window language= notice";
+        QTest::newRow("unknown language")
+            << QStringList{"--language=xx"} << "window language=xx notice";
         QTest::newRow("screen") << QStringList{"--screen=410x640"} << "window screen=410x640";
         QTest::newRow("open in capitals") << QStringList{"--open", "BMI"} << "window open=3";
         QTest::newRow("presses in order") << QStringList{"--press", "btn_info", "--press=btn_about"}
@@ -116,6 +120,27 @@ class tst_command_line : public QObject {
             << QStringList{"--screenshot="} << "--screenshot wants a file name";
         QTest::newRow("unknown calculator")
             << QStringList{"--calc", "bmx"} << "--calc wants tdee|bmr|bmi, not \"bmx\"";
+        // Controls a terminal would act on, and invisible characters, are shown escaped.
+        QTest::newRow("escape in a value")
+            << QStringList{"--screen", "\x1b[2J\x1b]0;x\a"}
+            << "--screen wants WxH in pixels, not \"\\x1b[2J\\x1b]0;x\\x07\"";
+        QTest::newRow("escape in an option's name")
+            << QStringList{"--\x1b[31mred"} << "unknown option \"--\\x1b[31mred\" (see --help)";
+        QTest::newRow("delete and a C1 control")
+            << QStringList{"--open", u"a\x7f\u009b1m"_s}
+            << "--open wants tdee|bmr|bmi, not \"a\\x7f\\x9b1m\"";
+        QTest::newRow("right-to-left override and line separator")
+            << QStringList{u"stray\u202e\u2028"_s} << "unexpected argument \"stray\\u202e\\u2028\"";
+        QTest::newRow("NUL and backslash") << QStringList{"--os", "x", QString("a\\") + QChar(0)}
+                                           << "unexpected argument \"a\\\\\\x00\"";
+        QTest::newRow("unknown language of calc")
+            << QStringList{"--calc", "bmi", "--language", "xx"}
+            << "--language wants a code that starts with "
+               "cs|cz|en|ru|de|fr|es|pt|da|nl|it|fi|el|tr|ja|ko|no|sv|zh|pl, not \"xx\"";
+        QTest::newRow("empty language of calc")
+            << QStringList{"--calc", "bmi", "--language="}
+            << "--language wants a code that starts with "
+               "cs|cz|en|ru|de|fr|es|pt|da|nl|it|fi|el|tr|ja|ko|no|sv|zh|pl, not \"\"";
         QTest::newRow("value with a line break")
             << QStringList{"--calc", "bmi", "--weight", "70\n"}
             << "--weight wants digits with at most one \".\", not \"70\\n\"";
@@ -144,6 +169,16 @@ class tst_command_line : public QObject {
         QFETCH(QStringList, args);
         QFETCH(QString, error);
         QCOMPARE(read(args).error, error);
+    }
+
+    // The window takes a code it does not know as English, and says so in one line.
+    void unknown_language_notice() {
+        QCOMPARE(read({"--language", "x\x1b"}).notice,
+                 QString("no language for --language \"x\\x1b\" (codes start with "
+                         "cs|cz|en|ru|de|fr|es|pt|da|nl|it|fi|el|tr|ja|ko|no|sv|zh|pl); taken as "
+                         "English"));
+        QCOMPARE(read({"--language", "pt-BR"}).notice, QString());
+        QCOMPARE(read({}).notice, QString());
     }
 
     void help_names_defaults_levels_and_exit_codes() {
@@ -197,6 +232,7 @@ class tst_command_line : public QObject {
         if (k.language) f << "language=" + *k.language;
         if (k.json) f << "json";
         if (c.verbose) f << "verbose";
+        if (!c.notice.isEmpty()) f << "notice";
         return f.join(' ');
     }
 };

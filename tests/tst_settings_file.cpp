@@ -1,12 +1,16 @@
 #include "numbers/number_text.h"
 #include "platform/storage.h"
+#include "shell/settings_format.h"
 #include "tests/test_support.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -170,27 +174,81 @@ class tst_settings_file : public QObject {
         QCOMPARE(field_text(doc, field), expected);
     }
 
-    void unreadable_file_gives_theme_zero() {
+    // Files that cannot be a settings line are broken files: nothing is read from them, the
+    // theme is set to 0, the start waits for nothing and holds no more than the bound in
+    // memory, and the file stays as it is until the next save.
+    void broken_file_gives_theme_zero_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to /dev/zero") << "dev zero";
+        QTest::newRow("one byte over the bound") << "over bound";
+        QTest::newRow("4 MiB") << "huge";
+    }
+    void broken_file_gives_theme_zero() {
+        QFETCH(QString, kind);
         app_fixture app("de");
-        QDir(app.storage.path()).mkdir("caldrano_dat.txt"); // exists, cannot be read as a file
+        const QString path = QDir(app.storage.path()).filePath("caldrano_dat.txt");
+        const QByteArray entries = "btncolor_3_5;mg_age_44;";
+        if (kind == "directory") QVERIFY(QDir(app.storage.path()).mkdir("caldrano_dat.txt"));
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == "dev zero") QVERIFY(QFile::link("/dev/zero", path));
+        if (kind == "over bound" || kind == "huge") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(entries);
+            f.write(QByteArray((kind == "huge" ? 4 * 1024 * 1024 : settings_file_bound) -
+                                   entries.size() + 1,
+                               'x'));
+        }
+        const QFileInfo before(path);
         document_class& doc = app.make();
         QCOMPARE(doc.prefs.mg_bgcolor, 0);
-        QCOMPARE(doc.prefs.mg_language, 3);
+        QCOMPARE(doc.input.mg_age, 0);
+        QCOMPARE(doc.prefs.mg_language, 3); // the device's, as without a file
+        const QFileInfo after(path);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.lastModified(), before.lastModified());
     }
 
-    void huge_file_is_read_whole() {
+    // A file at the bound, or a link to a regular file, is read; the save replaces an
+    // oversized file with the one line.
+    void file_at_the_bound_is_read() {
         app_fixture app("en");
-        QFile f(QDir(app.storage.path()).filePath("caldrano_dat.txt"));
+        const QString path = QDir(app.storage.path()).filePath("caldrano_dat.txt");
+        const QByteArray entries = "mg_age_44;mg_bmi_30;";
+        QFile f(QDir(app.storage.path()).filePath("target.txt"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("mg_age_44;");
-        f.write(QByteArray(4 * 1024 * 1024, 'x'));
-        f.write("mg_bmi_30;");
+        f.write(QByteArray(settings_file_bound - entries.size(), 'x') + entries);
         f.close();
+        QVERIFY(QFile::link(f.fileName(), path));
         document_class& doc = app.make();
         QCOMPARE(doc.input.mg_age, 44);
         QCOMPARE(doc.input.mg_bmi, 30.0);
-        doc.save_dat(); // the save on exit keeps what was read
-        QVERIFY(file_bytes(app).contains("mg_bmi_30;"));
+    }
+
+    void oversized_file_is_replaced_by_the_next_save() {
+        app_fixture app("en");
+        const QString path = QDir(app.storage.path()).filePath("caldrano_dat.txt");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1024 * 1024, 'x'));
+        f.close();
+        document_class& doc = app.make();
+        doc.input.mg_age = 41;
+        doc.save_dat();
+        QVERIFY(file_bytes(app).contains("mg_age_41;"));
+        QVERIFY(file_bytes(app).size() < 400);
+    }
+
+    // A link that leads nowhere is no file: the start values stay, theme and all.
+    void dangling_link_is_no_file() {
+        app_fixture app("de");
+        const QString path = QDir(app.storage.path()).filePath("caldrano_dat.txt");
+        QVERIFY(QFile::link(QDir(app.storage.path()).filePath("gone.txt"), path));
+        document_class& doc = app.make();
+        QCOMPARE(doc.prefs.mg_bgcolor, 5);
+        QCOMPARE(doc.prefs.mg_language, 3);
     }
 
     // The temporary file of a save cut short by a kill is removed at the next start; files
@@ -227,6 +285,10 @@ class tst_settings_file : public QObject {
         rlimit small = old;
         small.rlim_cur = 16;
         setrlimit(RLIMIT_FSIZE, &small);
+        // One line on stderr says so.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^caldrano: cannot save the settings to "
+                                                ".*/caldrano_dat.txt: .+$"));
         doc.save_dat();
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, old_handler);
