@@ -48,6 +48,10 @@ Item {
         fit();
     })()"
 
+    // Qt WebEngine's world for an application's own scripts (ApplicationWorld): the page's own
+    // world runs no script (the page seal turns it off), this one shares its document.
+    readonly property int app_world: 1
+
     signal page_loaded(bool ok)
     signal navigation_refused(string url)
     signal script_done(int ticket, var result)
@@ -79,7 +83,15 @@ Item {
     }
 
     function evaluate(ticket: int, script: string) {
-        view.runJavaScript(script, function (result) { root.script_done(ticket, result) })
+        run_script(script, function (result) { root.script_done(ticket, result) })
+    }
+
+    // On Qt WebEngine in the app's own world; the phones' engines have one world.
+    function run_script(script, done) {
+        if (guarded && typeof guarded.runJavaScript === "function")
+            guarded.runJavaScript(script, app_world, done)
+        else
+            view.runJavaScript(script, done)
     }
 
     // Ours: the address of the page the engine loads or shows, or, before the engine has
@@ -151,7 +163,7 @@ Item {
                 root.own_url = url
             } else if (request.status === WebView.LoadSucceededStatus) {
                 root.apply_zoom()
-                view.runJavaScript(root.fit_width_script, function () { root.finish_load(true) })
+                root.run_script(root.fit_width_script, function () { root.finish_load(true) })
             } else if (request.status === WebView.LoadFailedStatus) {
                 root.finish_load(false)
             }

@@ -42,8 +42,21 @@ static prepare_pane_fn pane_preparer() {
 }
 #endif
 
+// The desktop engine's own switches, read when it starts with the first pane. The page is a
+// string in memory and needs no network, but WebRTC's STUN and TURN traffic never passes the
+// request seal: WebRTC may send only through a proxy, and the proxy is an address that
+// refuses every connection, loopback included.
+static void wall_off_engine_network() {
+    const QByteArray name = "QTWEBENGINE_CHROMIUM_FLAGS";
+    const QByteArray flags = qgetenv(name);
+    if (flags.contains("--force-webrtc-ip-handling-policy")) return;
+    qputenv(name, flags + " --force-webrtc-ip-handling-policy=disable_non_proxied_udp"
+                          " --proxy-server=socks5://127.0.0.1:0 --proxy-bypass-list=<-loopback>");
+}
+
 result_web_view::result_web_view(QWidget* display, QObject* parent) : QObject(parent) {
     init_platform_resources(); // resources of a static library are registered by hand
+    wall_off_engine_network();
     const make_pane_fn make = pane_maker();
     if (make) view_ = make(display, &page_);
     if (!page_) return;

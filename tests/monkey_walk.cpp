@@ -8,7 +8,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTest>
 #include <unistd.h>
@@ -219,4 +221,48 @@ qint64 resident_kib() {
     if (!statm.open(QIODevice::ReadOnly)) return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLongLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+namespace {
+
+// A field of a /proc file of pid ("Rss:", "Pss:"), in KiB; 0 for a process gone meanwhile.
+qint64 proc_kib(qint64 pid, const char* file, const QByteArray& field) {
+    QFile f(QString("/proc/%1/%2").arg(pid).arg(QLatin1String(file)));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ')[0].toLongLong();
+    return 0;
+}
+
+// The parent of pid, from its stat line (after the command's closing parenthesis).
+qint64 parent_of(const QString& pid) {
+    QFile f("/proc/" + pid + "/stat");
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> rest = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return rest.size() > 1 ? rest[1].toLongLong() : -1;
+}
+
+} // namespace
+
+tree_memory process_tree_memory() {
+    QHash<qint64, QList<qint64>> children;
+    for (const QString& name : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = name.toLongLong(&number);
+        if (number) children[parent_of(name)] << pid;
+    }
+    tree_memory m;
+    const qint64 self = ::getpid();
+    m.own_rss = proc_kib(self, "smaps_rollup", "Rss:");
+    m.tree_pss = proc_kib(self, "smaps_rollup", "Pss:");
+    QList<qint64> below = children.value(self);
+    for (qsizetype i = 0; i < below.size(); ++i) {
+        m.engine_rss += proc_kib(below[i], "smaps_rollup", "Rss:");
+        m.tree_pss += proc_kib(below[i], "smaps_rollup", "Pss:");
+        ++m.engine_processes;
+        below += children.value(below[i]);
+    }
+    return m;
 }

@@ -1,9 +1,11 @@
 // The long random walk: SOAK_ACTIONS actions (1,000,000 unless set) from SOAK_SEED (1), then
-// the actions done, the screens seen, the violations and the resident memory at start and
-// end; a progress line every 1,000 actions, with the violations found so far.
+// the actions done, the screens seen, the violations and the memory of the whole process
+// tree (the app's process and the browser engine's) at the start, every 100,000 actions and
+// at the end; a progress line every 1,000 actions, with the violations found so far.
 #include "tests/monkey_walk.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 
@@ -14,6 +16,15 @@ qint64 setting(const char* name, qint64 fallback) {
 }
 
 constexpr qint64 progress_every = 1000;
+constexpr qint64 memory_every = 100000;
+
+QString memory_text(const tree_memory& m) {
+    return QString("app %1 KiB, engine %2 KiB in %3 processes, whole tree %4 KiB (PSS)")
+        .arg(m.own_rss)
+        .arg(m.engine_rss)
+        .arg(m.engine_processes)
+        .arg(m.tree_pss);
+}
 
 } // namespace
 
@@ -21,19 +32,24 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const qint64 actions = setting("SOAK_ACTIONS", 1000000);
     monkey_walk walk(quint64(setting("SOAK_SEED", 1)));
-    const qint64 memory_at_start = resident_kib();
+    QStringList memory{"memory at 0 actions: " + memory_text(process_tree_memory())};
+    QElapsedTimer clock;
+    clock.start();
     qsizetype shown = 0;
     while (walk.actions_done() < actions) {
         walk.run(std::min(progress_every, actions - walk.actions_done()));
-        std::fprintf(stderr, "... %lld actions, %lld violations, %lld KiB resident\n",
-                     walk.actions_done(), walk.violation_count(), resident_kib());
+        const tree_memory m = process_tree_memory();
+        std::fprintf(stderr, "... %lld actions, %lld violations, %s, %.0f actions/s\n",
+                     walk.actions_done(), walk.violation_count(), qPrintable(memory_text(m)),
+                     walk.actions_done() * 1000.0 / std::max<qint64>(1, clock.elapsed()));
         for (; shown < walk.first_violations().size(); ++shown)
             std::fprintf(stderr, "  %s\n", qPrintable(walk.first_violations()[shown]));
+        if (walk.actions_done() % memory_every == 0 || walk.actions_done() == actions)
+            memory
+                << QString("memory at %1 actions: %2").arg(walk.actions_done()).arg(memory_text(m));
     }
-    std::printf("actions %lld\nscreens %d\nviolations %lld\n"
-                "resident memory %lld KiB at start, %lld KiB at end\n",
-                walk.actions_done(), walk.screens_seen(), walk.violation_count(), memory_at_start,
-                resident_kib());
+    std::printf("actions %lld\nscreens %d\nviolations %lld\n%s\n", walk.actions_done(),
+                walk.screens_seen(), walk.violation_count(), qPrintable(memory.join('\n')));
     for (const QString& v : walk.first_violations())
         std::printf("  %s\n", qPrintable(v));
     return walk.violation_count() == 0 ? 0 : 1;

@@ -3,10 +3,12 @@
 #include "tests/test_support.h"
 
 #include <QApplication>
+#include <QNetworkDatagram>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QUdpSocket>
 #include <QWidget>
 #include <memory>
 
@@ -29,16 +31,64 @@ QString evaluate(result_web_view& view, const QString& script) {
     return "(no answer)";
 }
 
-// A local server that stands for the network: nothing may reach it.
+// Local servers that stand for the network, on the loopback address only: a TCP server (web
+// servers, web sockets, TURN over TCP) and a UDP socket (STUN, TURN over UDP). Nothing may
+// reach them: requests counts connections and datagrams.
 struct network_stand_in {
     QTcpServer server;
+    QUdpSocket udp;
     int requests = 0;
     bool listen() {
-        if (!server.listen(QHostAddress::LocalHost)) return false;
+        if (!server.listen(QHostAddress::LocalHost) || !udp.bind(QHostAddress::LocalHost))
+            return false;
         QObject::connect(&server, &QTcpServer::newConnection, &server, [this] { ++requests; });
+        QObject::connect(&udp, &QUdpSocket::readyRead, &udp, [this] {
+            while (udp.hasPendingDatagrams()) {
+                udp.receiveDatagram();
+                ++requests;
+            }
+        });
         return true;
     }
     QString host() const { return QString("127.0.0.1:%1").arg(server.serverPort()); }
+    QString udp_host() const { return QString("127.0.0.1:%1").arg(udp.localPort()); }
+    // text with %1 as an http address, %2 a web socket's, %3 the UDP server's host and
+    // port and %4 the TCP server's.
+    QString addressed(QString text) const {
+        return text.replace("%1", "http://" + host())
+            .replace("%2", "ws://" + host())
+            .replace("%3", udp_host())
+            .replace("%4", host());
+    }
+};
+
+// A peer connection that gathers its candidates from the ICE server in servers (a list of
+// RTCIceServer objects in JavaScript), kept on the window so that it lives on.
+QString peer_connection(const QString& servers) {
+    return "window.pc = new RTCPeerConnection({iceServers: " + servers +
+           "}); pc.createDataChannel('d');"
+           " pc.createOffer().then(function (o) { return pc.setLocalDescription(o); });";
+}
+
+// Scripts that ask for something from elsewhere, by row name (addresses as in
+// network_stand_in::addressed).
+const struct {
+    const char* name;
+    QString script;
+} request_scripts[] = {
+    {"fetch", "fetch('%1/fetch');"},
+    {"XHR", "var x = new XMLHttpRequest(); x.open('GET', '%1/xhr'); x.send();"},
+    {"WebSocket", "new WebSocket('%2/socket');"},
+    {"sendBeacon", "navigator.sendBeacon('%1/beacon', 'b');"},
+    {"image made by script",
+     "var i = new Image(); i.src = '%1/made.png'; document.body.append(i);"},
+    {"form made by script", "var f = document.createElement('form'); f.action = '%1/form';"
+                            " f.method = 'post'; document.body.append(f); f.submit();"},
+    {"WebRTC STUN over UDP", peer_connection("[{urls: 'stun:%3'}]")},
+    {"WebRTC TURN over UDP",
+     peer_connection("[{urls: 'turn:%3?transport=udp', username: 'u', credential: 'p'}]")},
+    {"WebRTC TURN over TCP",
+     peer_connection("[{urls: 'turn:%4?transport=tcp', username: 'u', credential: 'p'}]")},
 };
 
 const char* stacked_unit_probe = R"(
@@ -195,11 +245,10 @@ class tst_result_webview : public QObject {
             << "<style>@font-face { font-family: f; src: url('%1/font.woff'); }</style>"
                "<span style='font-family: f'>f</span>";
         QTest::newRow("script source") << "<script src='%1/script.js'></script>";
-        QTest::newRow("fetch") << "<script>fetch('%1/fetch');</script>";
-        QTest::newRow("XHR")
-            << "<script>var x = new XMLHttpRequest(); x.open('GET', '%1/xhr'); x.send();</script>";
-        QTest::newRow("WebSocket") << "<script>new WebSocket('%2/socket');</script>";
-        QTest::newRow("sendBeacon") << "<script>navigator.sendBeacon('%1/beacon', 'b');</script>";
+        for (const auto& row : request_scripts)
+            QTest::addRow("page script: %s", row.name) << "<script>" + row.script + "</script>";
+        QTest::newRow("event handler")
+            << "<img src='x:' onerror=\"fetch('%1/onerror')\"><body onload=\"fetch('%1/onload')\">";
         QTest::newRow("prefetch") << "<link rel='prefetch' href='%1/prefetch'>";
         QTest::newRow("video") << "<video src='%1/video.mp4' autoplay muted></video>";
     }
@@ -207,17 +256,13 @@ class tst_result_webview : public QObject {
         QFETCH(QString, markup);
         network_stand_in network;
         QVERIFY(network.listen());
-        const QString host = network.host();
 
         app_fixture app;
         document_class& doc = app.make();
         result_web_view view(doc.m_display);
         doc.result_webview = &view;
         QSignalSpy loaded(&view, &result_web_view::page_loaded);
-        doc.show_results(
-            "TDEE = 2000<br>" +
-                QString(markup).replace("%1", "http://" + host).replace("%2", "ws://" + host),
-            0);
+        doc.show_results("TDEE = 2000<br>" + network.addressed(markup), 0);
         QVERIFY(wait_loaded(loaded));
         QTest::qWait(1000); // time for a request that slipped through to arrive
         QCOMPARE(network.requests, 0);
@@ -225,6 +270,80 @@ class tst_result_webview : public QObject {
             evaluate(view, "location.protocol + ' ' + document.body.innerText.split('\\n')[0]"),
             QString("data: TDEE = 2000"));
         doc.result_webview = nullptr;
+    }
+
+    // The same requests made by a script that runs beside the page, as the app's own do (the
+    // page itself runs none): refused all the same, WebRTC's among them.
+    void seals_requests_of_scripts_data() {
+        QTest::addColumn<QString>("script");
+        for (const auto& row : request_scripts)
+            QTest::newRow(row.name) << row.script;
+    }
+    void seals_requests_of_scripts() {
+        QFETCH(QString, script);
+        network_stand_in network;
+        QVERIFY(network.listen());
+        shown_pane pane;
+        result_web_view& view = pane.view;
+        QSignalSpy loaded(&view, &result_web_view::page_loaded);
+        view.load_html("<body><p id='mark'>held page</p></body>");
+        QVERIFY(wait_loaded(loaded));
+        QCOMPARE(evaluate(view, network.addressed(script) + " 'ran'"), QString("ran"));
+        QTest::qWait(2000); // time for a request, or ICE gathering, that slipped through
+        QCOMPARE(network.requests, 0);
+    }
+
+    // The page runs no script of its own: not its script elements, not its event handlers,
+    // not a javascript: address; the app's own scripts still run beside it.
+    void page_runs_no_script() {
+        shown_pane pane;
+        result_web_view& view = pane.view;
+        QSignalSpy loaded(&view, &result_web_view::page_loaded);
+        view.load_html("<body onload=\"document.title = 'onload'\"><p id='mark'>held page</p>"
+                       "<script>document.title = 'script';</script>"
+                       "<img src='x:' onerror=\"document.title = 'onerror'\">"
+                       "<a id='run' href=\"javascript:document.title = 'link'\">run</a></body>");
+        QVERIFY(wait_loaded(loaded));
+        evaluate(view, "document.getElementById('run').click(); 'clicked'");
+        QTest::qWait(500);
+        QCOMPARE(evaluate(view, "'[' + document.title + '] ' + document.getElementById('mark')"
+                                ".textContent"),
+                 QString("[] held page"));
+    }
+
+    // Pages that never report their load, or whose leaving never ends: the pane gives the
+    // load up after its bound, and the next page is shown all the same.
+    void stuck_load_gives_way_to_the_next_page_data() {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("then"); // run in the loaded page before the next one
+        QTest::newRow("fragment by refresh")
+            << "<meta http-equiv='refresh' content='0; url=#later'><p>stuck</p>"
+            << "";
+        QTest::newRow("download by refresh")
+            << "<meta http-equiv='refresh' content='0; url=data:application/octet-stream,x'>"
+               "<p>stuck</p>"
+            << "";
+        QTest::newRow("download link")
+            << "<a id='d' download='x.bin' href='data:application/octet-stream,x'>d</a>"
+            << "document.getElementById('d').click();";
+        QTest::newRow("fragment while loading") << "<p>stuck</p><img src='x:'>"
+                                                << "location.hash = 'later';";
+    }
+    void stuck_load_gives_way_to_the_next_page() {
+        QFETCH(QString, markup);
+        QFETCH(QString, then);
+        shown_pane pane;
+        result_web_view& view = pane.view;
+        QSignalSpy loaded(&view, &result_web_view::page_loaded);
+        view.load_html("<body>" + markup + "</body>");
+        if (!then.isEmpty()) {
+            QTest::qWait(300);
+            evaluate(view, then + " 'done'");
+        }
+        view.load_html("<body><p id='n'>next</p></body>");
+        QTRY_VERIFY_WITH_TIMEOUT(!view.page_pending(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, "document.getElementById('n') ? 'next' : 'stuck'"),
+                                  QString("next"), 5000);
     }
 
     void shows_above_other_controls_and_hides_in_place() {

@@ -29,13 +29,28 @@ bool seal(QQuickWebEngineProfile* profile) {
     return true;
 }
 
+// The page runs no script of its own: the app's pages have none, and a script could reach
+// what no request shows (WebRTC's STUN and TURN traffic never passes the interceptor). The
+// app's own scripts run in a world of their own, which this leaves on. False when the
+// engine view has no settings to turn it off with.
+bool silence(QObject* view) {
+    QObject* settings = view->property("settings").value<QObject*>();
+    if (!settings) return false;
+    settings->setProperty("javascriptEnabled", false);
+    settings->setProperty("javascriptCanOpenWindows", false);
+    settings->setProperty("javascriptCanAccessClipboard", false);
+    settings->setProperty("webRTCPublicInterfacesOnly", true);
+    return !settings->property("javascriptEnabled").toBool();
+}
+
 // Seals the profile of every engine view at or under object, among its children and,
-// for an item, its child items. False when one could not be sealed.
+// for an item, its child items, and stops its page's own scripts. False when one could not
+// be sealed.
 bool seal_views(QObject* object) {
     bool sealed = true;
     if (auto* p =
             qobject_cast<QQuickWebEngineProfile*>(object->property("profile").value<QObject*>()))
-        sealed = seal(p);
+        sealed = seal(p) && silence(object);
     for (QObject* child : object->children())
         sealed = seal_views(child) && sealed;
     if (auto* item = qobject_cast<QQuickItem*>(object))
