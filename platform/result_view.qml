@@ -23,6 +23,11 @@ Item {
     property string rejected_url: "" // its last rejected address, whose load reports follow
     property real zoom: 1.0          // page scale, so its text follows the app's own fonts
     readonly property bool pending: wanted !== shown
+    // A load the engine has not reported within this bound is given up, so that a page that
+    // never reports (one that moves its own #fragment, or follows a download, while it
+    // loads) cannot hold every later page back.
+    readonly property int load_bound_ms: 5000
+    property string abandoned_url: "" // the address of the load given up last
 
     // Result lines do not wrap. Where the widest one is wider than the pane, the page is drawn
     // smaller until it fits, a pixel to spare, and fitted again whenever the pane changes
@@ -79,7 +84,18 @@ Item {
         apply_zoom()
         loading = wanted
         own_url = "" // learnt from the engine's first report of this load
+        load_watch.restart()
         view.loadHtml(held_html)
+    }
+
+    // The load has not reported within its bound: it ends as failed, and the newest page
+    // follows if one waits.
+    function give_up_load() {
+        if (loading === 0)
+            return
+        abandoned_url = own_url
+        view.stop()
+        finish_load(false)
     }
 
     function evaluate(ticket: int, script: string) {
@@ -135,11 +151,18 @@ Item {
     // The end of the engine's load of page `loading` (a page that loaded is fitted first);
     // the newest page follows if it waited.
     function finish_load(ok) {
+        load_watch.stop()
         shown = loading
         loading = 0
         forget_past_pages()
         root.page_loaded(ok)
         if (wanted !== shown) hand_over()
+    }
+
+    Timer {
+        id: load_watch
+        interval: root.load_bound_ms
+        onTriggered: root.give_up_load()
     }
 
     WebView {
@@ -159,7 +182,12 @@ Item {
             }
             // Reports of the blank page a fresh engine starts from belong to no page of ours.
             if (root.loading === 0 || !url.startsWith("data:")) return
+            // Nor do the late reports of a load given up, until the next load has started.
+            if (url === root.abandoned_url && root.own_url === ""
+                    && request.status !== WebView.LoadStartedStatus)
+                return
             if (request.status === WebView.LoadStartedStatus) {
+                root.abandoned_url = ""
                 root.own_url = url
             } else if (request.status === WebView.LoadSucceededStatus) {
                 root.apply_zoom()

@@ -346,6 +346,28 @@ class tst_result_webview : public QObject {
                                   QString("next"), 5000);
     }
 
+    // A load that cannot report in time (here: the page's process is kept busy for longer
+    // than the bound) is given up as failed, so the pane is no longer pending; the newest
+    // page is shown once the engine can show it.
+    void load_not_reported_in_time_is_given_up() {
+        shown_pane pane;
+        result_web_view& view = pane.view;
+        QSignalSpy loaded(&view, &result_web_view::page_loaded);
+        view.load_html("<body>first</body>");
+        QVERIFY(wait_loaded(loaded));
+        loaded.clear();
+        view.evaluate("var t = Date.now(); while (Date.now() - t < 20000); 'busy'");
+        QTest::qWait(200);
+        view.load_html("<body><p id='n'>stuck</p></body>");
+        // The bound (5 s) and some, well before the page's process is free again.
+        QTRY_VERIFY_WITH_TIMEOUT(!view.page_pending(), 12000);
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.first().value(0).toBool(), false);
+        view.load_html("<body><p id='n'>next</p></body>");
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, "document.getElementById('n').textContent"),
+                                  QString("next"), 30000);
+    }
+
     void shows_above_other_controls_and_hides_in_place() {
         QWidget display;
         display.resize(400, 600);
