@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     install_message_filter(line.verbose);
+    quiet_engine_logging(line.verbose);
     switch (line.mode) {
     case command_line::run::help:
         return write_stdout(help_text().toUtf8()) ? 0 : 1;
