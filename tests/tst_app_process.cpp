@@ -68,6 +68,25 @@ class tst_app_process : public QObject {
         QVERIFY(err.startsWith("caldrano: "));
     }
 
+    // No display server: one line that says so and how to run without one, exit code 2, no
+    // abort.
+    void no_display() {
+        QTemporaryDir storage;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(name);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(app_path(), {"--storage", storage.path()});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 2);
+        const QByteArray err = p.readAllStandardError();
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY2(err.startsWith("caldrano: no display"), err.constData());
+        QVERIFY(err.contains("--calc") && err.contains("QT_QPA_PLATFORM=offscreen"));
+    }
+
     void version_and_help() {
         QProcess p;
         p.setProcessEnvironment(app_env());
