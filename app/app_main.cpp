@@ -14,8 +14,11 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <QList>
+
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -47,6 +50,40 @@ void route_signals_to_quit(QApplication& app) {
     sigaction(SIGINT, &sa, nullptr);
 }
 
+// Qt's messages while the application object connects to the display server: held back, so
+// that a start without a display says so in one line of the app's own instead of Qt's abort
+// and its advice to reinstall, and handed on as they came once the connection stands.
+struct held_message {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<held_message> held_messages;
+QtMessageHandler handler_after_connecting = nullptr;
+
+void hold_while_connecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && text.contains(QLatin1StringView("platform plugin"))) {
+        std::fputs("caldrano: no display to open the window on; run a calculation with --calc, "
+                   "or the window without a display with QT_QPA_PLATFORM=offscreen\n",
+                   stderr);
+        std::_Exit(2);
+    }
+    if (type == QtFatalMsg) {
+        handler_after_connecting(type, context, text);
+        return;
+    }
+    held_messages.append({type, QByteArray(context.category), text});
+}
+
+void hand_on_held_messages() {
+    qInstallMessageHandler(handler_after_connecting);
+    for (const held_message& m : std::as_const(held_messages)) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        handler_after_connecting(m.type, context, m.text);
+    }
+    held_messages.clear();
+}
+
 } // namespace
 
 int run_app(int argc, char** argv, const app_options& options, const QElapsedTimer& since_start) {
@@ -55,7 +92,9 @@ int run_app(int argc, char** argv, const app_options& options, const QElapsedTim
     // The web engine will not start as root with its sandbox on; only root may turn it off.
     if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     result_web_view::prepare_engine();
+    handler_after_connecting = qInstallMessageHandler(hold_while_connecting);
     QApplication app(argc, argv);
+    hand_on_held_messages();
     QApplication::setApplicationName("caldrano");
     QApplication::setApplicationVersion(CALDRANO_VERSION);
     set_desktop_file_name();

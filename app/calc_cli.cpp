@@ -1,6 +1,7 @@
 #include "app/calc_cli.h"
 #include "app/calc_json.h"
 #include "app/checked_output.h"
+#include "app/command_line.h"
 #include "calculators/calculation.h"
 #include "calculators/keypad_rule.h"
 #include "results/mail_text.h"
@@ -17,13 +18,22 @@ struct usage_error {
     QString message;
 };
 
+// A form row as typed from the command line: its option, and the field and unit its value is
+// read in ("the height in ft"), which a refusal names so that a value meant in another unit
+// shows why it fails.
+struct typed_row {
+    const std::optional<QString>& value;
+    QString option;
+    QString read_as;
+};
+
 // Types text into a field key by key through the keypad rule; throws when it refuses a key.
-void type_into(QString& field, field_kind kind, const QString& option, const QString& text) {
-    for (const QChar c : text) {
+void type_into(QString& field, field_kind kind, const typed_row& row) {
+    for (const QChar c : *row.value) {
         const key_result typed = press_key(kind, field, QString(c));
         if (typed.effect != key_effect::edited)
-            throw usage_error{QString("%1: the keypad refuses \"%2\" after \"%3\"")
-                                  .arg(option, QString(c), field)};
+            throw usage_error{QString("%1: the keypad refuses \"%2\" after \"%3\" in %4")
+                                  .arg(row.option, QString(c), field, row.read_as)};
         field = typed.text;
     }
 }
@@ -44,17 +54,17 @@ calc_input form_of(const calc_options& r) {
         throw usage_error{"--inches needs the height in ft (--height-unit ft)"};
 
     const bool bmi = r.scene == 3;
-    const struct {
-        const std::optional<QString>& value;
-        const char* option;
-    } rows[4] = {{bmi ? r.bmi : r.age, bmi ? "--bmi" : "--age"},
-                 {r.weight, "--weight"},
-                 {r.height, "--height"},
-                 {r.inches, "--inches"}};
+    const QString weight_unit = weight_unit_names[in.format[choice::weight_unit]];
+    const QString height_unit = height_unit_names[in.format[choice::height_unit]];
+    const typed_row rows[4] = {
+        bmi ? typed_row{r.bmi, "--bmi", "the BMI"} : typed_row{r.age, "--age", "the age in years"},
+        {r.weight, "--weight", "the weight in " + weight_unit + " (see --weight-unit)"},
+        {r.height, "--height", "the height in " + height_unit + " (see --height-unit)"},
+        {r.inches, "--inches", "the inches of the height"}};
     for (int row = 0; row < form_rows(in.format); ++row) {
         in.fields << QString();
         if (rows[row].value && !rows[row].value->isEmpty())
-            type_into(in.fields[row], field_kind_of(row, feet), rows[row].option, *rows[row].value);
+            type_into(in.fields[row], field_kind_of(row, feet), rows[row]);
     }
     if (bmi) {
         // Of BMI and weight, the one typed is the input and the other is locked.

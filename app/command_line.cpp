@@ -22,7 +22,7 @@ const option_row option_table[] = {
     {{"h", "help"},          "",             used_by::both,   "show this help"},
     {{"v", "version"},       "",             used_by::both,   "show the version"},
     {{"verbose"},            "",             used_by::both,   "show every message of Qt and the browser engine"},
-    {{"language"},           "CODE",         used_by::both,   "e.g. de or pt-BR (default: the system's)"},
+    {{"language"},           "CODE",         used_by::both,   "the language the system reports, e.g. de, pt-BR"},
     {{"os"},                 "TEXT",         used_by::window, "operating-system text to report"},
     {{"manufacturer"},       "TEXT",         used_by::window, "manufacturer text to report"},
     {{"screen"},             "WxH",          used_by::window, "window size, reported as the screen's"},
@@ -30,7 +30,7 @@ const option_row option_table[] = {
     {{"storage"},            "DIR",          used_by::window, "directory of the settings file caldrano_dat.txt"},
     {{"print-interactive"},  "",             used_by::window, "print \"interactive MS\" once the app is up"},
     {{"open"},               "tdee|bmr|bmi", used_by::window, "open a calculator from the start screen"},
-    {{"press"},              "NAME",         used_by::window, "press the control NAME once the screen is up"},
+    {{"press"},              "NAME",         used_by::window, "press, focus or open the control NAME (man page)"},
     {{"screenshot"},         "FILE",         used_by::window, "save a PNG of the window once shown, then quit"},
     {{"calc"},               "tdee|bmr|bmi", used_by::calc,   "calculate without a window, print the result"},
     {{"age"},                "T",            used_by::calc,   "age in years (tdee, bmr)"},
@@ -285,9 +285,15 @@ QString help_text() {
            help_group("Options of both", used_by::both) + help_group("Window", used_by::window) +
            help_group("Calculation", used_by::calc) +
            QStringLiteral(
-               "\nValues (T) are typed as on the keypad: digits with at most one \".\".\n"
+               "\n--language stands for the system's language: the window uses it only at its\n"
+               "  first start (later, the one kept in the settings file); --calc always.\n"
+               "Values (T) are typed as on the keypad: digits with at most one \".\".\n"
                "Activity levels: 0 little to no exercise, 1 light (1-3x a week), 2 moderate\n"
                "  (3-5x a week), 3 heavy (6-7x a week), 4 very heavy (2x a day).\n"
                "Exit codes: 0 a result (or the window closed), 1 a calculation failure or a\n"
-               "  result that could not be written, 2 a usage error.\n");
+               "  result that could not be written, 2 a usage error.\n"
+               "\nExamples:\n"
+               "  caldrano --calc bmi --weight 70 --height 175 --weight-unit kg --height-unit cm\n"
+               "  caldrano --calc tdee --age 30 --weight 150 --height 5 --inches 10 --json\n"
+               "  caldrano --screen 410x640 --language de --open bmi --press field_1_0\n");
 }

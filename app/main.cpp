@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     }
     if (!line.notice.isEmpty()) std::fprintf(stderr, "caldrano: %s\n", qPrintable(line.notice));
     install_message_filter(line.verbose);
+    quiet_engine_logging(line.verbose);
     switch (line.mode) {
     case command_line::run::help:
         return write_stdout(help_text().toUtf8()) ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "app/message_filter.h"
 
+#include <QByteArray>
 #include <QLatin1StringView>
 
 namespace {
@@ -50,4 +51,13 @@ bool is_routine_note(QtMsgType type, const char* category, const QString& messag
 void install_message_filter(bool show_all) {
     if (show_all || qEnvironmentVariableIsSet("QT_LOGGING_RULES")) return;
     qt_handler = qInstallMessageHandler(filtered_handler);
+}
+
+void quiet_engine_logging(bool show_all) {
+    constexpr char flags_variable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+    QByteArray flags = qgetenv(flags_variable);
+    if (show_all || flags.contains("--log-level")) return;
+    // Chromium's levels: 0 info, 1 warning, 2 error, 3 fatal.
+    flags += flags.isEmpty() ? "--log-level=3" : " --log-level=3";
+    qputenv(flags_variable, flags);
 }

@@ -1,5 +1,7 @@
 #include "app/scripted_run.h"
+#include "platform/display_field.h"
 #include "platform/display_surface.h"
+#include "platform/drop_list.h"
 #include "platform/pane_picture.h"
 #include "platform/result_webview.h"
 #include "shell/document.h"
@@ -26,10 +28,25 @@ void wait_ms(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-QAbstractButton* shown_button(document_class& doc, const QString& name) {
-    for (auto* b : doc.m_display->findChildren<QAbstractButton*>(name))
-        if (b->isVisible() && b->isEnabled()) return b;
-    return nullptr;
+// Presses the shown control named name as a tap does: a button is clicked, a value field
+// takes the keypad's keys, a list opens. False when no such control is shown.
+bool press_control(document_class& doc, const QString& name) {
+    for (QWidget* w : doc.m_display->findChildren<QWidget*>(name)) {
+        if (!w->isVisible() || !w->isEnabled()) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            button->click();
+            return true;
+        }
+        if (auto* field = qobject_cast<display_field*>(w)) {
+            field->press();
+            return true;
+        }
+        if (auto* list = qobject_cast<drop_list*>(w)) {
+            list->open();
+            return true;
+        }
+    }
+    return false;
 }
 
 // Waits until the shown pane has loaded the last page handed to it, for at most ms
@@ -78,13 +95,11 @@ void run(document_class& doc, const app_options& o) {
     if (o.open_scene > 0) doc.btn_ProductClick(QStringLiteral("btn_Product_%1").arg(o.open_scene));
     wait_ms(100);
     for (const QString& name : o.presses) {
-        QAbstractButton* b = shown_button(doc, name);
-        if (!b) {
+        if (!press_control(doc, name)) {
             std::fprintf(stderr, "caldrano: no control \"%s\" to press\n", qPrintable(name));
             code = 1;
             continue;
         }
-        b->click();
         wait_ms(50);
     }
     if (!o.screenshot.isEmpty()) {

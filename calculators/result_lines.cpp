@@ -21,9 +21,9 @@ QString failure_text(const language_texts& texts, calc_failure failure) {
     case calc_failure::incorrect_value:
         return texts[message::incorrect_value];
     case calc_failure::missing_field:
-        return QStringLiteral("Please fill in all fields");
+        return texts.trimmed(message::fill_in_all_fields);
     case calc_failure::out_of_range:
-        return QStringLiteral("ERROR: Please check the values");
+        return texts.trimmed(message::check_the_values);
     }
     return {};
 }

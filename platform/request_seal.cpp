@@ -1,19 +1,19 @@
 #include "platform/request_seal.h"
 
 #include <QObject>
-#if defined(CALDRANO_SEAL_MODULE)
+#if defined(CALDRANO_SEAL_MODULE_NAME)
 #include "platform/module_loader.h"
 #endif
 
-#if defined(CALDRANO_SEAL_MODULE)
+#if defined(CALDRANO_SEAL_MODULE_NAME)
 
 namespace {
 
 using seal_fn = bool (*)(QObject*);
 
 seal_fn open_seal_module() {
-    return reinterpret_cast<seal_fn>(open_app_module(
-        CALDRANO_SEAL_MODULE_NAME, CALDRANO_SEAL_MODULE, "caldrano_seal_web_engine", "page seal"));
+    return reinterpret_cast<seal_fn>(
+        open_app_module(CALDRANO_SEAL_MODULE_NAME, "caldrano_seal_web_engine", "page seal"));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "platform/request_seal.h"
 
 #include <QWidget>
-#if defined(CALDRANO_PANE_MODULE)
+#if defined(CALDRANO_PANE_MODULE_NAME)
 #include "platform/module_loader.h"
 #else
 #include <QtWebView>
@@ -15,11 +15,11 @@ static void init_platform_resources() {
 using make_pane_fn = QWidget* (*)(QWidget* display, QObject** page);
 using prepare_pane_fn = void (*)();
 
-#if defined(CALDRANO_PANE_MODULE)
+#if defined(CALDRANO_PANE_MODULE_NAME)
 // Qt Quick and Qt QML come with the pane's module, opened with the first pane or the first
 // preparation, whichever comes first.
 static void* pane_symbol(const char* symbol) {
-    return open_app_module(CALDRANO_PANE_MODULE_NAME, CALDRANO_PANE_MODULE, symbol, "pane");
+    return open_app_module(CALDRANO_PANE_MODULE_NAME, symbol, "pane");
 }
 static make_pane_fn pane_maker() {
     static const auto make =
@@ -66,7 +66,7 @@ result_web_view::result_web_view(QWidget* display, QObject* parent) : QObject(pa
 }
 
 void result_web_view::prepare_engine() {
-#if !defined(CALDRANO_PANE_MODULE)
+#if !defined(CALDRANO_PANE_MODULE_NAME)
     QtWebView::initialize();
 #endif
     // With the pane's module, the engine library is not linked: the QML WebView item loads it

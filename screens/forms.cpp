@@ -236,7 +236,8 @@ void form_builder::add_field_row(int row) {
     const QRect r = row_rect(row);
     const bool focused = row == doc_.nav.mg_selected_index1;
     auto* frame = new filled_rect(doc_.m_display, light_);
-    frame->set_outline(strong_, bmi_ ? doc_.scale_x(focused ? 4 : 2) : (focused ? 3 : 1));
+    // The widths a key press redraws the frames with (update_frames), from the start.
+    frame->set_outline(strong_, doc_.scale_x(focused ? 4 : 2));
     frame->setGeometry(r.adjusted(-1, -1, 1, 1));
     frame->show();
     ui_.ma_Rect << frame;

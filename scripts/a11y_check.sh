@@ -12,6 +12,9 @@ trap 'rm -rf "$work"' EXIT
 printf '%s' "mg_format0_0;mg_format1_0;mg_age_30;mg_weight_160;mg_height1_5;mg_height2_10;" \
     > "$work/caldrano_dat.txt"
 export APP="$app" WORK="$work" HERE="$here"
+# The app must draw on the Xvfb display, whatever platform the caller's environment names:
+# offscreen has no accessibility bridge.
+export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     bus=$!

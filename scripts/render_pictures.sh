@@ -16,8 +16,10 @@ app=$(cd "$(dirname "$app")" && pwd)/caldrano
 storage=$(mktemp -d)
 trap 'rm -rf "$storage"' EXIT
 
-# Large enough for the notched iPhone's window.
+# Large enough for the notched iPhone's window. The app draws on that display, whatever platform
+# the caller's environment names: offscreen would leave every result pane blank.
 export list storage app out
+export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s "-screen 0 1200x2500x24" bash -c '
     [ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
     failed=0

@@ -8,10 +8,10 @@
 #include <array>
 #include <optional>
 
-// The catalogue: 19 languages by 60 messages, each message with one role in every language,
+// The catalogue: 19 languages by 62 messages, each message with one role in every language,
 // the language list's names and the language of a user-interface code. Qt Core only.
 
-inline constexpr int message_count = 60;
+inline constexpr int message_count = 62;
 inline constexpr int language_count = 19;
 
 // The role of each message, numbered as in every language's table.
@@ -77,6 +77,9 @@ enum class message : int {
     colour_purple = 57,
     colour_grey = 58,
     result = 59, // Result (the result pane)
+    // The failures of a calculation besides incorrect_value, shown as the result.
+    fill_in_all_fields = 60, // a field is empty
+    check_the_values = 61,   // a value is out of range
 };
 
 // Every language's messages, in language-number order; each row holds message_count texts.

@@ -34,11 +34,14 @@ void document_class::update_data_in() {
         input.ma_mg_Coefficients[slot_of_row(row)][0].value =
             std::isnan(read_number(text)) ? QString() : text;
     }
-    input.mg_age = read_int32(input.ma_mg_Coefficients[0][0].value);
+    // A value this calculator does not show stays as it is, for the calculator that shows it:
+    // the age on the BMI screen, the BMI on the others.
+    const bool bmi = nav.mg_scene == scene::bmi;
+    if (!bmi) input.mg_age = read_int32(input.ma_mg_Coefficients[0][0].value);
     input.mg_weight = read_number(input.ma_mg_Coefficients[1][0].value);
     input.mg_height1 = read_number(input.ma_mg_Coefficients[2][0].value);
     input.mg_height2 = read_number(input.ma_mg_Coefficients[3][0].value);
-    input.mg_bmi = read_number(input.ma_mg_Coefficients[4][0].value);
+    if (bmi) input.mg_bmi = read_number(input.ma_mg_Coefficients[4][0].value);
 }
 
 void document_class::update_data_out() {

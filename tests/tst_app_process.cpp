@@ -73,6 +73,25 @@ class tst_app_process : public QObject {
         QVERIFY(!err.contains('\x1b'));
     }
 
+    // No display server: one line that says so and how to run without one, exit code 2, no
+    // abort.
+    void no_display() {
+        QTemporaryDir storage;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(name);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(app_path(), {"--storage", storage.path()});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 2);
+        const QByteArray err = p.readAllStandardError();
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY2(err.startsWith("caldrano: no display"), err.constData());
+        QVERIFY(err.contains("--calc") && err.contains("QT_QPA_PLATFORM=offscreen"));
+    }
+
     void version_and_help() {
         QProcess p;
         p.setProcessEnvironment(app_env());
@@ -186,6 +205,30 @@ class tst_app_process : public QObject {
         QFile f(QDir(storage.path()).filePath("caldrano_dat.txt"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains(";mg_language_1;"));
+    // --press focuses a field and opens a list by name too: the keys then type into the
+    // field pressed, not the first, and the exit save keeps what was typed. The keys are
+    // named by place: "0" is the 7 key, the first of the grid.
+    void press_reaches_fields_and_lists() {
+        QTemporaryDir storage;
+        QProcess p;
+        p.setProcessEnvironment(app_env());
+        const QString picture = QDir(storage.path()).filePath("window.png");
+        p.start(app_path(), {"--storage", storage.path(), "--language", "en", "--screen", "410x640",
+                             "--open", "tdee", "--press", "field_3_0", "--press", "0", "--press",
+                             "btn_format_3", "--screenshot", picture});
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY(!p.readAllStandardError().contains("no control"));
+        QCOMPARE(p.exitCode(), 0);
+        QFile f(QDir(storage.path()).filePath("caldrano_dat.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray saved = f.readAll();
+        QVERIFY2(saved.contains("mg_height2_7;"), saved.constData());
+        QVERIFY2(saved.contains("mg_age_0;"), saved.constData()); // an empty field
+        p.start(app_path(),
+                {"--storage", storage.path(), "--open", "tdee", "--press", "field_9_0"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(p.readAllStandardError().contains("no control \"field_9_0\""));
     }
 
     void sigterm_runs_the_exit_save_data() {

@@ -144,6 +144,10 @@ class tst_calc_cli : public QObject {
             << QStringList{"--calc", "bmr", "--age", "12345"} << "--age";
         QTest::newRow("keypad refuses a point in feet")
             << QStringList{"--calc", "bmr", "--height-unit", "ft", "--height", "5.5"} << "--height";
+        QTest::newRow("a refusal names the field and its unit")
+            << QStringList{"--calc", "bmi", "--weight", "70", "--height", "175"}
+            << "--height: the keypad refuses \"5\" after \"17\" in the height in ft (see "
+               "--height-unit)";
         QTest::newRow("activity out of range")
             << QStringList{"--calc", "tdee", "--activity", "5"} << "--activity";
     }

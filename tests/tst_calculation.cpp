@@ -107,13 +107,32 @@ class tst_calculation : public QObject {
         }
     }
 
-    // The failure A text is the language's own; B and C are English in every language.
+    // Every failure text is the language's own: incorrect value, an empty field, a value out
+    // of range.
+    void failure_texts_follow_the_language_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("text");
+        const QStringList point{"30", ".", "175"}, empty{"30", "", "175"}, old{"2", "70", "175"};
+        QTest::newRow("German, incorrect value")
+            << int(language::german) << point
+            << texts_of(language::german)[message::incorrect_value];
+        QTest::newRow("German, an empty field")
+            << int(language::german) << empty << "Bitte alle Felder ausfüllen";
+        QTest::newRow("German, out of range")
+            << int(language::german) << old << "FEHLER: Bitte die Werte prüfen";
+        QTest::newRow("Japanese, an empty field")
+            << int(language::japanese) << empty << "すべての項目を入力してください";
+        QTest::newRow("Greek, out of range")
+            << int(language::greek) << old << "ΣΦΑΛΜΑ: Ελέγξτε τις τιμές";
+    }
     void failure_texts_follow_the_language() {
-        calc_input in = form({"30", ".", "175"}, kg, cm);
-        in.texts = texts_of(language::german);
-        QCOMPARE(compute_tdee(in).text, in.texts[message::incorrect_value]);
-        in.fields = {"30", "", "175"};
-        QCOMPARE(compute_tdee(in).text, QString("Please fill in all fields"));
+        QFETCH(int, language);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, text);
+        calc_input in = form(fields, kg, cm);
+        in.texts = texts_of(language);
+        QCOMPARE(compute_tdee(in).text, text);
     }
 
     // A failure still leaves the rows read before it in the input model.

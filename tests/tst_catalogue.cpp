@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int languages = 19;
-constexpr int messages = 60;
+constexpr int messages = message_count;
 
 // The maker's web address as the build sets it, without a trailing "/".
 QString maker_url() {
@@ -24,7 +24,7 @@ QString maker_url() {
     return url;
 }
 
-// Trailing spaces a cell must end in: addresses, the error text and the rights notice none,
+// Trailing spaces a cell must end in: addresses, the failure texts and the rights notice none,
 // Help, Our Apps and Appearance two, every other label one. -1: the cell must be empty.
 int expected_trailing_spaces(int language, int n) {
     switch (n) {
@@ -33,6 +33,8 @@ int expected_trailing_spaces(int language, int n) {
     case 6:
     case 7:
     case 8:
+    case int(message::fill_in_all_fields):
+    case int(message::check_the_values):
         return 0;
     case 9:
     case 10:
@@ -219,6 +221,8 @@ class tst_catalogue : public QObject {
             "Purple ",
             "Grey ",
             "Result ",
+            "Please fill in all fields",
+            "ERROR: Please check the values",
         };
         for (int n = 1; n < messages; ++n)
             if (!english[n - 1].isNull())

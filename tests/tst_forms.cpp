@@ -11,6 +11,8 @@ class tst_forms : public QObject {
     void titles_fit_in_every_language_data();
     void titles_fit_in_every_language();
     void focus_and_frames();
+    void frames_start_as_a_key_press_leaves_them_data();
+    void frames_start_as_a_key_press_leaves_them();
     void font_rule_data();
     void font_rule();
     void bmi_lock_data();
@@ -170,6 +172,33 @@ void tst_forms::focus_and_frames() {
     QCOMPARE(doc.nav.mg_selected_index1, 1);
     list(doc, 0)->close();
     QCOMPARE(screen_access::form_ui(doc).ma_Rect[1]->outline_width(), thick);
+}
+
+void tst_forms::frames_start_as_a_key_press_leaves_them_data() {
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<QSize>("screen");
+    for (QSize screen : {QSize(410, 640), QSize(1080, 2400), QSize(640, 410)})
+        for (int scene : {1, 2, 3})
+            QTest::addRow("scene %d %dx%d", scene, screen.width(), screen.height())
+                << scene << screen;
+}
+
+// Every form opens with the frames it has after the first key press: no width jumps.
+void tst_forms::frames_start_as_a_key_press_leaves_them() {
+    QFETCH(int, scene);
+    QFETCH(QSize, screen);
+    calculator c(scene, 0, 0, screen);
+    document_class& doc = c.doc();
+    const auto frames = [&doc] {
+        QStringList out;
+        for (const filled_rect* frame : screen_access::form_ui(doc).ma_Rect)
+            out << QString("%1 px %2").arg(frame->outline_width()).arg(frame->outline().name());
+        return out;
+    };
+    const QStringList opened = frames();
+    QCOMPARE(opened.size(), 4);
+    RUN(doc, "7");
+    QCOMPARE(opened, frames());
 }
 
 void tst_forms::font_rule_data() {

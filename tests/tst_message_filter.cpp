@@ -71,6 +71,31 @@ class tst_message_filter : public QObject {
         const char* name = category.isNull() ? nullptr : category.constData();
         QCOMPARE(is_routine_note(QtMsgType(type), name, message), dropped);
     }
+
+    // The engine's own logging is turned down to fatal, keeping the caller's flags and the
+    // level a caller chose; --verbose leaves the flags alone.
+    void engine_logging_data() {
+        QTest::addColumn<bool>("verbose");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("none") << false << QByteArray() << QByteArray("--log-level=3");
+        QTest::newRow("kept") << false << QByteArray("--no-sandbox")
+                              << QByteArray("--no-sandbox --log-level=3");
+        QTest::newRow("caller's level")
+            << false << QByteArray("--log-level=0") << QByteArray("--log-level=0");
+        QTest::newRow("verbose") << true << QByteArray() << QByteArray();
+    }
+    void engine_logging() {
+        QFETCH(bool, verbose);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        if (before.isEmpty())
+            qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        else
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", before);
+        quiet_engine_logging(verbose);
+        QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), after);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_message_filter)

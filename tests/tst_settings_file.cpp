@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 #include <csignal>
@@ -87,6 +88,50 @@ class tst_settings_file : public QObject {
         QCOMPARE(r.prefs.mg_textcolor, 5);
         r.save_dat();
         QCOMPARE(file_bytes(reader), line);
+    }
+
+    // A run that shows one calculator keeps, in the model and in the file, the values that only
+    // the others show: the next visit to them shows what was typed before.
+    void values_a_calculator_does_not_show_are_kept_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("later");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("the age through a BMI run") << "btn_Product_3"
+                                                   << "btn_Product_1"
+                                                   << "30";
+        QTest::newRow("the BMI through a TDEE run") << "btn_Product_1"
+                                                    << "btn_Product_3"
+                                                    << "22";
+        QTest::newRow("the BMI through a BMR run") << "btn_Product_2"
+                                                   << "btn_Product_3"
+                                                   << "22";
+    }
+    void values_a_calculator_does_not_show_are_kept() {
+        QFETCH(QString, shown);
+        QFETCH(QString, later);
+        QFETCH(QString, kept);
+        const QString typed = "btncolor_5_5;mg_language_1;mg_DP_max_1;mg_format0_0;mg_format1_0;"
+                              "mg_format2_1;mg_format3_2;mg_age_30;mg_weight_150;mg_height1_5;"
+                              "mg_height2_10;mg_bmi_22;";
+        QByteArray saved;
+        {
+            app_fixture app("en");
+            app.write_settings(typed);
+            document_class& doc = app.start();
+            QVERIFY(press(doc, shown));
+            settle();
+            doc.onAppExit();
+            saved = file_bytes(app);
+        }
+        QVERIFY2(saved.contains("mg_age_30;") && saved.contains("mg_bmi_22;"), saved.constData());
+        app_fixture app("en");
+        app.write_settings(QString::fromUtf8(saved));
+        document_class& doc = app.start();
+        QVERIFY(press(doc, later));
+        settle();
+        auto* first = qobject_cast<QLabel*>(find_control(doc, "field_0_0"));
+        QVERIFY(first);
+        QCOMPARE(first->text(), kept);
     }
 
     void reading_data() {

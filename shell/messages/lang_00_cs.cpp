@@ -71,6 +71,8 @@ QStringList messages_cs() {
         /* 57 Purple (theme 5)               */ u"Fialová "_s,
         /* 58 Grey (theme 6)                 */ u"Šedá "_s,
         /* 59 Result (pane)                  */ u"Výsledek "_s,
+        /* 60 failure: a field is empty      */ u"Vyplňte prosím všechna pole"_s,
+        /* 61 failure: a value out of range  */ u"CHYBA: Zkontrolujte prosím hodnoty"_s,
     };
     // clang-format on
 }

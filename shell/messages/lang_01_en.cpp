@@ -71,6 +71,8 @@ QStringList messages_en() {
         /* 57 Purple (theme 5)               */ u"Purple "_s,
         /* 58 Grey (theme 6)                 */ u"Grey "_s,
         /* 59 Result (pane)                  */ u"Result "_s,
+        /* 60 failure: a field is empty      */ u"Please fill in all fields"_s,
+        /* 61 failure: a value out of range  */ u"ERROR: Please check the values"_s,
     };
     // clang-format on
 }

@@ -71,6 +71,8 @@ QStringList messages_ru() {
         /* 57 Purple (theme 5)               */ u"Фиолетовый "_s,
         /* 58 Grey (theme 6)                 */ u"Серый "_s,
         /* 59 Result (pane)                  */ u"Результат "_s,
+        /* 60 failure: a field is empty      */ u"Пожалуйста, заполните все поля"_s,
+        /* 61 failure: a value out of range  */ u"ОШИБКА: Пожалуйста, проверьте значения"_s,
     };
     // clang-format on
 }

@@ -71,6 +71,8 @@ QStringList messages_de() {
         /* 57 Purple (theme 5)               */ u"Violett "_s,
         /* 58 Grey (theme 6)                 */ u"Grau "_s,
         /* 59 Result (pane)                  */ u"Ergebnis "_s,
+        /* 60 failure: a field is empty      */ u"Bitte alle Felder ausfüllen"_s,
+        /* 61 failure: a value out of range  */ u"FEHLER: Bitte die Werte prüfen"_s,
     };
     // clang-format on
 }

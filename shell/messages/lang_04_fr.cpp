@@ -71,6 +71,8 @@ QStringList messages_fr() {
         /* 57 Purple (theme 5)               */ u"Violet "_s,
         /* 58 Grey (theme 6)                 */ u"Gris "_s,
         /* 59 Result (pane)                  */ u"Résultat "_s,
+        /* 60 failure: a field is empty      */ u"Veuillez remplir tous les champs"_s,
+        /* 61 failure: a value out of range  */ u"ERREUR\u00a0: veuillez vérifier les valeurs"_s,
     };
     // clang-format on
 }

@@ -71,6 +71,8 @@ QStringList messages_es() {
         /* 57 Purple (theme 5)               */ u"Morado "_s,
         /* 58 Grey (theme 6)                 */ u"Gris "_s,
         /* 59 Result (pane)                  */ u"Resultado "_s,
+        /* 60 failure: a field is empty      */ u"Por favor, rellene todos los campos"_s,
+        /* 61 failure: a value out of range  */ u"ERROR: Por favor, compruebe los valores"_s,
     };
     // clang-format on
 }

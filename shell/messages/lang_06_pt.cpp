@@ -71,6 +71,8 @@ QStringList messages_pt() {
         /* 57 Purple (theme 5)               */ u"Roxo "_s,
         /* 58 Grey (theme 6)                 */ u"Cinza "_s,
         /* 59 Result (pane)                  */ u"Resultado "_s,
+        /* 60 failure: a field is empty      */ u"Por favor, preencha todos os campos"_s,
+        /* 61 failure: a value out of range  */ u"ERRO: Por favor, verifique os valores"_s,
     };
     // clang-format on
 }

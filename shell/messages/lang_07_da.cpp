@@ -71,6 +71,8 @@ QStringList messages_da() {
         /* 57 Purple (theme 5)               */ u"Lilla "_s,
         /* 58 Grey (theme 6)                 */ u"Grå "_s,
         /* 59 Result (pane)                  */ u"Resultat "_s,
+        /* 60 failure: a field is empty      */ u"Udfyld venligst alle felter"_s,
+        /* 61 failure: a value out of range  */ u"FEJL: Kontrollér venligst værdierne"_s,
     };
     // clang-format on
 }

@@ -71,6 +71,8 @@ QStringList messages_nl() {
         /* 57 Purple (theme 5)               */ u"Paars "_s,
         /* 58 Grey (theme 6)                 */ u"Grijs "_s,
         /* 59 Result (pane)                  */ u"Resultaat "_s,
+        /* 60 failure: a field is empty      */ u"Vul alle velden in"_s,
+        /* 61 failure: a value out of range  */ u"FOUT: Controleer de waarden"_s,
     };
     // clang-format on
 }

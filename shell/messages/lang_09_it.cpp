@@ -71,6 +71,8 @@ QStringList messages_it() {
         /* 57 Purple (theme 5)               */ u"Viola "_s,
         /* 58 Grey (theme 6)                 */ u"Grigio "_s,
         /* 59 Result (pane)                  */ u"Risultato "_s,
+        /* 60 failure: a field is empty      */ u"Compila tutti i campi"_s,
+        /* 61 failure: a value out of range  */ u"ERRORE: Controlla i valori"_s,
     };
     // clang-format on
 }

@@ -71,6 +71,8 @@ QStringList messages_fi() {
         /* 57 Purple (theme 5)               */ u"Violetti "_s,
         /* 58 Grey (theme 6)                 */ u"Harmaa "_s,
         /* 59 Result (pane)                  */ u"Tulos "_s,
+        /* 60 failure: a field is empty      */ u"Täytä kaikki kentät"_s,
+        /* 61 failure: a value out of range  */ u"VIRHE: Tarkista arvot"_s,
     };
     // clang-format on
 }

@@ -71,6 +71,8 @@ QStringList messages_el() {
         /* 57 Purple (theme 5)               */ u"Μωβ "_s,
         /* 58 Grey (theme 6)                 */ u"Γκρι "_s,
         /* 59 Result (pane)                  */ u"Αποτέλεσμα "_s,
+        /* 60 failure: a field is empty      */ u"Συμπληρώστε όλα τα πεδία"_s,
+        /* 61 failure: a value out of range  */ u"ΣΦΑΛΜΑ: Ελέγξτε τις τιμές"_s,
     };
     // clang-format on
 }

@@ -71,6 +71,8 @@ QStringList messages_tr() {
         /* 57 Purple (theme 5)               */ u"Mor "_s,
         /* 58 Grey (theme 6)                 */ u"Gri "_s,
         /* 59 Result (pane)                  */ u"Sonuç "_s,
+        /* 60 failure: a field is empty      */ u"Lütfen tüm alanları doldurun"_s,
+        /* 61 failure: a value out of range  */ u"HATA: Lütfen değerleri kontrol edin"_s,
     };
     // clang-format on
 }

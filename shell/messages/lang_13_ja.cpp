@@ -71,6 +71,8 @@ QStringList messages_ja() {
         /* 57 Purple (theme 5)               */ u"紫 "_s,
         /* 58 Grey (theme 6)                 */ u"グレー "_s,
         /* 59 Result (pane)                  */ u"結果 "_s,
+        /* 60 failure: a field is empty      */ u"すべての項目を入力してください"_s,
+        /* 61 failure: a value out of range  */ u"エラー：値を確認してください"_s,
     };
     // clang-format on
 }

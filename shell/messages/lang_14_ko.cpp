@@ -71,6 +71,8 @@ QStringList messages_ko() {
         /* 57 Purple (theme 5)               */ u"보라 "_s,
         /* 58 Grey (theme 6)                 */ u"회색 "_s,
         /* 59 Result (pane)                  */ u"결과 "_s,
+        /* 60 failure: a field is empty      */ u"모든 항목을 입력해 주세요"_s,
+        /* 61 failure: a value out of range  */ u"오류: 값을 확인해 주세요"_s,
     };
     // clang-format on
 }

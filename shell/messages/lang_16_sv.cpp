@@ -71,6 +71,8 @@ QStringList messages_sv() {
         /* 57 Purple (theme 5)               */ u"Lila "_s,
         /* 58 Grey (theme 6)                 */ u"Grå "_s,
         /* 59 Result (pane)                  */ u"Resultat "_s,
+        /* 60 failure: a field is empty      */ u"Fyll i alla fält"_s,
+        /* 61 failure: a value out of range  */ u"FEL: Kontrollera värdena"_s,
     };
     // clang-format on
 }

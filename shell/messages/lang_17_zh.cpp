@@ -71,6 +71,8 @@ QStringList messages_zh() {
         /* 57 Purple (theme 5)               */ u"紫色 "_s,
         /* 58 Grey (theme 6)                 */ u"灰色 "_s,
         /* 59 Result (pane)                  */ u"结果 "_s,
+        /* 60 failure: a field is empty      */ u"请填写所有字段"_s,
+        /* 61 failure: a value out of range  */ u"错误：请检查数值"_s,
     };
     // clang-format on
 }

@@ -71,6 +71,8 @@ QStringList messages_pl() {
         /* 57 Purple (theme 5)               */ u"Fioletowy "_s,
         /* 58 Grey (theme 6)                 */ u"Szary "_s,
         /* 59 Result (pane)                  */ u"Wynik "_s,
+        /* 60 failure: a field is empty      */ u"Wypełnij wszystkie pola"_s,
+        /* 61 failure: a value out of range  */ u"BŁĄD: Sprawdź wartości"_s,
     };
     // clang-format on
 }

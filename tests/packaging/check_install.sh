@@ -40,11 +40,28 @@ for size in 16 48 512; do
         fail "the ${size}x$size icon is not $size pixels square"
 done
 
+# What is installed names no path of the build folder, so it never loads anything from there.
+built_paths=$(grep -rlaF "$build" "$root" | sed "s|^$root/||") || true
+[ -z "$built_paths" ] || fail "installed files name the build folder $build: $built_paths"
+
 # The installed launcher finds its windowed module in the module folder.
 QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 "$root/bin/caldrano" --open bmi \
     --screenshot "$root/window.png" > /dev/null || fail "the installed binary opens no window"
 file "$root/window.png" | grep -q "PNG image" || fail "the installed binary's window left no picture"
 rm "$root/window.png"
+
+# Without its result-pane modules, the installed program does without them: it never opens the
+# build tree's, which lie where older builds looked as a fallback.
+modules=$(mktemp -d)
+mv "$root/$module_dir"/libcaldrano_web_*.so "$modules/"
+errors=$(LD_DEBUG=files LD_DEBUG_OUTPUT="$modules/ld" QT_QPA_PLATFORM=offscreen \
+    QTWEBENGINE_DISABLE_SANDBOX=1 "$root/bin/caldrano" --storage "$modules" --open bmi --press = \
+    --screenshot "$modules/window.png" 2>&1 > /dev/null) || fail "no window without the pane modules"
+opened=$(cat "$modules"/ld.* | grep -F "file=$build") && fail "a build-tree module was opened: $opened"
+grep -q "the pane module could not be opened" <<< "$errors" ||
+    fail "the installed program found a pane module outside its install tree: $errors"
+mv "$modules"/libcaldrano_web_*.so "$root/$module_dir/"
+rm -rf "$modules"
 
 desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" > /dev/null ||
