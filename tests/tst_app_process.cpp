@@ -205,6 +205,8 @@ class tst_app_process : public QObject {
         QFile f(QDir(storage.path()).filePath("caldrano_dat.txt"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains(";mg_language_1;"));
+    }
+
     // --press focuses a field and opens a list by name too: the keys then type into the
     // field pressed, not the first, and the exit save keeps what was typed. The keys are
     // named by place: "0" is the 7 key, the first of the grid.
