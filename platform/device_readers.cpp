@@ -31,6 +31,11 @@ QSize physical_size(const QSize& logical, double pixel_ratio) {
     return QSize(qRound(logical.width() * pixel_ratio), qRound(logical.height() * pixel_ratio));
 }
 
+QSize logical_size(const QSize& physical, double pixel_ratio) {
+    if (!(pixel_ratio > 0)) pixel_ratio = 1;
+    return QSize(qRound(physical.width() / pixel_ratio), qRound(physical.height() / pixel_ratio));
+}
+
 int visible_height_from(const screen_report& r) {
     if (r.available.height() <= 0) return -1;
     return physical_size(r.available.size(), r.pixel_ratio).height();

@@ -24,6 +24,8 @@ QString android_manufacturer(const QString& build_manufacturer);
 // Physical pixels of a size in device-independent units; rounded, since a ratio such as 2.625
 // gives fractions of a pixel.
 QSize physical_size(const QSize& logical, double pixel_ratio);
+// Device-independent units of a size in physical pixels, rounded: the nearest window size.
+QSize logical_size(const QSize& physical, double pixel_ratio);
 
 // What a screen reports, in device-independent units: the whole screen and the part that the
 // system bars leave free.

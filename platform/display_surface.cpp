@@ -22,13 +22,20 @@ display_surface::display_surface(QWidget* parent) : QWidget(parent) {
     install_accessibility();
 }
 
+void display_surface::set_physical_size(QSize pixels) {
+    given_size_ = pixels;
+    shown_ratio_ = devicePixelRatio();
+    resize(logical_size(pixels, shown_ratio_));
+}
+
 void display_surface::set_visible_height(int height, QSize measured_on) {
     given_visible_ = height;
     given_screen_ = measured_on;
 }
 
 int display_surface::visible_height() const {
-    if (given_visible_ > 0) return visible_height_for_window(size(), given_screen_, given_visible_);
+    if (given_visible_ > 0)
+        return visible_height_for_window(full_screen_size(), given_screen_, given_visible_);
 #ifdef Q_OS_ANDROID
     if (const QScreen* s = screen())
         return visible_height_from({s->geometry(), s->availableGeometry(), s->devicePixelRatio()});
@@ -40,6 +47,10 @@ QSize display_surface::full_screen_size() const {
 #ifdef Q_OS_ANDROID
     if (const QScreen* s = screen()) return physical_size(s->size(), s->devicePixelRatio());
 #endif
+    // A given phone size stands as given while the window has it: 1125 pixels at ratio 2
+    // is a 563-unit window, not 1126 pixels.
+    if (given_size_.isValid() && size() == logical_size(given_size_, devicePixelRatio()))
+        return given_size_;
     return physical_size(size(), devicePixelRatio());
 }
 
@@ -50,6 +61,22 @@ void display_surface::follow_screen_bounds() {
     if (QScreen* s = screen())
         connect(s, &QScreen::availableGeometryChanged, this, [this] { Q_EMIT resized(); });
 #endif
+}
+
+// Moved to a screen of another pixel ratio (or the ratio changed): a phone preview keeps its
+// physical size, and the layout is redone for the new ratio.
+bool display_surface::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show) {
+        const double ratio = devicePixelRatio();
+        if (shown_ratio_ > 0 && ratio != shown_ratio_) {
+            shown_ratio_ = ratio;
+            if (given_size_.isValid()) resize(logical_size(given_size_, ratio));
+            Q_EMIT resized();
+        }
+        shown_ratio_ = ratio;
+    }
+    return handled;
 }
 
 void display_surface::resizeEvent(QResizeEvent* event) {

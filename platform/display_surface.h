@@ -3,20 +3,25 @@
 #include <QSize>
 #include <QWidget>
 
-// The main window: every control of the shown screen is a child placed in physical pixels.
+// The main window: every control of the shown screen is a child placed in logical pixels.
 // Tab and Shift+Tab go through its controls in screen order.
 class display_surface : public QWidget {
     Q_OBJECT
   public:
     explicit display_surface(QWidget* parent = nullptr);
 
+    // A window size given in physical pixels (the command line's preview of a phone): the
+    // window takes it in logical pixels at its screen's pixel ratio, and again when the ratio
+    // changes.
+    void set_physical_size(QSize pixels);
     // A visible-bounds height given for one screen size (the command line's preview of an
     // Android phone's system bars); -1: none given.
     void set_visible_height(int height, QSize measured_on);
     // Android's visible-bounds height in physical pixels for the window as it is now; -1 when
     // neither given nor reported. Read at every layout pass, so it follows a rotation.
     int visible_height() const;
-    // The full-screen size in physical pixels: on Android the screen's, elsewhere the window's.
+    // The full-screen size in physical pixels: on Android the screen's, elsewhere the window's
+    // (its logical size times the pixel ratio).
     QSize full_screen_size() const;
     // A new screen's first control takes the focus when no shown control holds it.
     void focus_first_control();
@@ -31,6 +36,7 @@ class display_surface : public QWidget {
     void back_pressed(); // the hardware Back key (Android), on its release
 
   protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +45,8 @@ class display_surface : public QWidget {
   private:
     void follow_screen_bounds();
 
+    QSize given_size_;
+    double shown_ratio_ = 0; // the pixel ratio the window was last laid out at
     int given_visible_ = -1;
     QSize given_screen_;
     QString focus_name_;

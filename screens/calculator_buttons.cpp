@@ -163,22 +163,26 @@ namespace {
 layout_slot slot_at(const QList<layout_slot>& slots, int i) {
     return i >= 0 && i < slots.size() ? slots[i] : layout_slot{};
 }
+QRect box(const layout_slot& s) {
+    return QRect(s.x, s.y, s.width, s.height);
+}
+
 } // namespace
 
 void document_class::place_toolbar() {
     const auto& slots = layout.mgla_scene[size_t(std::clamp(nav.mg_scene, 0, scene::count - 1))]
                                          [size_t(layout.mg_orientation)];
     const QString icons = icon_font_family();
-    auto put = [&](flat_button* b, const layout_slot& s, int font_px, int dx = 0) {
+    auto put = [&](flat_button* b, const QRect& r, int font_px) {
         if (!b) return;
-        b->setGeometry(s.x + dx, s.y, s.width, s.height);
+        b->setGeometry(r);
         b->setFont(pixel_font(icons, font_px));
         b->show();
         b->raise();
     };
     // Main window, Settings, History, Back, Forward, Undo.
     const layout_slot main = slot_at(slots, calc_slot::main_button(nav.mg_scene));
-    put(calc_ui().btn_main_window, main, main.font);
+    put(calc_ui().btn_main_window, box(main), main.font);
     const layout_slot info = slot_at(slots, calc_slot::settings_button);
     if (calc_ui().btn_info) {
         calc_ui().btn_info->setGeometry(info.x, info.y, info.width, info.height);
@@ -198,11 +202,14 @@ void document_class::place_toolbar() {
         caption->show();
     }
     const layout_slot history = slot_at(slots, calc_slot::history_button);
-    put(calc_ui().btn_history, history, history.font);
+    put(calc_ui().btn_history, box(history), history.font);
     const layout_slot back = slot_at(slots, calc_slot::back_button);
-    put(calc_ui().btn_back, back, back.font);
-    put(calc_ui().btn_forward, back, back.font, 2 * back.width);
-    put(calc_ui().btn_undo, slot_at(slots, calc_slot::undo_button), back.font);
+    put(calc_ui().btn_back, box(back), back.font);
+    // Forward stands two widths right of Back, summed in physical pixels.
+    const QRect back_pixels = box(slot_pixels(calc_slot::back_button));
+    put(calc_ui().btn_forward, placed_rect(back_pixels.translated(2 * back_pixels.width(), 0)),
+        back.font);
+    put(calc_ui().btn_undo, box(slot_at(slots, calc_slot::undo_button)), back.font);
 }
 
 void document_class::add_keys() {
@@ -210,12 +217,13 @@ void document_class::add_keys() {
     const QList<key_record>& keys = keypad.mg_buttons_data[size_t(o)];
     const key_size standard = layout.mg_buttons_standard[size_t(o)];
     key_grid grid;
-    grid.pitch_width = scale_x(standard.width);
-    grid.pitch_height = scale_y(standard.height);
+    // The grid in physical pixels; each key placed with one truncation.
+    grid.pitch_width = pixels_x(standard.width);
+    grid.pitch_height = pixels_y(standard.height);
     grid.columns = std::max(1, layout.mga_buttons_number[size_t(o)].c_n);
-    grid.left = layout.mg_LEFT;
-    grid.usable_width = layout.mg_screen_width;
-    grid.band_top = calc_ui().band.top();
+    grid.left = calc_ui().band_pixels.left();
+    grid.usable_width = calc_ui().band_pixels.width();
+    grid.band_top = calc_ui().band_pixels.top();
     const theme& t = current_theme();
     const QString calculate = msg(message::calculate).trimmed();
     const QFont digit_font = pixel_font("Helvetica", layout.mgl_style1_size);
@@ -245,7 +253,7 @@ void document_class::add_keys() {
         b->setAccessibleName(name);
         b->setToolTip(name);
         const int i = index % grid.columns, j = index / grid.columns;
-        const QRect r = grid.key_rect(i, j, scale_x(k.width), scale_y(k.height));
+        const QRect r = placed_rect(grid.key_rect(i, j, pixels_x(k.width), pixels_y(k.height)));
         b->setGeometry(r);
         const bool usable = !k.label.isEmpty() && !r.isEmpty();
         if (k.type == int(key_type::placeholder)) keep_silent(b); // the place under Calculate

@@ -25,6 +25,7 @@ struct calculator_controls {
     filled_rect* r_band = nullptr;
     filled_rect* r_panel = nullptr;
     filled_rect* r_line = nullptr;
-    QRect band;                  // the keypad band of the last build, in pixels
+    QRect band;                  // the keypad band of the last build, in logical pixels
+    QRect band_pixels;           // the same in physical pixels
     QObject* keyboard = nullptr; // the physical keyboard's routing, installed once
 };

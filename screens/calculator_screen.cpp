@@ -36,11 +36,15 @@ void document_class::prepare_result_pane_soon() {
 
 void document_class::update_screen_m() {
     const int o = std::clamp(layout.mg_orientation, 0, 1);
-    const int H = scale_y(layout.mg_buttons_standard[size_t(o)].height);
+    // In physical pixels, as the keys of the grid.
+    const int H = pixels_y(layout.mg_buttons_standard[size_t(o)].height);
     const int rows = std::max(1, layout.mga_buttons_number[size_t(o)].r_n);
-    const int band_height = (H + 2) * rows;
-    const int band_top = layout.mg_TOP + layout.mg_screen_height - band_height;
-    calc_ui().band = QRect(layout.mg_LEFT, band_top, layout.mg_screen_width, band_height);
+    const QPoint origin = layout.m_origin_pixels;
+    const QSize usable = layout.m_usable_pixels;
+    calc_ui().band_pixels = QRect(origin.x(), origin.y() + usable.height() - (H + 2) * rows,
+                                  usable.width(), (H + 2) * rows);
+    calc_ui().band = placed_rect(calc_ui().band_pixels);
+    const int band_top = calc_ui().band.top(), band_height = calc_ui().band.height();
 
     // Background, keypad band (its black shows as the lines between keys), upper panel and the
     // line that marks a top safe-area margin. Each is lowered in turn, so the screen background
@@ -80,8 +84,7 @@ void document_class::attach_result_pane() {
     if (!result_webview && m_web_engine) result_webview = new result_web_view(m_display, this);
     if (!result_webview) return;
     result_webview->set_rect(result_pane_rect());
-    // The page's text scales with the screen like the app's fonts (1 at 640 by 410).
-    result_webview->set_zoom(scale_font(1000) / 1000.0);
+    result_webview->set_zoom(result_page_zoom());
     result_webview->show_pane();
 }
 

@@ -79,6 +79,7 @@ class form_builder {
     const int gap_;
     int title_px_ = 0, activity_px_ = 0, activity_gap_ = 0;
     QRect feet_, height_list_, inches_, inches_label_;
+    QRect height_list_pixels_; // physical pixels, for its markers
 };
 
 form_builder::form_builder(document_class& doc, form_controls& ui)
@@ -117,15 +118,21 @@ void form_builder::size_titles() {
 // The height row: feet field, unit list, inches field and "in" label in ft mode; the cm field
 // and its list otherwise.
 void form_builder::place_height_row() {
+    // Summed in physical pixels, each placed with one truncation.
+    const QRect feet = rect_of(doc_.slot_pixels(calc_slot::feet_field));
+    const QRect height_unit = rect_of(doc_.slot_pixels(calc_slot::height_unit_list));
+    const int step = doc_.pixels_x(5);
+    const QRect list = ft_ ? QRect(feet.x() + feet.width() + step, feet.y(), height_unit.width(),
+                                   height_unit.height())
+                           : height_unit;
+    const QRect inches(list.x() + list.width() + step, feet.y(), feet.width(), feet.height());
+    const QRect label(inches.x() + inches.width() + step, inches.y(),
+                      doc_.slot_pixels(calc_slot::weight_unit_list).width, inches.height());
     feet_ = rect_of(slot(calc_slot::feet_field));
-    const layout_slot height_unit = slot(calc_slot::height_unit_list);
-    height_list_ = ft_ ? QRect(feet_.x() + feet_.width() + doc_.scale_x(5), feet_.y(),
-                               height_unit.width, height_unit.height)
-                       : rect_of(height_unit);
-    inches_ = QRect(height_list_.x() + height_list_.width() + doc_.scale_x(5), feet_.y(),
-                    feet_.width(), feet_.height());
-    inches_label_ = QRect(inches_.x() + inches_.width() + doc_.scale_x(5), inches_.y(),
-                          slot(calc_slot::weight_unit_list).width, inches_.height());
+    height_list_pixels_ = list;
+    height_list_ = ft_ ? doc_.placed_rect(list) : rect_of(slot(calc_slot::height_unit_list));
+    inches_ = doc_.placed_rect(inches);
+    inches_label_ = doc_.placed_rect(label);
 }
 
 // A title names its control for a screen reader (its buddy), which does not read it again.
@@ -178,12 +185,15 @@ void form_builder::add_list(int k) {
     QObject::connect(list, &QComboBox::currentIndexChanged, doc,
                      [doc, k](int i) { doc->btn_formatChange(k, i); });
     ui_.ma_btnFormats << list;
-    add_list_markers(k, r);
+    add_list_markers(k, k == 1 ? height_list_pixels_
+                               : rect_of(doc_.slot_pixels(calc_slot::weight_unit_list + k)));
 }
 
+// r: the list in physical pixels.
 void form_builder::add_list_markers(int k, const QRect& r) {
-    const QRect marker(r.x() + r.width() - doc_.scale_x(11), r.y() + doc_.scale_y(4),
-                       doc_.scale_x(8), doc_.scale_y(6));
+    const QRect marker =
+        doc_.placed_rect(QRect(r.x() + r.width() - doc_.pixels_x(11), r.y() + doc_.pixels_y(4),
+                               doc_.pixels_x(8), doc_.pixels_y(6)));
     auto* open_marker = new triangle_shape(doc_.m_display, triangle_shape::direction::down, light_);
     open_marker->setObjectName(QStringLiteral("btn_triangle_%1").arg(k));
     open_marker->setGeometry(marker);

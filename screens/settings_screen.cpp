@@ -71,7 +71,7 @@ class settings_builder {
     QColor colour(const QString& text) const { return to_qcolor(text); }
     void lay(QWidget* w, const QString& name, bool visible);
     flat_button* framed(const QString& name, const QString& text, int font, bool visible);
-    flat_button* tab(const QString& name, const QString& text, bool shown, int x);
+    flat_button* tab(const QString& name, const QString& text, bool shown, const QRect& place);
     display_field* title(const QString& name, const QString& text, const layout_slot& s);
     drop_list* list(const QString& name, const QString& spoken, const layout_slot& s,
                     const QList<choice_item>& items, int selected, int rows);
@@ -119,7 +119,8 @@ void settings_builder::add_backdrop() {
     lay(ui_.r_toolbar, "r_toolbar", true);
 }
 
-flat_button* settings_builder::tab(const QString& name, const QString& text, bool shown, int x) {
+flat_button* settings_builder::tab(const QString& name, const QString& text, bool shown,
+                                   const QRect& place) {
     const layout_slot bar = slot(settings_slot::tab_bar);
     const bool greek_portrait = doc_.prefs.mg_language == language::greek && portrait_;
     auto* b = new flat_button(doc_.m_display);
@@ -139,17 +140,20 @@ flat_button* settings_builder::tab(const QString& name, const QString& text, boo
     b->setAccessibleName(spoken_html(text));
     b->set_spoken_role(QAccessible::PageTab);
     b->set_current(shown);
-    b->setGeometry(x, bar.y, bar.width / 2, bar.height);
+    b->setGeometry(place);
     lay(b, name, true);
     return b;
 }
 
 // Face tabs: About on the left half, Settings on the right.
 void settings_builder::add_tabs() {
-    const layout_slot bar = slot(settings_slot::tab_bar);
-    ui_.btn_about = tab("btn_about", doc_.msg(message::about_tab), !settings_, bar.x);
-    ui_.btn_settings =
-        tab("btn_settings", doc_.msg(message::settings), settings_, bar.x + bar.width / 2);
+    // The halves are split in physical pixels and each placed with one truncation.
+    const layout_slot bar = doc_.slot_pixels(settings_slot::tab_bar);
+    const QRect left(bar.x, bar.y, bar.width / 2, bar.height);
+    ui_.btn_about =
+        tab("btn_about", doc_.msg(message::about_tab), !settings_, doc_.placed_rect(left));
+    ui_.btn_settings = tab("btn_settings", doc_.msg(message::settings), settings_,
+                           doc_.placed_rect(left.translated(bar.width / 2, 0)));
     document_class* doc = &doc_;
     QObject::connect(ui_.btn_about, &flat_button::clicked, doc, [doc] { doc->btn_aboutClick(); });
     QObject::connect(ui_.btn_settings, &flat_button::clicked, doc,
@@ -160,10 +164,13 @@ void settings_builder::add_tabs() {
 void settings_builder::add_notice() {
     const layout_slot s = slot(settings_slot::rights_notice);
     ui_.r_notice_band = new filled_rect(doc_.m_display, colour(t_.bgcolor));
-    ui_.r_notice_band->setGeometry(0,
-                                   doc_.layout.mg_TOP + doc_.layout.mg_screen_height - s.height -
-                                       doc_.scale_y(portrait_ ? 10 : 3),
-                                   full_.width(), doc_.layout.mg_TOP + s.height + doc_.scale_y(50));
+    const layout_slot p = doc_.slot_pixels(settings_slot::rights_notice);
+    const QPoint origin = doc_.layout.m_origin_pixels;
+    const int band_top = origin.y() + doc_.layout.m_usable_pixels.height() - p.height -
+                         doc_.pixels_y(portrait_ ? 10 : 3);
+    const QRect band(0, band_top, doc_.m_display->full_screen_size().width(),
+                     origin.y() + p.height + doc_.pixels_y(50));
+    ui_.r_notice_band->setGeometry(doc_.placed_rect(band));
     lay(ui_.r_notice_band, "r_orange", !settings_);
     ui_.m_CopyrightTxt = new display_field(doc_.m_display);
     ui_.m_CopyrightTxt->set_pixel_size(s.font);
@@ -321,10 +328,14 @@ void settings_builder::add_ok() {
     const layout_slot s = slot(settings_slot::ok_button);
     ui_.btn_ok = framed("btn_ok", "OK", s.font, true);
     ui_.btn_ok->setAccessibleName("OK");
-    const int lift = settings_ ? doc_.scale_x(10) : doc_.scale_y(portrait_ ? 70 : 60);
-    ui_.btn_ok->setGeometry(doc_.layout.mg_LEFT + (doc_.layout.mg_screen_width - s.width) / 2,
-                            doc_.layout.mg_TOP + doc_.layout.mg_screen_height - lift - s.height,
-                            s.width, s.height);
+    // Centred and lifted in physical pixels.
+    const layout_slot p = doc_.slot_pixels(settings_slot::ok_button);
+    const QPoint origin = doc_.layout.m_origin_pixels;
+    const QSize usable = doc_.layout.m_usable_pixels;
+    const int lift = settings_ ? doc_.pixels_x(10) : doc_.pixels_y(portrait_ ? 70 : 60);
+    ui_.btn_ok->setGeometry(
+        doc_.placed_rect(QRect(origin.x() + (usable.width() - p.width) / 2,
+                               origin.y() + usable.height() - lift - p.height, p.width, p.height)));
     document_class* doc = &doc_;
     QObject::connect(ui_.btn_ok, &flat_button::clicked, doc, [doc] { doc->btn_okClick(); });
 }

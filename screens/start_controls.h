@@ -25,6 +25,7 @@ struct start_controls {
 
     // Where the logo is read from; tests point it elsewhere.
     QString m_logo_path = QStringLiteral(":/logo-for-app.png");
-    // The logo's displayed size, fixed when it was loaded and kept for the visit's rebuilds.
+    // The logo's displayed size in physical pixels, fixed when it was loaded and kept for the
+    // visit's rebuilds.
     QSize m_logo_size;
 };

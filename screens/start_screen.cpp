@@ -101,7 +101,10 @@ void document_class::update_screen() {
     flat_button::faces backdrop;
     backdrop.normal = backdrop.disabled = to_qcolor(t.bgcolor);
     start_ui().btn_bg->set_faces(backdrop);
-    start_ui().btn_bg->setGeometry(1, 1, full.width() - 2, full.height() - 2);
+    // One physical pixel in from each edge.
+    const QSize pixels = m_display->full_screen_size();
+    start_ui().btn_bg->setGeometry(
+        placed_rect(QRect(1, 1, pixels.width() - 2, pixels.height() - 2)));
 
     start_ui().r_main_bg = new filled_rect(m_display, to_qcolor(texts.mg_backdrop_color));
     start_ui().r_main_bg->setObjectName("r_main_bg");
@@ -132,10 +135,7 @@ void document_class::update_screen() {
         start_ui().m_bitmap_view = new image_view(m_display);
         start_ui().m_bitmap_view->setObjectName("m_bitmap");
         start_ui().m_bitmap_view->set_image(m_bitmap);
-        const QSize s = start_ui().m_logo_size;
-        start_ui().m_bitmap_view->setGeometry(layout.mg_LEFT +
-                                                  (layout.mg_screen_width - s.width()) / 2,
-                                              layout.mg_TOP, s.width(), s.height());
+        start_ui().m_bitmap_view->setGeometry(logo_place());
         start_ui().m_bitmap_view->raise();
         start_ui().m_bitmap_view->show();
     }
@@ -154,24 +154,32 @@ void document_class::configureListeners(image_loader* loader) {
 void document_class::onFileLoad(const QImage& image) {
     drop_request(this, start_ui().m_loader);
     m_bitmap = image;
+    // The logo's size and the band below it are physical pixels, as the screen's size.
     double scale = 1;
     if (!full_size_logo_models.contains(device.mgDevice) && device.mg_device != 2 &&
-        (layout.mg_screen_width < 640 || layout.mg_screen_height < 640))
+        (layout.m_usable_pixels.width() < 640 || layout.m_usable_pixels.height() < 640))
         scale = 0.5;
-    start_ui().m_logo_size = QSize(int(image.width() * scale), int(image.height() * scale));
-    layout.mg_top_height = start_ui().m_logo_size.height() + 5;
+    const int logo_width = int(image.width() * scale), logo_height = int(image.height() * scale);
+    start_ui().m_logo_size = QSize(logo_width, logo_height);
+    layout.mg_top_height = logo_height + 5;
 
-    const QSize s = start_ui().m_logo_size;
     retire_field(start_ui().m_bitmap_view);
     start_ui().m_bitmap_view = new image_view(m_display);
     start_ui().m_bitmap_view->setObjectName("m_bitmap");
     start_ui().m_bitmap_view->set_image(m_bitmap);
-    start_ui().m_bitmap_view->setGeometry(layout.mg_LEFT + (layout.mg_screen_width - s.width()) / 2,
-                                          layout.mg_TOP, s.width(), s.height());
+    start_ui().m_bitmap_view->setGeometry(logo_place());
     add_black_line();
     start_ui().m_bitmap_view->raise();
     start_ui().m_bitmap_view->show();
     update_fields();
+}
+
+// The logo centred at the top of the usable area, in physical pixels as its size.
+QRect document_class::logo_place() const {
+    const QSize logo = start_ui().m_logo_size;
+    const QPoint origin = layout.m_origin_pixels;
+    return placed_rect(QRect(origin.x() + (layout.m_usable_pixels.width() - logo.width()) / 2,
+                             origin.y(), logo.width(), logo.height()));
 }
 
 void document_class::ioErrorHandler(const QString& description) {
@@ -194,7 +202,8 @@ void document_class::add_black_line() {
     retire_field(start_ui().r_black);
     start_ui().r_black = new filled_rect(m_display, Qt::black);
     start_ui().r_black->setObjectName("r_black");
-    start_ui().r_black->setGeometry(0, 0, m_display->width(), layout.mg_TOP + layout.mg_top_height);
+    start_ui().r_black->setGeometry(0, 0, m_display->width(),
+                                    layout.mg_TOP + to_logical(layout.mg_top_height));
     start_ui().r_black->raise();
     start_ui().r_black->show();
 }
@@ -202,34 +211,53 @@ void document_class::add_black_line() {
 namespace {
 
 // Where the five entries stand and how large their texts are: slot 0 below the logo band,
-// pressed closer together, texts and all, when five do not fit the usable height.
+// pressed closer together, texts and all, when five do not fit the usable height. The rows
+// are summed in physical pixels and each placed with one truncation.
 struct entry_metrics {
-    int x = 0, top = 0, pitch = 0, height = 0, font = 0;
-    int left_inset = 0, top_inset = 0, glyph_size = 0, glyph_width = 0;
+    QRect first; // the first entry's row, physical pixels
+    int pitch = 0;
+    int font = 0, glyph_size = 0;                       // logical pixels
+    int left_inset = 0, top_inset = 0, glyph_width = 0; // physical pixels
+    QRect row(int i) const { return first.translated(0, pitch * i); }
+    // The row's text and its marker, physical pixels; they reach 3 pixels below the row.
+    QRect text_box(int i) const {
+        const QRect r = row(i);
+        return QRect(r.x() + left_inset, r.y() + top_inset, r.width() - left_inset,
+                     r.height() - top_inset + 3);
+    }
+    QRect glyph_box(int i) const {
+        const QRect r = row(i);
+        return QRect(r.x() + r.width() - glyph_width, r.y() + top_inset, glyph_width,
+                     r.height() - top_inset + 3);
+    }
 };
 
 entry_metrics entry_metrics_of(const document_class& doc) {
     const layout_slot slot = entry_slot(doc);
-    const int gap = std::max(1, doc.scale_y(2));
-    int pitch = slot.height + doc.scale_y(2);
-    int height = slot.height;
+    const layout_slot& design =
+        doc.layout.mga_scene[scene::start][size_t(doc.layout.mg_orientation == 1 ? 1 : 0)]
+                            [start_slot::entry];
+    const QSize usable = doc.layout.m_usable_pixels;
+    const int gap = std::max(1, doc.pixels_y(2));
+    const int row_height = doc.pixels_y(design.height);
+    int pitch = row_height + doc.pixels_y(2);
+    int height = row_height;
     double shrink = 1;
-    if (doc.layout.mg_top_height + gap + 5 * pitch > doc.layout.mg_screen_height) {
-        pitch =
-            nearest(double(doc.layout.mg_screen_height - doc.layout.mg_top_height - gap) / 5) - 1;
+    if (doc.layout.mg_top_height + gap + 5 * pitch > usable.height()) {
+        pitch = nearest(double(usable.height() - doc.layout.mg_top_height - gap) / 5) - 1;
         height = pitch - gap;
-        shrink = slot.height > 0 ? double(height) / slot.height : 1;
+        shrink = row_height > 0 ? double(height) / row_height : 1;
     }
     entry_metrics m;
-    m.x = slot.x;
-    m.top = doc.layout.mg_TOP + doc.layout.mg_top_height + gap;
+    m.first = QRect(doc.layout.m_origin_pixels.x() + doc.pixels_x(design.x),
+                    doc.layout.m_origin_pixels.y() + doc.layout.mg_top_height + gap, usable.width(),
+                    height);
     m.pitch = pitch;
-    m.height = height;
     m.font = slot.font;
-    m.left_inset = doc.scale_x(15);
-    m.top_inset = nearest(doc.scale_y(24) * shrink) - 1;
+    m.left_inset = doc.pixels_x(15);
+    m.top_inset = nearest(doc.pixels_y(24) * shrink) - 1;
     m.glyph_size = nearest((slot.font + doc.scale_font(6)) * shrink);
-    m.glyph_width = doc.scale_x(30);
+    m.glyph_width = doc.pixels_x(30);
     return m;
 }
 
@@ -237,8 +265,9 @@ QString entry_name(int i) {
     return i < 3 ? "btn_Product_" + QString::number(i + 1) : i == 3 ? "btn_info" : "btn_about";
 }
 
+// place: the text's box inside the entry, in the entry's logical pixels.
 display_field* add_entry_label(flat_button* entry, const QString& label, const entry_metrics& m,
-                               const QColor& colour) {
+                               const QRect& place, const QColor& colour) {
     auto* text = new display_field(entry);
     text->setObjectName(entry->objectName() + "_label");
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -247,14 +276,14 @@ display_field* add_entry_label(flat_button* entry, const QString& label, const e
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->setGeometry(m.left_inset, m.top_inset, entry->width() - m.left_inset,
-                      m.height - m.top_inset + 3);
+    text->setGeometry(place);
     text->setText(label);
     return text;
 }
 
 // The entry's "›" marker, from the icon font when it is there.
-display_field* add_entry_glyph(flat_button* entry, const entry_metrics& m, const QColor& colour) {
+display_field* add_entry_glyph(flat_button* entry, const entry_metrics& m, const QRect& place,
+                               const QColor& colour) {
     auto* glyph = new display_field(entry);
     glyph->setObjectName(entry->objectName() + "_glyph");
     glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -270,8 +299,7 @@ display_field* add_entry_glyph(flat_button* entry, const entry_metrics& m, const
     }
     glyph->set_text_color(colour);
     glyph->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    glyph->setGeometry(entry->width() - m.glyph_width, m.top_inset, m.glyph_width,
-                       m.height - m.top_inset + 3);
+    glyph->setGeometry(place);
     return glyph;
 }
 
@@ -292,9 +320,12 @@ void document_class::update_fields() {
         entry->setObjectName(name);
         entry->setAccessibleName(spoken_html(label).isEmpty() ? name : spoken_html(label));
         entry->set_faces(looks);
-        entry->setGeometry(m.x, m.top + m.pitch * i, layout.mg_screen_width, m.height);
-        start_ui().ma_btnPText << add_entry_label(entry, label, m, to_qcolor(t.btncolor));
-        start_ui().ma_btnPText2 << add_entry_glyph(entry, m, to_qcolor(t.btncolor));
+        entry->setGeometry(placed_rect(m.row(i)));
+        const QPoint at = entry->pos();
+        start_ui().ma_btnPText << add_entry_label(
+            entry, label, m, placed_rect(m.text_box(i)).translated(-at), to_qcolor(t.btncolor));
+        start_ui().ma_btnPText2 << add_entry_glyph(
+            entry, m, placed_rect(m.glyph_box(i)).translated(-at), to_qcolor(t.btncolor));
         if (i < 3)
             connect(entry, &flat_button::clicked, this,
                     [this, entry] { btn_ProductClick(entry->objectName()); });
@@ -307,7 +338,8 @@ void document_class::update_fields() {
 
     start_ui().r_bottom = new filled_rect(m_display, to_qcolor(t.bgcolor));
     start_ui().r_bottom->setObjectName("r_bottom");
-    start_ui().r_bottom->setGeometry(m.x, m.top + 5 * m.pitch, layout.mg_screen_width,
+    const QPoint below = placed_rect(m.row(5)).topLeft();
+    start_ui().r_bottom->setGeometry(below.x(), below.y(), layout.mg_screen_width,
                                      layout.mg_screen_height);
     start_ui().r_bottom->raise();
     start_ui().r_bottom->show();

@@ -26,7 +26,8 @@ document_class::document_class(const device_facts& facts, QObject* parent) : QOb
     load_dat();
 
     m_display = new display_surface;
-    if (facts.screen.width() > 0 && facts.screen.height() > 0) m_display->resize(facts.screen);
+    if (facts.screen.width() > 0 && facts.screen.height() > 0)
+        m_display->set_physical_size(facts.screen);
     m_display->set_visible_height(facts.visible_height, facts.screen);
     connect(m_display, &display_surface::back_pressed, this, [this] { on_back_key(); });
     m_lifecycle = new lifecycle_watcher(this);

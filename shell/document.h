@@ -26,6 +26,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -73,6 +74,13 @@ struct layout_state {
     int mg_TOP = 0;
     int mg_marginTop = 0;
     int mg_marginBottom = 0;
+    // The usable area and its origin in physical pixels, and the screen's pixels per logical
+    // pixel as an exact ratio: the scale factors are computed from these, so that a layout at
+    // any ratio covers the same share of the screen. The fields above are in logical pixels,
+    // the units widgets are placed in (physical / ratio, truncated).
+    QSize m_usable_pixels{640, 410};
+    QPoint m_origin_pixels;
+    fraction m_pixel_ratio{1, 1};
     bool mg_resizing = false;
     QList<double> mga_stack;
     int mg_style0_size = 26;
@@ -83,7 +91,7 @@ struct layout_state {
     int mgl_btns_e_size = 24;
     int m_row = 4;
     int m_col = 4;
-    int mg_top_height = 109;
+    int mg_top_height = 109; // the logo band, physical pixels
     layout_table mga_scene;
     layout_table mgla_scene;
     std::array<grid_size, 2> mga_buttons_number;
@@ -208,14 +216,26 @@ class document_class : public QObject {
     void fill_layout_tables();
     void handleResize();
     int processResize(double token);
-    QSize window_area() const;               // the display's size, Android's visible height
-    QSize inside_safe_area(QSize area);      // sets mg_LEFT and mg_TOP clear of the notch
-    void rebuild_shown_screen(QSize usable); // takes the usable size and builds anew
+    QSize window_area() const;          // physical: the display's size, Android's visible height
+    QSize inside_safe_area(QSize area); // physical: the origin clear of the notch, usable size
+    void rebuild_shown_screen(QSize usable, const fraction& ratio); // physical size
     bool is_safe_area(int width, int height);
     void resize_elements();
     // Design units in pixels: mode 0 down, 1 across, 2 by the mean of both factors; swap
     // follows the orientation. Callers use the named forms below.
     int recalculate(int value, int mode, bool swap) const;
+    fraction logical_of(int pixels) const; // physical pixels over the pixel ratio, exact
+    int to_logical(int pixels) const;      // the same, truncated: a physical size as placed
+    // Composed layouts (the keypad grid, the start entries) are summed in physical pixels
+    // and placed with one truncation, so that they land on the same pixels at every ratio:
+    // a design size across or down in physical pixels, and a physical rectangle as placed.
+    int pixels_x(int units) const;
+    int pixels_y(int units) const;
+    QRect placed_rect(const QRect& pixels) const;
+    layout_slot slot_pixels(int slot) const; // a slot of the shown screen in physical pixels
+    // The result page's zoom, for every result pane: the same at every pixel ratio, as the
+    // panes count in logical pixels.
+    double result_page_zoom() const;
     int scale_x(int units) const;    // across, in the shown orientation
     int scale_y(int units) const;    // down, in the shown orientation
     int scale_font(int units) const; // by the landscape factors, whatever the orientation
@@ -320,6 +340,7 @@ class document_class : public QObject {
     void init_app();
     void update_screen();
     void configureListeners(image_loader* loader);
+    QRect logo_place() const;
     void onFileLoad(const QImage& image);
     void ioErrorHandler(const QString& description);
     void securityErrorHandler(const QString& description);

@@ -183,8 +183,7 @@ class tst_geometry : public QObject {
         QFETCH(int, expected);
         app_fixture app;
         document_class& doc = app.make();
-        doc.layout.mg_screen_width = usable.width();
-        doc.layout.mg_screen_height = usable.height();
+        doc.layout.m_usable_pixels = usable;
         doc.layout.mg_orientation = orientation;
         QCOMPARE(doc.recalculate(value, mode, swap), expected);
     }
@@ -236,10 +235,10 @@ class tst_geometry : public QObject {
         QFETCH(int, width);
         app_fixture app("en", QSize(full, 2688), "Linux");
         document_class& doc = app.make();
-        doc.layout.mg_screen_width = full - 2 * left;
-        doc.layout.mg_screen_height = 2688;
+        doc.layout.m_usable_pixels = QSize(full - 2 * left, 2688);
         doc.layout.mg_orientation = 0;
-        doc.layout.mg_LEFT = left; // the slot's design x is 0, so its scaled x is the left offset
+        // The slot's design x is 0, so its scaled x is the left offset.
+        doc.layout.m_origin_pixels = QPoint(left, 0);
         doc.nav.mg_scene = 0;
         doc.resize_elements();
         QCOMPARE(doc.layout.mgla_scene[0][0][0].x, left);
@@ -260,8 +259,7 @@ class tst_geometry : public QObject {
         QFETCH(QString, fonts);
         app_fixture app;
         document_class& doc = app.make();
-        doc.layout.mg_screen_width = usable.width();
-        doc.layout.mg_screen_height = usable.height();
+        doc.layout.m_usable_pixels = usable;
         doc.layout.mg_orientation = orientation;
         doc.resize_elements();
         QCOMPARE(QString("%1 %2 %3")
