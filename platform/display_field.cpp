@@ -1,4 +1,5 @@
 #include "platform/display_field.h"
+#include "platform/fonts.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -19,6 +20,7 @@ bool display_field::takes_tab() const {
 void display_field::setText(const QString& text) {
     const QString old = this->text();
     QLabel::setText(text);
+    fit_text();
     if (spoken_ != spoken_as::value || old == text) return;
     QAccessibleTextUpdateEvent update(this, 0, old, text);
     QAccessible::updateAccessibility(&update);
@@ -41,6 +43,31 @@ void display_field::set_pixel_size(int px, bool bold) {
     f.setPixelSize(px > 0 ? px : 1);
     f.setBold(bold);
     setFont(f);
+    wanted_px_ = f.pixelSize();
+    fit_text();
+}
+
+void display_field::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    fit_text();
+}
+
+// One-line plain texts only: a wrapped or rich text lays itself out. Until the field is
+// placed its box is Qt's default, so the text keeps the size asked for.
+void display_field::fit_text() {
+    if (wanted_px_ <= 0 || wordWrap()) return;
+    QFont f = font();
+    f.setPixelSize(wanted_px_);
+    if (!testAttribute(Qt::WA_Resized)) {
+        if (f.pixelSize() != font().pixelSize()) QLabel::setFont(f);
+        return;
+    }
+    const QString shown = text();
+    if (textFormat() == Qt::RichText ||
+        (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown)))
+        return;
+    f = fitted_font(f, shown, contentsRect().width());
+    if (f.pixelSize() != font().pixelSize()) QLabel::setFont(f);
 }
 
 void display_field::mousePressEvent(QMouseEvent* event) {

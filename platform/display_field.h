@@ -18,6 +18,8 @@ class display_field : public QLabel {
     bool takes_tab() const; // Tab stops here
 
     void set_text_color(const QColor& c);
+    // The size the text is shown at where it fits; a one-line text that would not fit the
+    // field is shown smaller until it does (the fitting rule of platform/fonts.h).
     void set_pixel_size(int px, bool bold = false);
     // Hides QLabel::setText so that every write of a value field reaches the screen reader.
     void setText(const QString& text);
@@ -33,11 +35,15 @@ class display_field : public QLabel {
     void focused(); // a value field took the keyboard focus
 
   protected:
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
   private:
+    void fit_text();
+
+    int wanted_px_ = 0; // 0: no size asked for, the font stays as set
     bool selectable_ = true;
     spoken_as spoken_ = spoken_as::text;
 };

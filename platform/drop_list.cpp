@@ -1,5 +1,6 @@
 #include "platform/drop_list.h"
 #include "platform/focus_frame.h"
+#include "platform/fonts.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -31,6 +32,10 @@ class row_delegate : public QStyledItemDelegate {
         QStyledItemDelegate::initStyleOption(option, index);
         option->displayAlignment = alignment_;
         option->state &= ~QStyle::State_HasFocus;
+        // A long row is shown smaller until it fits, never cut in the middle of a word.
+        option->font = fitted_font(option->font, option->text,
+                                   drop_list::row_text_width(option->rect.width()));
+        option->fontMetrics = QFontMetrics(option->font);
     }
 
   private:
@@ -185,19 +190,24 @@ void drop_list::paintEvent(QPaintEvent*) {
     }
     if (tabbed_in_ && hasFocus()) draw_focus_frame(p, rect(), looks_.text);
     p.setPen(looks_.text);
-    const QRect area = rect().adjusted(6, 0, -std::max(6, looks_.text_right_margin), 0);
-    // A long entry (some languages' activity levels) is drawn smaller until it fits, down to
-    // three quarters of the size, and elided beyond that.
-    QFont f = font();
-    const int full = f.pixelSize();
-    const QString text = currentText().trimmed();
-    for (int px = full; px > 0 && px * 4 >= full * 3; --px) {
-        f.setPixelSize(px);
-        if (QFontMetrics(f).horizontalAdvance(text) <= area.width()) break;
-    }
-    p.setFont(f);
-    p.drawText(area, (looks_.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter)),
-               QFontMetrics(f).elidedText(text, Qt::ElideRight, area.width()));
+    // A long entry (some languages' activity levels) is drawn smaller until it fits.
+    p.setFont(text_font());
+    p.drawText(text_area(), (looks_.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter)),
+               currentText().trimmed());
+}
+
+// The item view's text margin on either side, as the style lays a row out.
+int drop_list::row_text_width(int row_width) {
+    const int margin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    return row_width - 2 * margin;
+}
+
+QRect drop_list::text_area() const {
+    return rect().adjusted(6, 0, -std::max(6, looks_.text_right_margin), 0);
+}
+
+QFont drop_list::text_font() const {
+    return fitted_font(font(), currentText().trimmed(), text_area().width());
 }
 
 void drop_list::wheelEvent(QWheelEvent* event) {

@@ -38,6 +38,13 @@ class drop_list : public QComboBox {
     void showPopup() override;
     void hidePopup() override;
 
+    // Where the closed list draws its choice, and the font there: the list's own font,
+    // smaller where the choice would not fit (the fitting rule of platform/fonts.h). The open
+    // rows follow the same rule in the room row_text_width leaves them.
+    QRect text_area() const;
+    QFont text_font() const;
+    static int row_text_width(int row_width);
+
   Q_SIGNALS:
     void opened();
     void closed();

@@ -1,5 +1,6 @@
 #include "platform/flat_button.h"
 #include "platform/focus_frame.h"
+#include "platform/fonts.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,8 +66,7 @@ void flat_button::paintEvent(QPaintEvent*) {
     }
     p.fillRect(rect(), face);
     p.setOpacity(1.0);
-    int bw = pressed && faces_.border_width_pressed >= 0 ? faces_.border_width_pressed
-                                                         : faces_.border_width;
+    const int bw = border_width_now();
     QColor bc = pressed && faces_.border_pressed.isValid() ? faces_.border_pressed : faces_.border;
     if (bw > 0 && bc.isValid()) {
         p.setPen(Qt::NoPen);
@@ -81,8 +81,22 @@ void flat_button::paintEvent(QPaintEvent*) {
     if (text().isEmpty()) return;
     QColor tc = faces_.text;
     if (!isEnabled() && faces_.text_disabled.isValid()) tc = faces_.text_disabled;
-    const QRect area = rect().adjusted(bw, bw, -bw, -bw);
     p.setPen(tc);
-    p.setFont(font());
-    p.drawText(area, int(alignment_) | Qt::TextSingleLine, text());
+    p.setFont(text_font());
+    p.drawText(text_area(), int(alignment_) | Qt::TextSingleLine, text());
+}
+
+int flat_button::border_width_now() const {
+    const bool pressed = isDown() && isEnabled();
+    return pressed && faces_.border_width_pressed >= 0 ? faces_.border_width_pressed
+                                                       : faces_.border_width;
+}
+
+QRect flat_button::text_area() const {
+    const int bw = border_width_now();
+    return rect().adjusted(bw, bw, -bw, -bw);
+}
+
+QFont flat_button::text_font() const {
+    return fitted_font(font(), text(), text_area().width());
 }

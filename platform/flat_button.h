@@ -31,6 +31,11 @@ class flat_button : public QAbstractButton {
 
     void set_alignment(Qt::Alignment a);
 
+    // Where the label is drawn, and its font there: the button's own font, smaller where
+    // the label would not fit (the fitting rule of platform/fonts.h).
+    QRect text_area() const;
+    QFont text_font() const;
+
     // Drops the pressed look, as a pointer leaving the control does.
     void reset_pressed_look();
 
@@ -52,6 +57,8 @@ class flat_button : public QAbstractButton {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    int border_width_now() const;
+
     faces faces_;
     Qt::Alignment alignment_ = Qt::AlignCenter;
     QAccessible::Role spoken_role_ = QAccessible::Button;

@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QResource>
 #include <QStringList>
+#include <algorithm>
 
 static void init_font_resources() {
     Q_INIT_RESOURCE(fonts);
@@ -85,4 +87,18 @@ char32_t icon_code_point(icon_role role) {
 QString icon_text(icon_role role) {
     const char32_t cp = icon_code_point(role);
     return QString::fromUcs4(&cp, 1);
+}
+
+int fitting_pixel_size(QFont font, const QString& text, int width) {
+    int px = std::max(1, font.pixelSize());
+    for (; px > 1; --px) {
+        font.setPixelSize(px);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width) break;
+    }
+    return px;
+}
+
+QFont fitted_font(QFont font, const QString& text, int width) {
+    if (font.pixelSize() > 0) font.setPixelSize(fitting_pixel_size(font, text, width));
+    return font;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 // The app's embedded fonts: an icon font for the symbol glyphs of the toolbars and a
@@ -27,3 +28,9 @@ QString icon_font_family();
 // The glyph of a role: its code point in the icon font, and the same as a one-character text.
 char32_t icon_code_point(icon_role role);
 QString icon_text(icon_role role);
+
+// The fitting rule of every text control: the font's own pixel size where the text fits
+// width, else the largest smaller size at which it does (at least 1). A clipped figure is a
+// wrong figure, so no text is cut or elided while a smaller size shows it whole.
+int fitting_pixel_size(QFont font, const QString& text, int width);
+QFont fitted_font(QFont font, const QString& text, int width);

@@ -77,7 +77,7 @@ class form_builder {
     const bool ft_;
     const QColor face_, light_, strong_, value_;
     const int gap_;
-    int title_px_ = 0, activity_px_ = 0, activity_gap_ = 0;
+    int title_px_ = 0, activity_px_ = 0, activity_small_px_ = 0, activity_gap_ = 0;
     QRect feet_, height_list_, inches_, inches_label_;
     QRect height_list_pixels_; // physical pixels, for its markers
 };
@@ -107,9 +107,12 @@ void form_builder::size_titles() {
     if (lang == dutch)
         title_px_ = portrait_ ? slot(bmi_ ? calc_slot::font_only : calc_slot::gender_list).font
                               : slot(calc_slot::settings_button).font;
-    activity_px_ = slot(calc_slot::activity_list).font;
-    if (portrait_ && is({german, spanish, portuguese, greek})) activity_px_ -= doc_.scale_font(4);
-    if (portrait_ && is({french, dutch})) activity_px_ -= doc_.scale_font(2);
+    // The long titles of some languages have a smaller size, taken only where the title
+    // does not fit at the normal one.
+    activity_px_ = activity_small_px_ = slot(calc_slot::activity_list).font;
+    if (portrait_ && is({german, spanish, portuguese, greek}))
+        activity_small_px_ -= doc_.scale_font(4);
+    if (portrait_ && is({french, dutch})) activity_small_px_ -= doc_.scale_font(2);
     activity_gap_ = portrait_ && is({german, french, danish, dutch, turkish, japanese})
                         ? doc_.scale_x(5)
                         : gap_;
@@ -221,9 +224,15 @@ void form_builder::add_list_titles() {
     }
     if (lists > 3) {
         const QRect r = ui_.ma_btnFormats[3]->geometry();
-        ui_.m_Activity = make_title(doc_.msg(message::activity_level), activity_px_);
+        const QString text = doc_.msg(message::activity_level);
+        const int right = r.x() - activity_gap_;
+        QFont normal("Helvetica");
+        normal.setPixelSize(std::max(1, activity_px_));
+        const bool fits = QFontMetrics(normal).horizontalAdvance(text.trimmed()) + 2 <=
+                          right - doc_.layout.mg_LEFT;
+        ui_.m_Activity = make_title(text, fits ? activity_px_ : activity_small_px_);
         ui_.m_Activity->setBuddy(ui_.ma_btnFormats[3]);
-        place_title_before(ui_.m_Activity, r.x() - activity_gap_, r, doc_.layout.mg_LEFT);
+        place_title_before(ui_.m_Activity, right, r, doc_.layout.mg_LEFT);
         ui_.m_Activity->show();
     }
 }
