@@ -15,7 +15,11 @@ RELEASE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian man-db
 # window manager that gives the window the keyboard focus.
 A11Y_PACKAGES := at-spi2-core dbus-x11 python3-pyatspi matchbox-window-manager xvfb xauth
 
-.PHONY: all deps release-deps build run test package bench fuzz sanitize soak screenshots cross-check a11y-check \
+# What make density-check needs besides the build: a headless Wayland compositor, Qt's Wayland
+# platform, and the X server for the scaled X11 runs.
+DENSITY_PACKAGES := weston qt6-wayland xvfb xauth
+
+.PHONY: all deps release-deps build run test package bench fuzz sanitize soak screenshots cross-check a11y-check density-check \
 	clean format format-check
 
 all: build
@@ -74,6 +78,13 @@ cross-check: deps
 a11y-check: build
 	@scripts/install-deps.sh $(A11Y_PACKAGES)
 	scripts/a11y_check.sh $(BUILD)
+
+# The calculators drawn natively under Wayland (weston headless, scales 1 and 2) and under X11
+# with QT_SCALE_FACTOR 1.5 and 3, each compared with the ratio-1 picture of the same physical
+# size. Slow, so not part of `make test`; pictures under $(BUILD)/density/.
+density-check: build
+	@scripts/install-deps.sh $(DENSITY_PACKAGES)
+	scripts/density_check.sh $(BUILD)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

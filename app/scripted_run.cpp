@@ -83,7 +83,11 @@ void wait_until_painted(document_class& doc, int ms) {
     t.start();
     QImage last;
     while (t.elapsed() < ms) {
-        const QImage now = picture_of(doc).toImage().copy(view->rect());
+        // The picture is in physical pixels, the pane's place in logical ones.
+        const QImage whole = picture_of(doc).toImage();
+        const qreal r = whole.devicePixelRatio();
+        const QRect pane = view->rect();
+        const QImage now = whole.copy(QRect(pane.topLeft() * r, pane.size() * r));
         if (now == last && shows_content(now)) return;
         last = now;
         wait_ms(10);
