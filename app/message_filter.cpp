@@ -20,6 +20,10 @@ constexpr QLatin1StringView routine_warnings[] = {
     QLatin1StringView("Attribute Qt::AA_ShareOpenGLContexts must be set before"),
     // Without a GPU the engine draws in software.
     QLatin1StringView("No suitable graphics backend found"),
+    // A Wayland session without Qt's Wayland platform (qt6-wayland, which the package
+    // recommends): Qt goes on with X11 through XWayland, which works, only softer on a
+    // scaled screen.
+    QLatin1StringView("Could not find the Qt platform plugin \"wayland\""),
 };
 
 QtMessageHandler qt_handler = nullptr;

@@ -4,8 +4,8 @@
 // when both stay within the limits given, 1 when not, 2 when a picture cannot be read.
 // Usage: picture_compare REFERENCE PICTURE MAX_MEAN MAX_SHARE_PERCENT
 #include <QImage>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: picture_compare REFERENCE PICTURE MAX_MEAN MAX_SHARE\n");
         return 2;
     }
-    const QImage reference = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    const QImage reference =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
     QImage picture = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
     if (reference.isNull() || picture.isNull()) {
         std::fprintf(stderr, "picture_compare: cannot read %s or %s\n", argv[1], argv[2]);

@@ -46,6 +46,12 @@ class tst_message_filter : public QObject {
         QTest::newRow("software drawing")
             << int(QtWarningMsg) << plain << "No suitable graphics backend found" << true;
 
+        QTest::newRow("wayland session without the wayland platform")
+            << int(QtWarningMsg) << QByteArray("qt.qpa.plugin")
+            << "Could not find the Qt platform plugin \"wayland\" in \"\"" << true;
+        QTest::newRow("no x11 platform passes")
+            << int(QtWarningMsg) << QByteArray("qt.qpa.plugin")
+            << "Could not find the Qt platform plugin \"xcb\" in \"\"" << false;
         QTest::newRow("engine warning passes")
             << int(QtWarningMsg) << QByteArray("qt.webenginecontext")
             << "Unable to load the GPU process" << false;
