@@ -219,10 +219,11 @@ struct entry_metrics {
     int font = 0, glyph_size = 0;                       // logical pixels
     int left_inset = 0, top_inset = 0, glyph_width = 0; // physical pixels
     QRect row(int i) const { return first.translated(0, pitch * i); }
-    // The row's text and its marker, physical pixels; they reach 3 pixels below the row.
+    // The row's text and its marker, physical pixels; they reach 3 pixels below the row. The
+    // text wraps before the marker's column, never under it.
     QRect text_box(int i) const {
         const QRect r = row(i);
-        return QRect(r.x() + left_inset, r.y() + top_inset, r.width() - left_inset,
+        return QRect(r.x() + left_inset, r.y() + top_inset, r.width() - left_inset - glyph_width,
                      r.height() - top_inset + 3);
     }
     QRect glyph_box(int i) const {

@@ -8,10 +8,11 @@
 
 #include <QFontMetrics>
 #include <QTest>
+#include <cstring>
 
 // Every text the screens show fits its box at its font, on every screen shape and in every
 // language: keys, toolbar, titles, field values, list choices, Settings and About. Wrapped
-// texts (the start entries, the rights notice) lay themselves out and are not measured.
+// texts (the start entries) wrap within their boxes.
 namespace {
 
 struct screen_shape {
@@ -55,6 +56,20 @@ QStringList overflowing(document_class& doc, const QString& where) {
                           (f->textFormat() == Qt::AutoText && Qt::mightBeRichText(f->text()));
         if (f->isVisible() && !f->wordWrap() && !rich)
             check(f, f->text(), f->font(), f->contentsRect().width());
+    }
+    // A start entry's text wraps within its box, left of the entry's marker.
+    for (const display_field* f : doc.m_display->findChildren<display_field*>()) {
+        if (!f->isVisible() || !f->objectName().endsWith("_label")) continue;
+        const QString entry = f->objectName().chopped(int(strlen("_label")));
+        const auto* glyph = f->parentWidget()->findChild<display_field*>(entry + "_glyph");
+        if (glyph && f->geometry().right() >= glyph->geometry().left())
+            out << QString("%1 %2 reaches under its marker").arg(where, f->objectName());
+        const int needed = f->heightForWidth(f->contentsRect().width());
+        if (needed > f->contentsRect().height())
+            out << QString("%1 %2 \"%3\": %4 high > %5")
+                       .arg(where, f->objectName(), f->text())
+                       .arg(needed)
+                       .arg(f->contentsRect().height());
     }
     for (drop_list* l : doc.m_display->findChildren<drop_list*>()) {
         if (!l->isVisible()) continue;
