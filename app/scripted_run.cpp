@@ -74,7 +74,8 @@ QPixmap picture_of(document_class& doc) {
 }
 
 // Where a display server draws the window, waits until the shown pane has painted its page
-// and holds still (two pictures in a row alike), for at most ms milliseconds.
+// and holds still (its pictures unchanged for 100 ms: a software-drawn frame of a large pane
+// can take longer than one 10 ms step to reach the screen), for at most ms milliseconds.
 void wait_until_painted(document_class& doc, int ms) {
     QCoreApplication::processEvents();
     result_web_view* view = doc.result_webview;
@@ -82,13 +83,17 @@ void wait_until_painted(document_class& doc, int ms) {
     QElapsedTimer t;
     t.start();
     QImage last;
+    qint64 same_since = 0;
     while (t.elapsed() < ms) {
         // The picture is in physical pixels, the pane's place in logical ones.
         const QImage whole = picture_of(doc).toImage();
         const qreal r = whole.devicePixelRatio();
         const QRect pane = view->rect();
         const QImage now = whole.copy(QRect(pane.topLeft() * r, pane.size() * r));
-        if (now == last && shows_content(now)) return;
+        if (now != last || !shows_content(now))
+            same_since = t.elapsed();
+        else if (t.elapsed() - same_since >= 100)
+            return;
         last = now;
         wait_ms(10);
     }

@@ -30,15 +30,27 @@ Item {
     property string abandoned_url: "" // the address of the load given up last
 
     // Result lines do not wrap. Where the widest one is wider than the pane, the page is drawn
-    // smaller until it fits, a pixel to spare, and fitted again whenever the pane changes
-    // size; a page that fits keeps its scale. Widths are whole pixels, so a line less than a
-    // pixel too wide shows only as a sideways scroll bar. Below half its size text is too
-    // small to read, so a page that would need less stays at half and scrolls sideways. The
-    // held HTML text itself is not changed.
+    // smaller until it fits, a pixel to spare, and fitted again whenever what the fit depends
+    // on changes: the pane's size, the engine's zoom (the page's pixel ratio) and the room a
+    // vertical scroll bar leaves, which can change without a resize event; a page that fits
+    // keeps its scale. Widths are whole pixels, so a line less than a pixel too wide shows only
+    // as a sideways scroll bar. Below half its size text is too small to read, so a page that
+    // would need less stays at half and scrolls sideways. The held HTML text itself is not
+    // changed.
+    // The engine draws a page once before this script can run, so the page is reported loaded
+    // only once the fit was made at the engine's zoom and a frame of it was drawn: the script
+    // runs again until its value, the pixel ratio of a drawn fit, is the zoom (0: it ran in the
+    // engine's blank document, before the page replaced it; -1: not drawn yet).
     readonly property string fit_width_script: "(function () {
         function too_wide(page) {
             return page.scrollWidth > page.clientWidth || window.innerHeight > page.clientHeight;
         }
+        function layout_inputs() {
+            var page = document.documentElement;
+            return [window.innerWidth, window.innerHeight, window.devicePixelRatio,
+                    page.clientWidth].join(' ');
+        }
+        var fitted = '';
         function fit() {
             var page = document.documentElement, body = document.body;
             if (!body) return;
@@ -48,10 +60,30 @@ Item {
                 scale = Math.max(0.5, scale * (page.clientWidth - 1) / page.scrollWidth);
                 body.style.zoom = scale;
             }
+            fitted = layout_inputs();
+            // A frame that follows the next one was begun after the fit's frame was drawn.
+            window.caldrano_drawn = false;
+            requestAnimationFrame(function () {
+                requestAnimationFrame(function () { window.caldrano_drawn = true; });
+            });
         }
-        window.addEventListener('resize', fit);
-        fit();
+        function refit() {
+            if (layout_inputs() !== fitted) fit();
+        }
+        if (location.protocol !== 'data:') return 0;
+        if (window.caldrano_refit) {
+            window.caldrano_refit();
+        } else {
+            window.addEventListener('resize', fit);
+            new ResizeObserver(refit).observe(document.documentElement);
+            window.caldrano_refit = refit;
+            fit();
+        }
+        return window.caldrano_drawn || document.hidden ? window.devicePixelRatio : -1;
     })()"
+    // The script runs again at every frame until the fit is drawn, for at most this many tries.
+    readonly property int fit_tries: 120
+    property int fit_tries_left: 0
 
     // Qt WebEngine's world for an application's own scripts (ApplicationWorld): the page's own
     // world runs no script (the page seal turns it off), this one shares its document.
@@ -148,6 +180,27 @@ Item {
             guarded.history.clear()
     }
 
+    // A loaded page is reported once its fit is drawn at the engine's zoom (engines that scale
+    // pages themselves have no zoom to wait for).
+    function finish_when_fitted(ratio) {
+        if (loading === 0)
+            return
+        const zoomed = !guarded || guarded.zoomFactor === undefined ||
+                       Math.abs(ratio - zoom) < 0.005
+        if ((ratio > 0 && zoomed) || fit_tries_left <= 0) {
+            finish_load(true)
+            return
+        }
+        fit_tries_left -= 1
+        fit_again.start()
+    }
+
+    Timer {
+        id: fit_again
+        interval: 16
+        onTriggered: root.run_script(root.fit_width_script, root.finish_when_fitted)
+    }
+
     // The end of the engine's load of page `loading` (a page that loaded is fitted first);
     // the newest page follows if it waited.
     function finish_load(ok) {
@@ -191,7 +244,8 @@ Item {
                 root.own_url = url
             } else if (request.status === WebView.LoadSucceededStatus) {
                 root.apply_zoom()
-                root.run_script(root.fit_width_script, function () { root.finish_load(true) })
+                root.fit_tries_left = root.fit_tries
+                root.run_script(root.fit_width_script, root.finish_when_fitted)
             } else if (request.status === WebView.LoadFailedStatus) {
                 root.finish_load(false)
             }

@@ -480,6 +480,56 @@ class tst_result_webview : public QObject {
         settle();
     }
 
+    // The fit is chosen once the page's layout is final, every time: the same result, shown on
+    // the notched phone by a new pane again and again and then loaded again and again into
+    // one pane, fits its pane each time the engine reports the page loaded, with no sideways
+    // bar and without waiting for a later correction.
+    void same_page_fits_on_every_load_data() {
+        QTest::addColumn<int>("scene");
+        QTest::newRow("BMI") << 3;
+        QTest::newRow("TDEE") << 1;
+    }
+    void same_page_fits_on_every_load() {
+        QFETCH(int, scene);
+        constexpr int notched_portrait = 4;
+        const auto check_fit = [](result_web_view& view, const QString& when) {
+            const QStringList widths = evaluate(view, width_probe).split(' ');
+            const int pane = view.rect().width();
+            return widths.size() == 5 && widths[0].toInt() <= widths[1].toInt() &&
+                           std::abs(widths[2].toInt() - pane) <= 1 && widths[3] == "0"
+                       ? QString()
+                       : QString("%1: scroll width, client width, pane, sideways bar, scale: %2; "
+                                 "pane %3 px")
+                             .arg(when, widths.join(' '))
+                             .arg(pane);
+        };
+        QString page;
+        for (int pane = 0; pane < 8; ++pane) {
+            shaped_app.reset();
+            shaped_as = -1;
+            document_class& doc = app_in_shape(notched_portrait);
+            doc.btn_ProductClick(QStringLiteral("btn_Product_%1").arg(scene));
+            settle();
+            QVERIFY(press(doc, "="));
+            QVERIFY(doc.result_webview);
+            result_web_view& view = *doc.result_webview;
+            QTRY_VERIFY_WITH_TIMEOUT(!view.page_pending(), 30000);
+            const QString failed = check_fit(view, QString("new pane %1").arg(pane));
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
+            page = view.html();
+        }
+        result_web_view& view = *shaped_app->doc->result_webview;
+        for (int load = 0; load < 16; ++load) {
+            QSignalSpy loaded(&view, &result_web_view::page_loaded);
+            view.load_html(page);
+            QVERIFY(wait_loaded(loaded));
+            const QString failed = check_fit(view, QString("load %1").arg(load));
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        }
+        QVERIFY(press(*shaped_app->doc, "btn_main_window"));
+        settle();
+    }
+
     // Pages handed over faster than the engine loads them, some of them the same page again:
     // nothing of ours is refused, the engine's loads are all reported and succeed, and the
     // newest page ends up shown with the zoom; a later load of the same page is reported too.
