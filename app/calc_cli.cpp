@@ -4,8 +4,11 @@
 #include "app/command_line.h"
 #include "calculators/calculation.h"
 #include "calculators/keypad_rule.h"
+#include "calculators/result_extras.h"
 #include "results/mail_text.h"
 #include "shell/catalogue.h"
+#include "shell/settings_format.h"
+#include "shell/themes.h"
 
 #include <QCoreApplication>
 
@@ -84,7 +87,12 @@ int run(const calc_options& r) {
     if (r.json) {
         bytes = calc_json(r.scene, in, out);
     } else {
-        QString text = r.html ? out.text : result_plain_text(out.text);
+        // The goals follow the result as the page and the mail show them; JSON always has them.
+        const result_extras extras = r.goals ? extras_of(in, out) : result_extras{};
+        const QString accent =
+            to_css(theme_table()[size_t(settings_values{}.bgcolor)].btnovercolor);
+        QString text = r.html ? out.text + extras_page(extras, accent)
+                              : result_plain_text(out.text + extras_mail(extras));
         if (!text.endsWith('\n')) text += '\n';
         bytes = text.toUtf8();
     }

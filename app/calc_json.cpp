@@ -5,6 +5,7 @@
 #include "numbers/number_text.h"
 #include "results/mail_text.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -61,6 +62,18 @@ QJsonObject bmi_fields(const calc_input& in, const bmi_reading& reading) {
                          {"unit", weight_unit_names[in.format[choice::weight_unit]]}}}};
 }
 
+// The daily calories for each goal; empty for a failure.
+QJsonArray goals_of(const calc_input& in, const calc_outcome& out) {
+    QJsonArray goals;
+    for (const calorie_goal& goal : out.goals)
+        goals.append(QJsonObject{{"change_per_week", goal.change_per_week},
+                                 {"unit", weight_unit_names[in.format[choice::weight_unit]]},
+                                 {"kcal_per_day", goal.kcal_per_day},
+                                 {"displayed", goal.shown},
+                                 {"below_minimum", goal.below_minimum}});
+    return goals;
+}
+
 } // namespace
 
 QByteArray calc_json(int scene, const calc_input& in, const calc_outcome& out) {
@@ -75,6 +88,7 @@ QByteArray calc_json(int scene, const calc_input& in, const calc_outcome& out) {
         json["displayed"] = out.shown;
         json["unit"] = value_unit(scene, in, out);
     }
+    if (scene == 1) json["goals"] = goals_of(in, out);
     if (out.bmi) {
         const QJsonObject reading = bmi_fields(in, *out.bmi);
         for (auto it = reading.begin(); it != reading.end(); ++it)

@@ -6,5 +6,6 @@
 
 // A calculation from the command line as one JSON object on one line, for scripts: the
 // calculator, ok, the failure's kind and text, or the value as a number and as displayed with
-// its unit; the inputs as read with their units; for BMI the category and the healthy weights.
+// its unit; the inputs as read with their units; for TDEE the daily calories for each goal,
+// for BMI the category and the healthy weights.
 QByteArray calc_json(int scene, const calc_input& in, const calc_outcome& out);

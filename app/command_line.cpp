@@ -32,6 +32,7 @@ const option_row option_table[] = {
     {{"open"},               "tdee|bmr|bmi", used_by::window, "open a calculator from the start screen"},
     {{"press"},              "NAME",         used_by::window, "press, focus or open the control NAME (man page)"},
     {{"screenshot"},         "FILE",         used_by::window, "save a PNG of the window once shown, then quit"},
+    {{"scroll-result"},      "",             used_by::window, "scroll the result page to its end before the picture"},
     {{"calc"},               "tdee|bmr|bmi", used_by::calc,   "calculate without a window, print the result"},
     {{"age"},                "T",            used_by::calc,   "age in years (tdee, bmr)"},
     {{"weight"},             "T",            used_by::calc,   "weight in the weight unit"},
@@ -45,6 +46,7 @@ const option_row option_table[] = {
     {{"decimals"},           "0..8",         used_by::calc,   "decimal places of the result, default: 1"},
     {{"html"},               "",             used_by::calc,   "print the result as the result page's HTML"},
     {{"json"},               "",             used_by::calc,   "print the result as one JSON object"},
+    {{"goals"},              "",             used_by::calc,   "add the daily calories for weight goals (tdee)"},
 };
 // clang-format on
 
@@ -151,6 +153,7 @@ void read_window(const QCommandLineParser& p, app_options& o) {
             checked(p, "visible-height", "[1-9][0-9]{0,4}", "a height in pixels").toInt();
     if (p.isSet("open")) o.open_scene = picked(p, "open", calculators, Qt::CaseInsensitive) + 1;
     o.presses = p.values("press");
+    o.scroll_result = p.isSet("scroll-result");
     if (p.isSet("screenshot")) {
         o.screenshot = p.value("screenshot");
         if (o.screenshot.isEmpty()) throw usage_error{"--screenshot wants a file name"};
@@ -191,6 +194,8 @@ void read_calc(const QCommandLineParser& p, calc_options& c) {
     if (bmi && c.age) throw usage_error{"--age does not apply to bmi"};
     if (!bmi && c.bmi) throw usage_error{"--bmi applies to bmi only"};
     if (c.scene != 1 && c.activity) throw usage_error{"--activity applies to tdee only"};
+    c.goals = p.isSet("goals");
+    if (c.scene != 1 && c.goals) throw usage_error{"--goals applies to tdee only"};
     if (bmi && c.gender) throw usage_error{"--gender does not apply to bmi"};
     if (bmi && c.bmi && !c.bmi->isEmpty() && c.weight && !c.weight->isEmpty())
         throw usage_error{"give --bmi or --weight, not both"};

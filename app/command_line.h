@@ -25,6 +25,7 @@ struct calc_options {
     std::optional<QString> language; // nullopt: the system's
     bool html = false;
     bool json = false;
+    bool goals = false; // tdee: the daily calories for weight goals after the result
 };
 
 struct command_line {

@@ -99,6 +99,27 @@ void wait_until_painted(document_class& doc, int ms) {
     }
 }
 
+// Scrolls the shown page to its end, for a picture of what follows a long result, until it
+// stays there (the page may still be taking its scale) or ms milliseconds have passed.
+void scroll_to_end(document_class& doc, int ms) {
+    result_web_view* view = doc.result_webview;
+    if (!view || !view->is_shown()) return;
+    const QString script = "window.scrollTo(0, document.documentElement.scrollHeight); "
+                           "window.scrollY > 0 && window.scrollY + window.innerHeight >= "
+                           "document.documentElement.scrollHeight - 1";
+    QElapsedTimer t;
+    t.start();
+    bool at_end = false;
+    const QMetaObject::Connection answer =
+        QObject::connect(view, &result_web_view::script_result, view,
+                         [&at_end](int, const QVariant& value) { at_end = value.toBool(); });
+    while (!at_end && t.elapsed() < ms) {
+        view->evaluate(script);
+        wait_ms(100);
+    }
+    QObject::disconnect(answer);
+}
+
 void run(document_class& doc, const app_options& o) {
     int code = 0;
     if (o.open_scene > 0) doc.btn_ProductClick(QStringLiteral("btn_Product_%1").arg(o.open_scene));
@@ -113,6 +134,7 @@ void run(document_class& doc, const app_options& o) {
     }
     if (!o.screenshot.isEmpty()) {
         wait_for_page(doc, 8000);
+        if (o.scroll_result) scroll_to_end(doc, 2000);
         wait_until_painted(doc, 2000);
         if (!picture_of(doc).save(o.screenshot, "PNG")) {
             std::fprintf(stderr, "caldrano: cannot write %s\n", qPrintable(o.screenshot));

@@ -136,6 +136,8 @@ bmi_reading reading_of(const calc_input& in, bool solve_weight, const bmi_inputs
                        const bmi_values& r, const calc_outcome& out) {
     const double bmi = solve_weight ? checked_value(in.numbers, v.bmi) : read_number(out.value);
     bmi_reading reading;
+    reading.bmi = bmi;
+    reading.bmi_shown = solve_weight ? out.slots[slot_index::bmi].value : out.shown;
     reading.category = category_of(bmi);
     reading.category_text = in.texts.trimmed(category_message(reading.category));
     reading.healthy_low = checked_value(in.numbers, r.low);
@@ -158,7 +160,7 @@ QString bmi_text(const calc_input& in, bool solve_weight, const bmi_reading& rea
                    ":<br>";
     text += height_line(in, slots) + ", " + t.trimmed(message::weight) + ": " +
             (solve_weight ? out.shown : slots[slot_index::weight].value) + weight_unit + "<br>";
-    const QString shown_bmi = solve_weight ? slots[slot_index::bmi].value : out.shown;
+    const QString& shown_bmi = reading.bmi_shown;
     text += t[message::bmi_short] + "= " +
             (green ? R"(<div class="green">)" + shown_bmi + "</div>" : shown_bmi) + " - " +
             t[category_message(reading.category)] + "<br>";

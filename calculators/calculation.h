@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/calorie_goals.h"
 #include "calculators/input_model.h"
 #include "numbers/number_rules.h"
 #include "results/result_formats.h"
@@ -58,6 +59,8 @@ enum class bmi_category { underweight, healthy, overweight, obese };
 // What a BMI result tells beside its value: the category of the unrounded BMI and the healthy
 // weights (BMI 18.5 to 24.99) at the given height, in the chosen weight unit.
 struct bmi_reading {
+    double bmi = 0;    // the BMI the category follows: computed, or typed for a weight
+    QString bmi_shown; // that BMI as the result text shows it
     bmi_category category = bmi_category::healthy;
     QString category_text;                    // in the result's language, without a trailing space
     double healthy_low = 0, healthy_high = 0; // unrounded
@@ -75,6 +78,7 @@ struct calc_outcome {
     std::optional<field_write> field; // BMI: the computed row, emptied before any check
     std::optional<history> entry;     // with a result: the snapshot the history keeps
     std::optional<bmi_reading> bmi;   // BMI with a result
+    QList<calorie_goal> goals;        // TDEE with a result: the calories for each goal
 
     bool solved() const { return !failure; }
 };

@@ -128,6 +128,10 @@ calc_outcome compute_energy(const calc_input& in, energy_kind kind) {
     out.value = in.numbers.write(e);
     out.shown = in.numbers.displayed(read_number(out.value));
     out.text = energy_text(in, kind, slots, out.shown);
+    if (kind == energy_kind::tdee)
+        out.goals =
+            calorie_goals(in.numbers, e, selected_index(in.format, choice::weight_unit) == 0,
+                          selected_index(in.format, choice::gender) == 1);
     out.entry = snapshot_of(false, slots, in.format, in.last_key, in.period);
     return out;
 }

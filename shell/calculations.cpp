@@ -40,7 +40,7 @@ void apply_copies(document_class& doc, const typed_copies& copies) {
     if (copies.bmi) doc.input.mg_bmi = *copies.bmi;
 }
 
-void apply(document_class& doc, const calc_outcome& out) {
+void apply(document_class& doc, const calc_input& in, const calc_outcome& out) {
     for (int i = 0; i < out.slots.size() && i < doc.input.ma_mg_Coefficients.size(); ++i)
         if (!doc.input.ma_mg_Coefficients[i].isEmpty())
             doc.input.ma_mg_Coefficients[i][0].value = out.slots[i].value;
@@ -52,6 +52,7 @@ void apply(document_class& doc, const calc_outcome& out) {
     }
     apply_copies(doc, out.copies);
     doc.result.mg_value = out.value;
+    doc.result.extras = extras_of(in, out);
     doc.record_calculation(doc.result.mg_result, *out.entry);
     doc.show_results(doc.result.mg_result, 1);
 }
@@ -59,13 +60,16 @@ void apply(document_class& doc, const calc_outcome& out) {
 } // namespace
 
 void document_class::calculate1() {
-    apply(*this, compute_tdee(form_input(*this)));
+    const calc_input in = form_input(*this);
+    apply(*this, in, compute_tdee(in));
 }
 
 void document_class::calculate2() {
-    apply(*this, compute_bmr(form_input(*this)));
+    const calc_input in = form_input(*this);
+    apply(*this, in, compute_bmr(in));
 }
 
 void document_class::calculate3() {
-    apply(*this, compute_bmi(form_input(*this)));
+    const calc_input in = form_input(*this);
+    apply(*this, in, compute_bmi(in));
 }

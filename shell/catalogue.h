@@ -8,10 +8,10 @@
 #include <array>
 #include <optional>
 
-// The catalogue: 19 languages by 62 messages, each message with one role in every language,
+// The catalogue: 19 languages by 70 messages, each message with one role in every language,
 // the language list's names and the language of a user-interface code. Qt Core only.
 
-inline constexpr int message_count = 62;
+inline constexpr int message_count = 70;
 inline constexpr int language_count = 19;
 
 // The role of each message, numbered as in every language's table.
@@ -80,6 +80,15 @@ enum class message : int {
     // The failures of a calculation besides incorrect_value, shown as the result.
     fill_in_all_fields = 60, // a field is empty
     check_the_values = 61,   // a value is out of range
+    // The calories for a goal under a TDEE and the BMI scale under a BMI.
+    goal = 62,           // Goal (column of the goals table)
+    daily_calories = 63, // Daily calories (column of the goals table)
+    keep_weight = 64,    // Keep your weight
+    lose_per_week = 65,  // Lose %1 a week; %1 is the amount with its unit, "0.5 kg"
+    gain_per_week = 66,  // Gain %1 a week
+    below_minimum = 67,  // a target below the safe minimum, in place of its number
+    goals_note = 68,     // the note under the goals table
+    bmi_scale_text = 69, // the BMI scale as a screen reader reads it; %1 the BMI, %2 its category
 };
 
 // Every language's messages, in language-number order; each row holds message_count texts.

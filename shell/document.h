@@ -15,6 +15,7 @@
 // name and start value that the rest of the code knows it by.
 
 #include "calculators/input_model.h"
+#include "calculators/result_extras.h"
 #include "numbers/fraction.h"
 #include "platform/device_facts.h"
 #include "screens/key_record.h"
@@ -158,11 +159,12 @@ struct result_state {
     QString m_header, m_header1; // the page head and the frame show_results put around a text
     QString m_footter1;          // the page foot
     QString ml_page;             // the last page show_results composed, also without a web view
+    result_extras extras;        // what the last result adds around its text on page and mail
 };
 
 // The catalogue, the list entries and the themes (shell/catalogue.cpp, shell/themes.cpp).
 struct texts_state {
-    QList<QStringList> ma_mg_message; // 19 languages by 60 messages
+    QList<QStringList> ma_mg_message; // 19 languages by message_count messages
     int mg_language_number = 19;
     QList<choice_item> mg_lang_data;
     QList<choice_item> mga_products;

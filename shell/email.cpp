@@ -5,7 +5,8 @@
 
 // Mails what the result pane shows: the history while it is shown, else the last result.
 void document_class::btn_emailClick() {
-    const QString source =
-        hist.mg_ishistory ? hist.mg_history.value(nav.mg_scene) : result.mg_result;
+    QString source = hist.mg_ishistory ? hist.mg_history.value(nav.mg_scene) : result.mg_result;
+    // The shown result's goals table follows it as plain lines; the BMI scale stays out.
+    if (!hist.mg_ishistory && result.extras.belong_to(source)) source += extras_mail(result.extras);
     open_url_outside(mail_url(source, maker::signature_address(), maker::signature_slogan()));
 }

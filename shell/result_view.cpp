@@ -30,8 +30,14 @@ void document_class::show_results(const QString& text, int mode) {
     }
     const QString body = normalised_result_text(text);
     build_page_head();
-    result.ml_page = result.m_header + result.m_header1 + body + result.m_footter1;
+    // A result's goals table or BMI scale follows its text; a history shows the texts alone.
+    const bool extras = result.extras.belong_to(text);
+    const QString added =
+        extras ? extras_page(result.extras, to_css(current_theme().btnovercolor)) : QString();
+    result.ml_page = result.m_header + result.m_header1 + body + added + result.m_footter1;
     if (result_webview)
-        result_webview->set_spoken(msg(message::result).trimmed(), result_plain_text(text));
+        result_webview->set_spoken(msg(message::result).trimmed(),
+                                   result_plain_text(text) +
+                                       (extras ? '\n' + extras_spoken(result.extras) : QString()));
     if (result_webview && !page_follows) result_webview->load_html(result.ml_page);
 }

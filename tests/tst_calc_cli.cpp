@@ -83,6 +83,23 @@ class tst_calc_cli : public QObject {
             << 0
             << "Total daily energy expenditure \nTDEE = 2552.3 Cal(kcal)/day\nGender: Male\nAge: "
                "30\nHeight: 5(ft) 10(in)\nWeight: 150(lb)\nActivity level: Moderate (3-5x week)\n";
+        QTest::newRow("tdee with its goals as text")
+            << QStringList{"--calc",   "tdee",     "--age",      "30",       "--weight",
+                           "160",      "--height", "5",          "--inches", "10",
+                           "--gender", "male",     "--activity", "2",        "--goals"}
+            << 0
+            << "Total daily energy expenditure \nTDEE = 2622.6 Cal(kcal)/day\nGender: Male\nAge: "
+               "30\nHeight: 5(ft) 10(in)\nWeight: 160(lb)\nActivity level: Moderate (3-5x week)\n"
+               "\nGoal - Daily calories\nKeep your weight - 2622.6\nLose 0.5 lb a week - 2372.6\n"
+               "Lose 1 lb a week - 2122.6\nLose 2 lb a week - 1622.6\nGain 0.5 lb a week - "
+               "2872.6\nGain 1 lb a week - 3122.6\nEstimates from the energy rule of thumb; loss "
+               "slows over time. Ask a doctor before eating below 1,500 kcal a day (women "
+               "1,200).\n";
+        QTest::newRow("tdee with its goals as html: the table after the text")
+            << QStringList{"--calc",     "tdee", "--age",    "30",    "--weight", "150",
+                           "--height",   "5",    "--inches", "10",    "--gender", "male",
+                           "--activity", "2",    "--goals",  "--html"}
+            << 0 << "";
         QTest::newRow("bmr of the same person")
             << QStringList{"--calc",   "bmr",      "--age", "30",       "--weight",
                            "150",      "--height", "5",     "--inches", "10",
@@ -118,6 +135,11 @@ class tst_calc_cli : public QObject {
         QCOMPARE(r.code, code);
         if (!out.isEmpty()) QCOMPARE(r.out, out);
         QVERIFY(r.err.isEmpty());
+        // The page's table follows the result text, which stays as it is.
+        if (args.contains("--html") && args.contains("--goals")) {
+            QVERIFY2(r.out.startsWith(tdee_html + "<table"), qPrintable(r.out));
+            QCOMPARE(r.out.count("<tr>"), 7);
+        }
     }
 
     void german_uses_its_own_words() {
@@ -211,11 +233,59 @@ class tst_calc_cli : public QObject {
             R"("healthy_weight":{"high":76.531875,"high_displayed":"76.5","low":56.65625,)"
             R"("low_displayed":"56.7","unit":"kg"})";
         const QByteArray cm = R"("height":{"text":"175","unit":"cm","value":175})";
+        // The goals are always there for a TDEE, in the weight unit: ±250, 500, 1000 a day in lb.
+        const QByteArray person_goals =
+            R"("goals":[{"change_per_week":0,"unit":"lb","kcal_per_day":2552.28976025,)"
+            R"("displayed":"2552.3","below_minimum":false},)"
+            R"({"change_per_week":-0.5,"unit":"lb","kcal_per_day":2302.28976025,)"
+            R"("displayed":"2302.3","below_minimum":false},)"
+            R"({"change_per_week":-1,"unit":"lb","kcal_per_day":2052.28976025,)"
+            R"("displayed":"2052.3","below_minimum":false},)"
+            R"({"change_per_week":-2,"unit":"lb","kcal_per_day":1552.28976025,)"
+            R"("displayed":"1552.3","below_minimum":false},)"
+            R"({"change_per_week":0.5,"unit":"lb","kcal_per_day":2802.28976025,)"
+            R"("displayed":"2802.3","below_minimum":false},)"
+            R"({"change_per_week":1,"unit":"lb","kcal_per_day":3052.28976025,)"
+            R"("displayed":"3052.3","below_minimum":false}])";
         QTest::newRow("tdee worked example")
             << QStringList{"--calc", "tdee", "--activity", "2", "--json"} + person << 0
             << R"({"calculator":"tdee","ok":true,"value":2552.28976025,"displayed":"2552.3",)"
-               R"("unit":"kcal/day","inputs":{"activity":2,)" +
-                   person_json + "}}";
+               R"("unit":"kcal/day",)" +
+                   person_goals + R"(,"inputs":{"activity":2,)" + person_json + "}}";
+        QTest::newRow("tdee with --goals: the same object")
+            << QStringList{"--calc", "tdee", "--activity", "2", "--json", "--goals"} + person << 0
+            << R"({"calculator":"tdee","ok":true,"value":2552.28976025,"displayed":"2552.3",)"
+               R"("unit":"kcal/day",)" +
+                   person_goals + R"(,"inputs":{"activity":2,)" + person_json + "}}";
+        QTest::newRow("tdee of a small woman: losses below 1200, in kg, 0 places")
+            << QStringList{"--calc",   "tdee",   "--age",         "60", "--weight",      "45",
+                           "--height", "150",    "--weight-unit", "kg", "--height-unit", "cm",
+                           "--gender", "female", "--activity",    "0",  "--decimals",    "0",
+                           "--json"}
+            << 0
+            << QByteArray(R"({"calculator":"tdee","ok":true,"value":1111.8,"displayed":"1112",)"
+                          R"("unit":"kcal/day","goals":[)"
+                          R"({"change_per_week":0,"unit":"kg","kcal_per_day":1111.8,)"
+                          R"("displayed":"1112","below_minimum":false},)"
+                          R"({"change_per_week":-0.25,"unit":"kg","kcal_per_day":836.8,)"
+                          R"("displayed":"837","below_minimum":true},)"
+                          R"({"change_per_week":-0.5,"unit":"kg","kcal_per_day":561.8,)"
+                          R"("displayed":"562","below_minimum":true},)"
+                          R"({"change_per_week":-1,"unit":"kg","kcal_per_day":11.8,)"
+                          R"("displayed":"12","below_minimum":true},)"
+                          R"({"change_per_week":0.25,"unit":"kg","kcal_per_day":1386.8,)"
+                          R"("displayed":"1387","below_minimum":false},)"
+                          R"({"change_per_week":0.5,"unit":"kg","kcal_per_day":1661.8,)"
+                          R"("displayed":"1662","below_minimum":false}],)"
+                          R"("inputs":{"activity":0,"age":{"text":"60","unit":"years","value":60},)"
+                          R"("gender":"female","height":{"text":"150","unit":"cm","value":150},)"
+                          R"("weight":{"text":"45","unit":"kg","value":45}}})");
+        QTest::newRow("tdee failure: no goals")
+            << QStringList{"--calc", "tdee", "--age", "30", "--json"} << 1
+            << QByteArray(R"({"calculator":"tdee","ok":false,"failure":"missing_field",)"
+                          R"("failure_text":"Please fill in all fields","goals":[],"inputs":)"
+                          R"({"activity":2,"age":{"text":"30","unit":"years","value":30},)"
+                          R"("gender":"female"}})");
         QTest::newRow("bmr of the same person")
             << QStringList{"--calc", "bmr", "--json"} + person << 0
             << R"({"calculator":"bmr","ok":true,"value":1646.638555,"displayed":"1646.6",)"

@@ -143,6 +143,30 @@ class tst_catalogue : public QObject {
         }
     }
 
+    // The texts with places for values keep each place once in every language: the rates'
+    // amount, and the scale's BMI and category.
+    void placeholders_data() {
+        QTest::addColumn<int>("language");
+        for (int n = 0; n < languages; ++n)
+            QTest::newRow(qPrintable(doc->texts.mg_lang_data[n].label.trimmed())) << n;
+    }
+    void placeholders() {
+        QFETCH(int, language);
+        const language_texts t = texts_of(language);
+        for (const message m : {message::lose_per_week, message::gain_per_week}) {
+            QCOMPARE(t[m].count("%1"), 1);
+            QCOMPARE(t[m].count('%'), 1);
+        }
+        const QString scale = t[message::bmi_scale_text];
+        QCOMPARE(scale.count("%1"), 1);
+        QCOMPARE(scale.count("%2"), 1);
+        QCOMPARE(scale.count('%'), 2);
+        // The scale's text names the bounds that the scale writes under it.
+        for (const char* bound : {"18.5", "25", "30"})
+            QVERIFY2(scale.contains(QLatin1String(bound)), qPrintable(scale));
+        QVERIFY(!t[message::goals_note].contains('%'));
+    }
+
     void error_text_data() {
         QTest::addColumn<int>("language");
         for (int n = 0; n < languages; ++n)
@@ -223,7 +247,17 @@ class tst_catalogue : public QObject {
             "Result ",
             "Please fill in all fields",
             "ERROR: Please check the values",
+            "Goal ",
+            "Daily calories ",
+            "Keep your weight ",
+            "Lose %1 a week ",
+            "Gain %1 a week ",
+            "Below the safe minimum ",
+            "Estimates from the energy rule of thumb; loss slows over time. Ask a doctor before "
+            "eating below 1,500 kcal a day (women 1,200). ",
+            "BMI %1: %2; underweight below 18.5, overweight from 25, obese from 30 ",
         };
+        QCOMPARE(english.size(), messages - 1);
         for (int n = 1; n < messages; ++n)
             if (!english[n - 1].isNull())
                 QTest::newRow(qPrintable(QString::number(n))) << n << english[n - 1];

@@ -46,6 +46,8 @@ class tst_command_line : public QObject {
                            "--decimals", "0",    "--weight-unit", "kg",   "--height-unit=cm",
                            "--language", "fr"}
             << "calc scene=1 gender=0 activity=4 decimals=0 units=1,1 language=fr";
+        QTest::newRow("calc goals")
+            << QStringList{"--calc", "tdee", "--goals"} << "calc scene=1 goals";
         QTest::newRow("calc verbose")
             << QStringList{"--verbose", "--calc", "bmr"} << "calc scene=2 verbose";
         QTest::newRow("help wins over version")
@@ -67,6 +69,9 @@ class tst_command_line : public QObject {
             << QStringList{"--press", "--help"} << "window presses=--help";
         QTest::newRow("screenshot") << QStringList{"--open", "tdee", "--screenshot", "a.png"}
                                     << "window open=1 screenshot=a.png";
+        QTest::newRow("screenshot of the page's end")
+            << QStringList{"--screenshot", "a.png", "--scroll-result"}
+            << "window screenshot=a.png scrolled";
     }
     void forms() {
         QFETCH(QStringList, args);
@@ -159,6 +164,10 @@ class tst_command_line : public QObject {
             << QStringList{"--age", "30"} << "--age applies to --calc only";
         QTest::newRow("html and json") << QStringList{"--calc", "bmi", "--html", "--json"}
                                        << "give --html or --json, not both";
+        QTest::newRow("goals on bmr")
+            << QStringList{"--calc", "bmr", "--goals"} << "--goals applies to tdee only";
+        QTest::newRow("goals on bmi")
+            << QStringList{"--calc", "bmi", "--goals"} << "--goals applies to tdee only";
         QTest::newRow("age on bmi")
             << QStringList{"--calc", "bmi", "--age", "30"} << "--age does not apply to bmi";
         QTest::newRow("bmi and weight together")
@@ -217,6 +226,7 @@ class tst_command_line : public QObject {
         if (w.open_scene) f << QString("open=%1").arg(w.open_scene);
         if (!w.presses.isEmpty()) f << "presses=" + w.presses.join(',');
         if (!w.screenshot.isEmpty()) f << "screenshot=" + w.screenshot;
+        if (w.scroll_result) f << "scrolled";
         const calc_options& k = c.calc;
         if (c.mode == command_line::run::calc) f << QString("scene=%1").arg(k.scene);
         if (k.weight) f << "weight=" + *k.weight;
@@ -231,6 +241,7 @@ class tst_command_line : public QObject {
                      .arg(k.height_unit.value_or(-1));
         if (k.language) f << "language=" + *k.language;
         if (k.json) f << "json";
+        if (k.goals) f << "goals";
         if (c.verbose) f << "verbose";
         if (!c.notice.isEmpty()) f << "notice";
         return f.join(' ');

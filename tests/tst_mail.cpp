@@ -1,5 +1,6 @@
 #include "results/mail_text.h"
 #include "shell/maker.h"
+#include "tests/calculator_form.h"
 #include "tests/test_support.h"
 
 #include <QDesktopServices>
@@ -143,7 +144,51 @@ class tst_mail : public QObject {
                                 "%0D%0A%0D%0A"));
     }
 
+    // A TDEE result's goals follow it as plain lines, before the signature; the history is
+    // mailed as it is kept, and a BMI result without its scale.
+    void mails_the_goals_with_a_tdee_result() {
+        calculator_form form(language::english, 1, 1);
+        form.choose(0, 0, 0, 2);
+        form.type({"30", "160", "5", "10"});
+        form.doc.calculate1();
+        form.doc.btn_emailClick();
+        form.doc.hist.mg_ishistory = true;
+        form.doc.btn_emailClick();
+        QCOMPARE(opened.size(), 2);
+        const QString result = mail_body(opened[0]);
+        QVERIFY2(result.contains("Activity level: Moderate (3-5x week)\r\n\r\n"
+                                 "Goal - Daily calories\r\n"
+                                 "Keep your weight - 2622.6\r\n"
+                                 "Lose 0.5 lb a week - 2372.6\r\n"
+                                 "Lose 1 lb a week - 2122.6\r\n"
+                                 "Lose 2 lb a week - 1622.6\r\n"
+                                 "Gain 0.5 lb a week - 2872.6\r\n"
+                                 "Gain 1 lb a week - 3122.6\r\n"
+                                 "Estimates from the energy rule of thumb; loss slows over time. "
+                                 "Ask a doctor before eating below 1,500 kcal a day (women "
+                                 "1,200).\r\n\r\n\r\n" +
+                                 maker::signature_address()),
+                 qPrintable(result));
+        QVERIFY2(!mail_body(opened[1]).contains("Goal"), qPrintable(mail_body(opened[1])));
+    }
+    void mails_a_bmi_result_without_its_scale() {
+        calculator_form form(language::english, 3, 1);
+        form.choose(1, 1);
+        form.type({"", "70", "175"});
+        form.doc.calculate3();
+        form.doc.btn_emailClick();
+        QCOMPARE(opened.size(), 1);
+        const QString body = mail_body(opened[0]);
+        QVERIFY2(body.contains(QString::fromUtf8("30 ≤ BMI  - Obese \r\n\r\n\r\n")),
+                 qPrintable(body));
+        QVERIFY(!body.contains("underweight below"));
+    }
+
   private:
+    static QString mail_body(const QUrl& url) {
+        return QUrl::fromPercentEncoding(
+            url.toString(QUrl::FullyEncoded).section("&body=", 1).toLatin1());
+    }
     QList<QUrl> opened;
 };
 

@@ -1,4 +1,6 @@
 #include "calculators/result_lines.h"
+#include "results/page_text.h"
+#include "tests/calculator_form.h"
 #include "tests/test_support.h"
 
 #include <QTest>
@@ -126,6 +128,41 @@ class tst_result_page : public QObject {
     }
 
     // The stacked unit of the energy results, in the format the controller composes with.
+    // A result's goals table or BMI scale follows its text on the page, also when the text is
+    // shown again after a rebuild; the history's page holds the texts alone, and a BMR adds
+    // nothing.
+    void additions_follow_the_result_text_data() {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("added"); // how the additions start; empty: none
+        QTest::newRow("tdee") << 1 << QStringList{"30", "70", "175"} << R"(<table class="goals")";
+        QTest::newRow("bmr") << 2 << QStringList{"30", "70", "175"} << "";
+        QTest::newRow("bmi") << 3 << QStringList{"", "70", "175"} << R"(<div class="bmi_scale")";
+    }
+    void additions_follow_the_result_text() {
+        QFETCH(int, scene);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, added);
+        calculator_form form(language::english, scene, 1);
+        form.choose(1, 1);
+        form.type(fields);
+        document_class& doc = form.doc;
+        if (scene == 1) doc.calculate1();
+        if (scene == 2) doc.calculate2();
+        if (scene == 3) doc.calculate3();
+        const QString page = doc.result.ml_page;
+        const QString text_page = doc.result.m_header + doc.result.m_header1 +
+                                  normalised_result_text(doc.result.mg_result);
+        QVERIFY(page.startsWith(text_page + added));
+        QVERIFY(page.endsWith(result_page_foot));
+        QCOMPARE(page == text_page + result_page_foot, added.isEmpty());
+        doc.show_results(doc.result.mg_result, 0);
+        QCOMPARE(doc.result.ml_page, page);
+        doc.show_results(doc.hist.mg_history[scene], 2);
+        QVERIFY(!doc.result.ml_page.contains("<table"));
+        QVERIFY(!doc.result.ml_page.contains("bmi_scale"));
+    }
+
     void stacked_unit_markup() {
         app_fixture app;
         document_class& doc = app.make();

@@ -115,6 +115,37 @@ const char* width_probe = R"(
 })()
 )";
 
+// What the engine made of a result's additions: the resources the page loaded, the goals
+// table's rows and column headers, the scale's text, and where the scale's parts sit against
+// its width: the marker's pin in percent, the bands' total width in percent and whether they
+// share one line.
+const char* additions_probe = R"(
+(function () {
+    var loaded = performance.getEntriesByType('resource').length;
+    var table = document.querySelector('table.goals');
+    var rows = table ? table.rows.length : 0;
+    var headers = document.querySelectorAll('table.goals th[scope=col]').length;
+    var scale = document.querySelector('div.bmi_scale');
+    if (!scale) return ['loaded ' + loaded, 'rows ' + rows, 'headers ' + headers].join(', ');
+    var box = scale.getBoundingClientRect();
+    var pin = scale.querySelector('div.bmi_marker');
+    var style = getComputedStyle(pin);
+    var p = pin.getBoundingClientRect();
+    var at = style.borderLeftWidth !== '0px' ? p.left : p.right;
+    var bands = scale.querySelector('div.bmi_bands').children, width = 0, tops = {};
+    for (var i = 0; i < bands.length; ++i) {
+        var b = bands[i].getBoundingClientRect();
+        width += b.width;
+        tops[Math.round(b.top)] = true;
+    }
+    return ['loaded ' + loaded, 'rows ' + rows, 'headers ' + headers,
+            'text ' + scale.getAttribute('aria-label'),
+            'pin ' + (100 * (at - box.left) / box.width).toFixed(0),
+            'bands ' + (100 * width / box.width).toFixed(0),
+            'lines ' + Object.keys(tops).length].join(', ');
+})()
+)";
+
 struct screen_shape {
     const char* name;
     QSize size;
@@ -527,6 +558,42 @@ class tst_result_webview : public QObject {
             QVERIFY2(failed.isEmpty(), qPrintable(failed));
         }
         QVERIFY(press(*shaped_app->doc, "btn_main_window"));
+        settle();
+    }
+
+    // The goals table and the BMI scale as the engine draws them, in both orientations: the
+    // page loads nothing, the table has its rows and column headers, the scale its text, and
+    // the marker sits at the BMI's place on bands that fill the scale's width on one line.
+    // wide_values: 160 lb, 5 ft 10 in, a woman with the most activity; BMI 22.96 at 31.8%.
+    void additions_as_drawn_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<QString>("drawn");
+        const QString tdee = "loaded 0, rows 7, headers 2";
+        const QString bmi = "loaded 0, rows 0, headers 0, text BMI 23: normal/healthy weight; "
+                            "underweight below 18.5, overweight from 25, obese from 30, pin 32, "
+                            "bands 100, lines 1";
+        QTest::newRow("portrait tdee") << 0 << 1 << tdee;
+        QTest::newRow("portrait bmi") << 0 << 3 << bmi;
+        QTest::newRow("landscape tdee") << 1 << 1 << tdee;
+        QTest::newRow("landscape bmi") << 1 << 3 << bmi;
+        QTest::newRow("notched portrait bmi") << 4 << 3 << bmi;
+    }
+    void additions_as_drawn() {
+        QFETCH(int, shape);
+        QFETCH(int, scene);
+        QFETCH(QString, drawn);
+        document_class& doc = app_in_shape(shape);
+        if (doc.nav.mg_scene != 0) QVERIFY(press(doc, "btn_main_window"));
+        doc.prefs.mg_language = language::english;
+        doc.btn_ProductClick(QStringLiteral("btn_Product_%1").arg(scene));
+        settle();
+        QVERIFY(press(doc, "="));
+        QVERIFY2(!doc.result.mg_keyboard, qPrintable(doc.result.mg_result));
+        result_web_view& view = *doc.result_webview;
+        QTRY_VERIFY_WITH_TIMEOUT(!view.page_pending(), 30000);
+        QCOMPARE(evaluate(view, additions_probe), drawn);
+        QVERIFY(press(doc, "btn_main_window"));
         settle();
     }
 

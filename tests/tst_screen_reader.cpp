@@ -101,6 +101,8 @@ class tst_screen_reader : public QObject {
     void controls_say_what_they_are();
     void typing_changes_the_value();
     void result_is_read_out();
+    void result_additions_are_read_out_data();
+    void result_additions_are_read_out();
     void tab_follows_the_screen();
     void keys_press_and_type();
     void press_acts_like_a_tap();
@@ -239,6 +241,30 @@ void tst_screen_reader::result_is_read_out() {
     QVERIFY(doc.result.mg_keyboard);
     QCOMPARE(spoken(doc, "field_0_0")->text(QAccessible::Value), "305");
     QCOMPARE(focused(), find_control(doc, "field_0_0"));
+}
+
+// The goals table is read as its lines, the BMI scale by its text; the result's own lines come
+// first, as the page shows them.
+void tst_screen_reader::result_additions_are_read_out_data() {
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("tdee goals") << "btn_Product_1"
+                                << "Goal - Daily calories\nKeep your weight - ";
+    QTest::newRow("bmi scale") << "btn_Product_3"
+                               << ": normal/healthy weight; underweight below 18.5, overweight "
+                                  "from 25, obese from 30";
+}
+void tst_screen_reader::result_additions_are_read_out() {
+    QFETCH(QString, calculator);
+    QFETCH(QString, heard);
+    document_class& doc = start();
+    go(doc, {calculator, "="});
+    QVERIFY(!doc.result.mg_keyboard);
+    const QString description =
+        spoken(find_control(doc, "result_webview"))->text(QAccessible::Description);
+    QVERIFY2(description.contains(heard), qPrintable(description));
+    QVERIFY2(description.indexOf(heard) > description.indexOf("Height: 5(ft) 10(in)"),
+             qPrintable(description));
 }
 
 void tst_screen_reader::tab_follows_the_screen() {

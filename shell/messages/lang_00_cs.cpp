@@ -73,6 +73,14 @@ QStringList messages_cs() {
         /* 59 Result (pane)                  */ u"Výsledek "_s,
         /* 60 failure: a field is empty      */ u"Vyplňte prosím všechna pole"_s,
         /* 61 failure: a value out of range  */ u"CHYBA: Zkontrolujte prosím hodnoty"_s,
+        /* 62 Goal (goals table)             */ u"Cíl "_s,
+        /* 63 Daily calories (goals table)   */ u"Denní kalorie "_s,
+        /* 64 Keep your weight               */ u"Udržet hmotnost "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"Zhubnout %1 týdně "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"Přibrat %1 týdně "_s,
+        /* 67 below the safe minimum         */ u"Pod bezpečným minimem "_s,
+        /* 68 note under the goals table     */ u"Odhady podle energetického pravidla; hubnutí se časem zpomaluje. Než budete jíst méně než 1 500 kcal denně (ženy 1 200), poraďte se s lékařem. "_s,
+        /* 69 BMI scale for a reader         */ u"BMI %1: %2; podváha pod 18.5, nadváha od 25, obezita od 30 "_s,
     };
     // clang-format on
 }

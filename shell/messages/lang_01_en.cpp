@@ -73,6 +73,14 @@ QStringList messages_en() {
         /* 59 Result (pane)                  */ u"Result "_s,
         /* 60 failure: a field is empty      */ u"Please fill in all fields"_s,
         /* 61 failure: a value out of range  */ u"ERROR: Please check the values"_s,
+        /* 62 Goal (goals table)             */ u"Goal "_s,
+        /* 63 Daily calories (goals table)   */ u"Daily calories "_s,
+        /* 64 Keep your weight               */ u"Keep your weight "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"Lose %1 a week "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"Gain %1 a week "_s,
+        /* 67 below the safe minimum         */ u"Below the safe minimum "_s,
+        /* 68 note under the goals table     */ u"Estimates from the energy rule of thumb; loss slows over time. Ask a doctor before eating below 1,500 kcal a day (women 1,200). "_s,
+        /* 69 BMI scale for a reader         */ u"BMI %1: %2; underweight below 18.5, overweight from 25, obese from 30 "_s,
     };
     // clang-format on
 }

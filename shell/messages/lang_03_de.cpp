@@ -73,6 +73,14 @@ QStringList messages_de() {
         /* 59 Result (pane)                  */ u"Ergebnis "_s,
         /* 60 failure: a field is empty      */ u"Bitte alle Felder ausfüllen"_s,
         /* 61 failure: a value out of range  */ u"FEHLER: Bitte die Werte prüfen"_s,
+        /* 62 Goal (goals table)             */ u"Ziel "_s,
+        /* 63 Daily calories (goals table)   */ u"Kalorien pro Tag "_s,
+        /* 64 Keep your weight               */ u"Gewicht halten "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"%1 pro Woche abnehmen "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"%1 pro Woche zunehmen "_s,
+        /* 67 below the safe minimum         */ u"Unter dem sicheren Minimum "_s,
+        /* 68 note under the goals table     */ u"Schätzwerte nach der Energie-Faustregel; die Abnahme wird mit der Zeit langsamer. Vor weniger als 1.500 kcal am Tag (Frauen 1.200) ärztlichen Rat einholen. "_s,
+        /* 69 BMI scale for a reader         */ u"BMI %1: %2; Untergewicht unter 18.5, Übergewicht ab 25, Adipositas ab 30 "_s,
     };
     // clang-format on
 }

@@ -73,6 +73,14 @@ QStringList messages_fr() {
         /* 59 Result (pane)                  */ u"Résultat "_s,
         /* 60 failure: a field is empty      */ u"Veuillez remplir tous les champs"_s,
         /* 61 failure: a value out of range  */ u"ERREUR\u00a0: veuillez vérifier les valeurs"_s,
+        /* 62 Goal (goals table)             */ u"Objectif "_s,
+        /* 63 Daily calories (goals table)   */ u"Calories par jour "_s,
+        /* 64 Keep your weight               */ u"Maintenir son poids "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"Perdre %1 par semaine "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"Prendre %1 par semaine "_s,
+        /* 67 below the safe minimum         */ u"Sous le minimum de sécurité "_s,
+        /* 68 note under the goals table     */ u"Estimations selon la règle empirique de l’énergie ; la perte ralentit avec le temps. Consultez un médecin avant de manger moins de 1 500 kcal par jour (femmes : 1 200). "_s,
+        /* 69 BMI scale for a reader         */ u"IMC %1 : %2 ; insuffisance pondérale sous 18.5, surpoids dès 25, obésité dès 30 "_s,
     };
     // clang-format on
 }

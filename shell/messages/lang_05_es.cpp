@@ -73,6 +73,14 @@ QStringList messages_es() {
         /* 59 Result (pane)                  */ u"Resultado "_s,
         /* 60 failure: a field is empty      */ u"Por favor, rellene todos los campos"_s,
         /* 61 failure: a value out of range  */ u"ERROR: Por favor, compruebe los valores"_s,
+        /* 62 Goal (goals table)             */ u"Objetivo "_s,
+        /* 63 Daily calories (goals table)   */ u"Calorías diarias "_s,
+        /* 64 Keep your weight               */ u"Mantener el peso "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"Perder %1 a la semana "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"Ganar %1 a la semana "_s,
+        /* 67 below the safe minimum         */ u"Por debajo del mínimo seguro "_s,
+        /* 68 note under the goals table     */ u"Estimaciones según la regla práctica de la energía; la pérdida se frena con el tiempo. Consulta a un médico antes de comer menos de 1500 kcal al día (mujeres: 1200). "_s,
+        /* 69 BMI scale for a reader         */ u"IMC %1: %2; bajo peso por debajo de 18.5, sobrepeso desde 25, obesidad desde 30 "_s,
     };
     // clang-format on
 }

@@ -73,6 +73,14 @@ QStringList messages_pt() {
         /* 59 Result (pane)                  */ u"Resultado "_s,
         /* 60 failure: a field is empty      */ u"Por favor, preencha todos os campos"_s,
         /* 61 failure: a value out of range  */ u"ERRO: Por favor, verifique os valores"_s,
+        /* 62 Goal (goals table)             */ u"Objetivo "_s,
+        /* 63 Daily calories (goals table)   */ u"Calorias por dia "_s,
+        /* 64 Keep your weight               */ u"Manter o peso "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"Perder %1 por semana "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"Ganhar %1 por semana "_s,
+        /* 67 below the safe minimum         */ u"Abaixo do mínimo seguro "_s,
+        /* 68 note under the goals table     */ u"Estimativas pela regra prática da energia; a perda fica mais lenta com o tempo. Consulte um médico antes de comer menos de 1.500 kcal por dia (mulheres: 1.200). "_s,
+        /* 69 BMI scale for a reader         */ u"IMC %1: %2; abaixo do peso com menos de 18.5, sobrepeso a partir de 25, obesidade a partir de 30 "_s,
     };
     // clang-format on
 }

@@ -73,6 +73,14 @@ QStringList messages_da() {
         /* 59 Result (pane)                  */ u"Resultat "_s,
         /* 60 failure: a field is empty      */ u"Udfyld venligst alle felter"_s,
         /* 61 failure: a value out of range  */ u"FEJL: Kontrollér venligst værdierne"_s,
+        /* 62 Goal (goals table)             */ u"Mål "_s,
+        /* 63 Daily calories (goals table)   */ u"Kalorier om dagen "_s,
+        /* 64 Keep your weight               */ u"Hold vægten "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"Tab %1 om ugen "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"Tag %1 på om ugen "_s,
+        /* 67 below the safe minimum         */ u"Under sikkert minimum "_s,
+        /* 68 note under the goals table     */ u"Skøn ud fra energiens tommelfingerregel; vægttabet går langsommere med tiden. Spørg en læge, før du spiser under 1.500 kcal om dagen (kvinder 1.200). "_s,
+        /* 69 BMI scale for a reader         */ u"BMI %1: %2; undervægt under 18.5, overvægt fra 25, svær overvægt fra 30 "_s,
     };
     // clang-format on
 }

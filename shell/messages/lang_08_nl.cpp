@@ -73,6 +73,14 @@ QStringList messages_nl() {
         /* 59 Result (pane)                  */ u"Resultaat "_s,
         /* 60 failure: a field is empty      */ u"Vul alle velden in"_s,
         /* 61 failure: a value out of range  */ u"FOUT: Controleer de waarden"_s,
+        /* 62 Goal (goals table)             */ u"Doel "_s,
+        /* 63 Daily calories (goals table)   */ u"Calorieën per dag "_s,
+        /* 64 Keep your weight               */ u"Gewicht behouden "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"%1 per week afvallen "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"%1 per week aankomen "_s,
+        /* 67 below the safe minimum         */ u"Onder het veilige minimum "_s,
+        /* 68 note under the goals table     */ u"Schattingen volgens de vuistregel voor energie; afvallen gaat na verloop van tijd trager. Vraag een arts om raad voor je minder dan 1500 kcal per dag eet (vrouwen 1200). "_s,
+        /* 69 BMI scale for a reader         */ u"BMI %1: %2; ondergewicht onder 18.5, overgewicht vanaf 25, obesitas vanaf 30 "_s,
     };
     // clang-format on
 }

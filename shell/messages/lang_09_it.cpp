@@ -73,6 +73,14 @@ QStringList messages_it() {
         /* 59 Result (pane)                  */ u"Risultato "_s,
         /* 60 failure: a field is empty      */ u"Compila tutti i campi"_s,
         /* 61 failure: a value out of range  */ u"ERRORE: Controlla i valori"_s,
+        /* 62 Goal (goals table)             */ u"Obiettivo "_s,
+        /* 63 Daily calories (goals table)   */ u"Calorie al giorno "_s,
+        /* 64 Keep your weight               */ u"Mantenere il peso "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"Perdere %1 a settimana "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"Prendere %1 a settimana "_s,
+        /* 67 below the safe minimum         */ u"Sotto il minimo sicuro "_s,
+        /* 68 note under the goals table     */ u"Stime secondo la regola empirica dell’energia; il calo rallenta col tempo. Chiedi a un medico prima di mangiare meno di 1.500 kcal al giorno (donne 1.200). "_s,
+        /* 69 BMI scale for a reader         */ u"IMC %1: %2; sottopeso sotto 18.5, sovrappeso da 25, obesità da 30 "_s,
     };
     // clang-format on
 }

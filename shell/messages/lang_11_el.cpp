@@ -73,6 +73,14 @@ QStringList messages_el() {
         /* 59 Result (pane)                  */ u"Αποτέλεσμα "_s,
         /* 60 failure: a field is empty      */ u"Συμπληρώστε όλα τα πεδία"_s,
         /* 61 failure: a value out of range  */ u"ΣΦΑΛΜΑ: Ελέγξτε τις τιμές"_s,
+        /* 62 Goal (goals table)             */ u"Στόχος "_s,
+        /* 63 Daily calories (goals table)   */ u"Θερμίδες ημερησίως "_s,
+        /* 64 Keep your weight               */ u"Διατήρηση βάρους "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"Απώλεια %1 την εβδομάδα "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"Αύξηση %1 την εβδομάδα "_s,
+        /* 67 below the safe minimum         */ u"Κάτω από το ασφαλές ελάχιστο "_s,
+        /* 68 note under the goals table     */ u"Εκτιμήσεις με τον εμπειρικό κανόνα της ενέργειας· η απώλεια επιβραδύνεται με τον καιρό. Ρωτήστε γιατρό πριν τρώτε κάτω από 1.500 kcal την ημέρα (γυναίκες 1.200). "_s,
+        /* 69 BMI scale for a reader         */ u"ΔΜΣ %1: %2· χαμηλό βάρος κάτω από 18.5, υπερβάλλον βάρος από 25, παχυσαρκία από 30 "_s,
     };
     // clang-format on
 }

@@ -73,6 +73,14 @@ QStringList messages_tr() {
         /* 59 Result (pane)                  */ u"Sonuç "_s,
         /* 60 failure: a field is empty      */ u"Lütfen tüm alanları doldurun"_s,
         /* 61 failure: a value out of range  */ u"HATA: Lütfen değerleri kontrol edin"_s,
+        /* 62 Goal (goals table)             */ u"Hedef "_s,
+        /* 63 Daily calories (goals table)   */ u"Günlük kalori "_s,
+        /* 64 Keep your weight               */ u"Kiloyu koru "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"Haftada %1 ver "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"Haftada %1 al "_s,
+        /* 67 below the safe minimum         */ u"Güvenli alt sınırın altında "_s,
+        /* 68 note under the goals table     */ u"Enerji için pratik kurala göre tahminlerdir; kilo kaybı zamanla yavaşlar. Günde 1.500 kcal’nin (kadınlarda 1.200) altına inmeden önce doktora danışın. "_s,
+        /* 69 BMI scale for a reader         */ u"VKI %1: %2; 18.5’in altı zayıf, 25’ten itibaren fazla kilolu, 30’dan itibaren obez "_s,
     };
     // clang-format on
 }

@@ -73,6 +73,14 @@ QStringList messages_ja() {
         /* 59 Result (pane)                  */ u"結果 "_s,
         /* 60 failure: a field is empty      */ u"すべての項目を入力してください"_s,
         /* 61 failure: a value out of range  */ u"エラー：値を確認してください"_s,
+        /* 62 Goal (goals table)             */ u"目標 "_s,
+        /* 63 Daily calories (goals table)   */ u"1日のカロリー "_s,
+        /* 64 Keep your weight               */ u"体重を維持 "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"週%1減量 "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"週%1増量 "_s,
+        /* 67 below the safe minimum         */ u"安全な下限未満 "_s,
+        /* 68 note under the goals table     */ u"エネルギーの目安による推定値です。減量のペースは次第に落ちます。1日1,500 kcal(女性は1,200 kcal)未満にする前に医師に相談してください。 "_s,
+        /* 69 BMI scale for a reader         */ u"BMI %1: %2。低体重は18.5未満、肥満(1度)は25以上、肥満(2度以上)は30以上 "_s,
     };
     // clang-format on
 }

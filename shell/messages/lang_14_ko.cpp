@@ -73,6 +73,14 @@ QStringList messages_ko() {
         /* 59 Result (pane)                  */ u"결과 "_s,
         /* 60 failure: a field is empty      */ u"모든 항목을 입력해 주세요"_s,
         /* 61 failure: a value out of range  */ u"오류: 값을 확인해 주세요"_s,
+        /* 62 Goal (goals table)             */ u"목표 "_s,
+        /* 63 Daily calories (goals table)   */ u"하루 칼로리 "_s,
+        /* 64 Keep your weight               */ u"체중 유지 "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"주당 %1 감량 "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"주당 %1 증량 "_s,
+        /* 67 below the safe minimum         */ u"안전 최저치 미만 "_s,
+        /* 68 note under the goals table     */ u"에너지 어림 법칙에 따른 추정치이며, 감량 속도는 시간이 지나면 느려집니다. 하루 1,500 kcal(여성 1,200 kcal) 미만으로 먹기 전에 의사와 상담하세요. "_s,
+        /* 69 BMI scale for a reader         */ u"BMI %1: %2; 저체중 18.5 미만, 과체중 25 이상, 비만 30 이상 "_s,
     };
     // clang-format on
 }

@@ -73,6 +73,14 @@ QStringList messages_no() {
         /* 59 Result (pane)                  */ u"Resultat "_s,
         /* 60 failure: a field is empty      */ u"Fyll ut alle feltene"_s,
         /* 61 failure: a value out of range  */ u"FEIL: Kontroller verdiene"_s,
+        /* 62 Goal (goals table)             */ u"Mål "_s,
+        /* 63 Daily calories (goals table)   */ u"Kalorier per dag "_s,
+        /* 64 Keep your weight               */ u"Hold vekten "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"Gå ned %1 i uka "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"Gå opp %1 i uka "_s,
+        /* 67 below the safe minimum         */ u"Under trygt minimum "_s,
+        /* 68 note under the goals table     */ u"Anslag etter tommelfingerregelen for energi; vekttapet går saktere over tid. Spør en lege før du spiser under 1500 kcal om dagen (kvinner 1200). "_s,
+        /* 69 BMI scale for a reader         */ u"BMI %1: %2; undervekt under 18.5, overvekt fra 25, fedme fra 30 "_s,
     };
     // clang-format on
 }

@@ -73,6 +73,14 @@ QStringList messages_sv() {
         /* 59 Result (pane)                  */ u"Resultat "_s,
         /* 60 failure: a field is empty      */ u"Fyll i alla fält"_s,
         /* 61 failure: a value out of range  */ u"FEL: Kontrollera värdena"_s,
+        /* 62 Goal (goals table)             */ u"Mål "_s,
+        /* 63 Daily calories (goals table)   */ u"Kalorier per dag "_s,
+        /* 64 Keep your weight               */ u"Behåll vikten "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"Gå ner %1 i veckan "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"Gå upp %1 i veckan "_s,
+        /* 67 below the safe minimum         */ u"Under säkert minimum "_s,
+        /* 68 note under the goals table     */ u"Uppskattningar enligt tumregeln för energi; viktnedgången går långsammare med tiden. Fråga en läkare innan du äter under 1 500 kcal om dagen (kvinnor 1 200). "_s,
+        /* 69 BMI scale for a reader         */ u"BMI %1: %2; undervikt under 18.5, övervikt från 25, fetma från 30 "_s,
     };
     // clang-format on
 }

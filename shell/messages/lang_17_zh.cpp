@@ -73,6 +73,14 @@ QStringList messages_zh() {
         /* 59 Result (pane)                  */ u"结果 "_s,
         /* 60 failure: a field is empty      */ u"请填写所有字段"_s,
         /* 61 failure: a value out of range  */ u"错误：请检查数值"_s,
+        /* 62 Goal (goals table)             */ u"目标 "_s,
+        /* 63 Daily calories (goals table)   */ u"每日热量 "_s,
+        /* 64 Keep your weight               */ u"保持体重 "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"每周减重%1 "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"每周增重%1 "_s,
+        /* 67 below the safe minimum         */ u"低于安全下限 "_s,
+        /* 68 note under the goals table     */ u"按能量经验法则估算；减重速度会随时间放缓。每天摄入低于 1500 kcal（女性 1200 kcal）前，请先咨询医生。 "_s,
+        /* 69 BMI scale for a reader         */ u"BMI %1：%2；低于 18.5 为体重过低，25 起为超重，30 起为肥胖 "_s,
     };
     // clang-format on
 }

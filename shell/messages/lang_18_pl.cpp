@@ -73,6 +73,14 @@ QStringList messages_pl() {
         /* 59 Result (pane)                  */ u"Wynik "_s,
         /* 60 failure: a field is empty      */ u"Wypełnij wszystkie pola"_s,
         /* 61 failure: a value out of range  */ u"BŁĄD: Sprawdź wartości"_s,
+        /* 62 Goal (goals table)             */ u"Cel "_s,
+        /* 63 Daily calories (goals table)   */ u"Kalorie dziennie "_s,
+        /* 64 Keep your weight               */ u"Utrzymać wagę "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"Schudnąć %1 tygodniowo "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"Przytyć %1 tygodniowo "_s,
+        /* 67 below the safe minimum         */ u"Poniżej bezpiecznego minimum "_s,
+        /* 68 note under the goals table     */ u"Szacunki według energetycznej reguły kciuka; chudnięcie z czasem zwalnia. Zanim zaczniesz jeść mniej niż 1500 kcal dziennie (kobiety 1200), zapytaj lekarza. "_s,
+        /* 69 BMI scale for a reader         */ u"BMI %1: %2; niedowaga poniżej 18.5, nadwaga od 25, otyłość od 30 "_s,
     };
     // clang-format on
 }
