@@ -2,6 +2,7 @@
 #include "calculators/exact_steps.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
