@@ -12,14 +12,14 @@
 namespace {
 
 const QString cell_style = "padding: 2px 8px; border-top: 1px solid #ffffff; ";
-const QString warning_colour = "#E51B16"; // the colour of the failure message
-const QString healthy_colour = "#3cc300"; // the green of a healthy BMI in the result text
+constexpr const char* warning_colour = "#E51B16"; // the colour of the failure message
+constexpr const char* healthy_colour = "#3cc300"; // the green of a healthy BMI in the result
 
 // The colour of each category's band, from underweight to obese.
-const std::array<const char*, 4> band_colours{"#5b9bd5", "#3cc300", "#f5a623", "#e51b16"};
+constexpr std::array<const char*, 4> band_colours{"#5b9bd5", healthy_colour, "#f5a623",
+                                                  warning_colour};
 
 // The bounds between the categories, written under the scale.
-const std::array<const char*, 3> bound_texts{"18.5", "25", "30"};
 constexpr std::array<double, 3> bounds{18.5, 25, 30};
 
 QString percent(double p) {
@@ -36,6 +36,15 @@ QString goal_value(const result_extras& e, const calorie_goal& goal) {
     return goal.below_minimum ? e.texts.trimmed(message::below_minimum) : goal.shown;
 }
 
+// A goal's number in bold, or the warning in its place.
+QString value_cell(const result_extras& e, const calorie_goal& goal) {
+    const QString open = R"(<td style=")" + cell_style + "text-align: right;";
+    if (!goal.below_minimum) return open + R"("><b>)" + goal.shown + "</b></td>";
+    // The warning may wrap, so that a narrow pane keeps the table inside it.
+    return open + " color: " + warning_colour + R"(; white-space: normal; font-size: 0.85em;">)" +
+           goal_value(e, goal).toHtmlEscaped() + "</td>";
+}
+
 QString goals_table(const result_extras& e, const QString& accent) {
     const QString head = cell_style + "color: #ffffff; background: " + accent + "; ";
     QString t = R"(<table class="goals" style="border-collapse: collapse; margin-top: 6px; )"
@@ -44,17 +53,9 @@ QString goals_table(const result_extras& e, const QString& accent) {
          e.texts.trimmed(message::goal).toHtmlEscaped() + "</th>";
     t += R"(<th scope="col" style=")" + head + R"(text-align: right;">)" +
          e.texts.trimmed(message::daily_calories).toHtmlEscaped() + "</th></tr>";
-    for (const calorie_goal& goal : e.goals) {
+    for (const calorie_goal& goal : e.goals)
         t += R"(<tr><td style=")" + cell_style + R"(text-align: left;">)" +
-             goal_label(e, goal).toHtmlEscaped() + "</td>";
-        // The warning may wrap, so that a narrow pane keeps the table inside it.
-        t += goal.below_minimum
-                 ? R"(<td style=")" + cell_style + "text-align: right; color: " + warning_colour +
-                       R"(; white-space: normal; font-size: 0.85em;">)" +
-                       goal_value(e, goal).toHtmlEscaped() + "</td></tr>"
-                 : R"(<td style=")" + cell_style + R"(text-align: right;"><b>)" + goal.shown +
-                       "</b></td></tr>";
-    }
+             goal_label(e, goal).toHtmlEscaped() + "</td>" + value_cell(e, goal) + "</tr>";
     t += "</table>";
     // The note is one sentence that wraps at the pane's width instead of widening the page.
     t +=
@@ -119,7 +120,7 @@ QString scale_bounds() {
     for (size_t i = 0; i < bounds.size(); ++i) {
         const double start = bmi_scale_place(bounds[i]) - box / 2;
         row += inline_box(percent(start - end), "");
-        row += inline_box(percent(box), "text-align: center;", bound_texts[i]);
+        row += inline_box(percent(box), "text-align: center;", QString::number(bounds[i]));
         end = start + box;
     }
     return row + "</div>";
