@@ -40,15 +40,16 @@ QString goal_value(const result_extras& e, const calorie_goal& goal) {
 QString value_cell(const result_extras& e, const calorie_goal& goal) {
     const QString open = R"(<td style=")" + cell_style + "text-align: right;";
     if (!goal.below_minimum) return open + R"("><b>)" + goal.shown + "</b></td>";
-    // The warning may wrap, so that a narrow pane keeps the table inside it.
-    return open + " color: " + warning_colour + R"(; white-space: normal; font-size: 0.85em;">)" +
+    return open + " color: " + warning_colour + R"(; font-size: 0.85em;">)" +
            goal_value(e, goal).toHtmlEscaped() + "</td>";
 }
 
+// The cells' words may wrap, so that the table never widens the page: where its lines would
+// not fit, the pane would draw the whole result smaller.
 QString goals_table(const result_extras& e, const QString& accent) {
     const QString head = cell_style + "color: #ffffff; background: " + accent + "; ";
     QString t = R"(<table class="goals" style="border-collapse: collapse; margin-top: 6px; )"
-                R"(background: #f0f0f0; color: #111111;">)";
+                R"(white-space: normal; background: #f0f0f0; color: #111111;">)";
     t += R"(<tr><th scope="col" style=")" + head + R"(text-align: left;">)" +
          e.texts.trimmed(message::goal).toHtmlEscaped() + "</th>";
     t += R"(<th scope="col" style=")" + head + R"(text-align: right;">)" +

@@ -597,6 +597,54 @@ class tst_result_webview : public QObject {
         settle();
     }
 
+    // The goals table and the BMI scale never widen the page: the page is as wide with them
+    // as without them (where they would be wider, the pane would draw the whole result
+    // smaller), in every language, on a narrow and on a notched phone.
+    void additions_never_widen_the_page_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<int>("language");
+        for (int shape : {0, 4})
+            for (int scene : {1, 3})
+                for (int language = 0; language < 19; ++language)
+                    QTest::addRow("%s %s language %d", shapes[shape].name,
+                                  scene == 1 ? "TDEE" : "BMI", language)
+                        << shape << scene << language;
+    }
+    void additions_never_widen_the_page() {
+        QFETCH(int, shape);
+        QFETCH(int, scene);
+        QFETCH(int, language);
+        document_class& doc = app_in_shape(shape);
+        if (doc.nav.mg_scene != 0) QVERIFY(press(doc, "btn_main_window"));
+        doc.prefs.mg_language = language;
+        doc.btn_ProductClick(QStringLiteral("btn_Product_%1").arg(scene));
+        settle();
+        QVERIFY(press(doc, "="));
+        QVERIFY2(!doc.result.mg_keyboard, qPrintable(doc.result.mg_result));
+        result_web_view& view = *doc.result_webview;
+        QTRY_VERIFY_WITH_TIMEOUT(!view.page_pending(), 30000);
+        // Both widths at the page's own scale; the additions hidden for the second.
+        const QStringList widths = evaluate(view, R"((function () {
+            var page = document.documentElement, body = document.body;
+            var zoom = body.style.zoom;
+            body.style.zoom = '';
+            var parts = document.querySelectorAll('table.goals, div.goals_note, div.bmi_scale');
+            var with_them = page.scrollWidth;
+            for (var i = 0; i < parts.length; ++i) parts[i].style.display = 'none';
+            var without = page.scrollWidth;
+            for (var i = 0; i < parts.length; ++i) parts[i].style.display = '';
+            body.style.zoom = zoom;
+            return [parts.length, with_them, without].join(' ');
+        })())")
+                                       .split(' ');
+        QCOMPARE(widths.size(), 3);
+        QCOMPARE(widths[0], scene == 1 ? "2" : "1");
+        QVERIFY2(widths[1].toInt() <= widths[2].toInt(), qPrintable(widths.join(' ')));
+        QVERIFY(press(doc, "btn_main_window"));
+        settle();
+    }
+
     // Pages handed over faster than the engine loads them, some of them the same page again:
     // nothing of ours is refused, the engine's loads are all reported and succeed, and the
     // newest page ends up shown with the zoom; a later load of the same page is reported too.
