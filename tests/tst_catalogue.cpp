@@ -1,6 +1,7 @@
 #include "caldrano_version.h"
 #include "shell/device.h"
 #include "shell/maker.h"
+#include "shell/messages/message_rows.h"
 #include "shell/text_forms.h"
 #include "tests/test_support.h"
 
@@ -165,6 +166,20 @@ class tst_catalogue : public QObject {
         for (const char* bound : {"18.5", "25", "30"})
             QVERIFY2(scale.contains(QLatin1String(bound)), qPrintable(scale));
         QVERIFY(!t[message::goals_note].contains('%'));
+    }
+
+    // Each language's own table holds every message once: the catalogue cuts or pads a row
+    // of the wrong length, which would hide a row added twice in a merge.
+    void tables_have_every_message() {
+        const QList<QStringList (*)()> tables{messages_cs, messages_en, messages_ru, messages_de,
+                                              messages_fr, messages_es, messages_pt, messages_da,
+                                              messages_nl, messages_it, messages_fi, messages_el,
+                                              messages_tr, messages_ja, messages_ko, messages_no,
+                                              messages_sv, messages_zh, messages_pl};
+        QCOMPARE(tables.size(), languages);
+        for (int n = 0; n < languages; ++n)
+            QVERIFY2(tables[n]().size() == message_count,
+                     qPrintable(QString("language %1: %2 texts").arg(n).arg(tables[n]().size())));
     }
 
     void error_text_data() {

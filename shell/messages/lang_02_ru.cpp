@@ -74,21 +74,13 @@ QStringList messages_ru() {
         /* 60 failure: a field is empty      */ u"Пожалуйста, заполните все поля"_s,
         /* 61 failure: a value out of range  */ u"ОШИБКА: Пожалуйста, проверьте значения"_s,
         /* 62 Goal (goals table)             */ u"Цель "_s,
-        /* 63 Daily calories (goals table)   */ u"Калорий в день "_s,
+        /* 63 Daily calories (goals table)   */ u"Калории в день "_s,
         /* 64 Keep your weight               */ u"Сохранить вес "_s,
         /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"Сбросить %1 в неделю "_s,
         /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"Набрать %1 в неделю "_s,
         /* 67 below the safe minimum         */ u"Ниже безопасного минимума "_s,
         /* 68 note under the goals table     */ u"Оценка по правилу энергобаланса; со временем вес снижается медленнее. Прежде чем есть меньше 1500 ккал в день (женщинам — 1200), посоветуйтесь с врачом. "_s,
         /* 69 BMI scale for a reader         */ u"BMI %1: %2; дефицит массы тела ниже 18.5, избыточная масса тела от 25, ожирение от 30 "_s,
-        /* 60 Goal (goals table)             */ u"Цель "_s,
-        /* 61 Daily calories (goals table)   */ u"Калории в день "_s,
-        /* 62 Keep your weight               */ u"Сохранить вес "_s,
-        /* 63 Lose %1 a week (%1: 0.5 kg)    */ u"Сбросить %1 в неделю "_s,
-        /* 64 Gain %1 a week (%1: 0.5 kg)    */ u"Набрать %1 в неделю "_s,
-        /* 65 below the safe minimum         */ u"Ниже безопасного минимума "_s,
-        /* 66 note under the goals table     */ u"Оценка по правилу энергобаланса; со временем вес снижается медленнее. Прежде чем есть меньше 1500 ккал в день (женщинам — 1200), посоветуйтесь с врачом. "_s,
-        /* 67 BMI scale for a reader         */ u"BMI %1: %2; дефицит массы тела ниже 18.5, избыточная масса тела от 25, ожирение от 30 "_s,
     };
     // clang-format on
 }

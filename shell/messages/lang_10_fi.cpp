@@ -75,20 +75,12 @@ QStringList messages_fi() {
         /* 61 failure: a value out of range  */ u"VIRHE: Tarkista arvot"_s,
         /* 62 Goal (goals table)             */ u"Tavoite "_s,
         /* 63 Daily calories (goals table)   */ u"Kaloreita päivässä "_s,
-        /* 64 Keep your weight               */ u"Pidä paino "_s,
-        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"Pudota %1 viikossa "_s,
-        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"Lisää %1 viikossa "_s,
+        /* 64 Keep your weight               */ u"Painon ylläpito "_s,
+        /* 65 Lose %1 a week (%1: 0.5 kg)    */ u"Laihdutus %1 viikossa "_s,
+        /* 66 Gain %1 a week (%1: 0.5 kg)    */ u"Painonnousu %1 viikossa "_s,
         /* 67 below the safe minimum         */ u"Alle turvallisen minimin "_s,
         /* 68 note under the goals table     */ u"Arvioita energian nyrkkisäännöllä; laihtuminen hidastuu ajan myötä. Kysy lääkäriltä ennen kuin syöt alle 1 500 kcal päivässä (naiset 1 200). "_s,
         /* 69 BMI scale for a reader         */ u"BMI %1: %2; alipaino alle 18.5, ylipaino 25:stä, lihavuus 30:stä "_s,
-        /* 60 Goal (goals table)             */ u"Tavoite "_s,
-        /* 61 Daily calories (goals table)   */ u"Kaloreita päivässä "_s,
-        /* 62 Keep your weight               */ u"Painon ylläpito "_s,
-        /* 63 Lose %1 a week (%1: 0.5 kg)    */ u"Laihdutus %1 viikossa "_s,
-        /* 64 Gain %1 a week (%1: 0.5 kg)    */ u"Painonnousu %1 viikossa "_s,
-        /* 65 below the safe minimum         */ u"Alle turvallisen minimin "_s,
-        /* 66 note under the goals table     */ u"Arvioita energian nyrkkisäännöllä; laihtuminen hidastuu ajan myötä. Kysy lääkäriltä ennen kuin syöt alle 1 500 kcal päivässä (naiset 1 200). "_s,
-        /* 67 BMI scale for a reader         */ u"BMI %1: %2; alipaino alle 18.5, ylipaino 25:stä, lihavuus 30:stä "_s,
     };
     // clang-format on
 }
