@@ -39,7 +39,7 @@ bool read_text(const QString& path, QString& text, qint64 max_bytes) {
 // A link that leads to anything but a regular file (a device, a FIFO, nothing) is itself
 // replaced: the save follows a link only to a regular file, so that it can never put a file
 // in place of /dev/zero or create one wherever a dangling link points.
-void unlink_unless_to_regular_file(const QString& path) {
+static void unlink_unless_to_regular_file(const QString& path) {
     const QFileInfo link(path);
     if (!link.isSymLink()) return;
     struct stat st = {};
