@@ -23,9 +23,9 @@ Item {
     property string rejected_url: "" // its last rejected address, whose load reports follow
     property real zoom: 1.0          // page scale, so its text follows the app's own fonts
     readonly property bool pending: wanted !== shown
-    // A load the engine has not reported within this bound is given up, so that a page that
-    // never reports (one that moves its own #fragment, or follows a download, while it
-    // loads) cannot hold every later page back.
+    // A load the engine has not reported within this bound is given up, so that a load whose
+    // end is never reported (a page process that hangs, a report the engine drops) cannot
+    // hold every later page back.
     readonly property int load_bound_ms: 5000
     property string abandoned_url: "" // the address of the load given up last
 

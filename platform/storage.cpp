@@ -36,8 +36,20 @@ bool read_text(const QString& path, QString& text, qint64 max_bytes) {
     return true;
 }
 
+// A link that leads to anything but a regular file (a device, a FIFO, nothing) is itself
+// replaced: the save follows a link only to a regular file, so that it can never put a file
+// in place of /dev/zero or create one wherever a dangling link points.
+static void unlink_unless_to_regular_file(const QString& path) {
+    const QFileInfo link(path);
+    if (!link.isSymLink()) return;
+    struct stat st = {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        QFile::remove(path); // the link, not what it leads to
+}
+
 bool write_text(const QString& path, const QString& text, QString& error) {
     QDir().mkpath(QFileInfo(path).absolutePath());
+    unlink_unless_to_regular_file(path);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
         error = f.errorString();

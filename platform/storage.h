@@ -14,7 +14,7 @@ bool file_exists(const QString& path);
 bool read_text(const QString& path, QString& text, qint64 max_bytes);
 
 // Replaces the file's content atomically; on failure the old file stays whole and error says
-// why.
+// why. A link to a regular file is followed; a link to anything else is replaced by the file.
 bool write_text(const QString& path, const QString& text, QString& error);
 
 // Removes what an interrupted write_text of path left behind: the files beside it named

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTest>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -256,6 +257,9 @@ tree_memory process_tree_memory() {
     tree_memory m;
     const qint64 self = ::getpid();
     m.own_rss = proc_kib(self, "smaps_rollup", "Rss:");
+#if defined(__GLIBC__)
+    m.own_heap = qint64(mallinfo2().uordblks / 1024);
+#endif
     m.tree_pss = proc_kib(self, "smaps_rollup", "Pss:");
     QList<qint64> below = children.value(self);
     for (qsizetype i = 0; i < below.size(); ++i) {

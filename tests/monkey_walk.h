@@ -59,6 +59,7 @@ qint64 resident_kib();
 // The memory of this process and of every process below it (the browser engine's), in KiB.
 struct tree_memory {
     qint64 own_rss = 0;    // this process
+    qint64 own_heap = 0;   // of it, the bytes malloc has handed out and not had back
     qint64 engine_rss = 0; // the processes below it, summed
     int engine_processes = 0;
     qint64 tree_pss = 0; // the whole tree with each shared page shared out, so counted once

@@ -2,12 +2,14 @@
 // the actions done, the screens seen, the violations and the memory of the whole process
 // tree (the app's process and the browser engine's) at the start, every 100,000 actions and
 // at the end; a progress line every 1,000 actions, with the violations found so far.
+// SOAK_KEEP_HEAP=1 ends it without freeing anything, for a heap profiler (see below).
 #include "tests/monkey_walk.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -19,11 +21,13 @@ constexpr qint64 progress_every = 1000;
 constexpr qint64 memory_every = 100000;
 
 QString memory_text(const tree_memory& m) {
-    return QString("app %1 KiB, engine %2 KiB in %3 processes, whole tree %4 KiB (PSS)")
+    return QString("app %1 KiB (heap in use %5 KiB), engine %2 KiB in %3 processes, whole tree "
+                   "%4 KiB (PSS)")
         .arg(m.own_rss)
         .arg(m.engine_rss)
         .arg(m.engine_processes)
-        .arg(m.tree_pss);
+        .arg(m.tree_pss)
+        .arg(m.own_heap);
 }
 
 } // namespace
@@ -52,5 +56,13 @@ int main(int argc, char** argv) {
                 walk.screens_seen(), walk.violation_count(), qPrintable(memory.join('\n')));
     for (const QString& v : walk.first_violations())
         std::printf("  %s\n", qPrintable(v));
-    return walk.violation_count() == 0 ? 0 : 1;
+    const int code = walk.violation_count() == 0 ? 0 : 1;
+    // With SOAK_KEEP_HEAP set the walk ends without freeing anything, so that a heap
+    // profiler's report of what was never freed is the heap as it stood after the last
+    // action: two runs of different lengths tell what grows with the actions.
+    if (setting("SOAK_KEEP_HEAP", 0)) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

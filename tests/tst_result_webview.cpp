@@ -342,8 +342,9 @@ class tst_result_webview : public QObject {
                  QString("[] held page"));
     }
 
-    // Pages that never report their load, or whose leaving never ends: the pane gives the
-    // load up after its bound, and the next page is shown all the same.
+    // Pages that move their own #fragment or follow a download while they load, or after: the
+    // next page is shown all the same (the load bound is the last resort when a load never
+    // reports).
     void stuck_load_gives_way_to_the_next_page_data() {
         QTest::addColumn<QString>("markup");
         QTest::addColumn<QString>("then"); // run in the loaded page before the next one

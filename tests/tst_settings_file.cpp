@@ -254,6 +254,53 @@ class tst_settings_file : public QObject {
         const QFileInfo after(path);
         QCOMPARE(after.size(), before.size());
         QCOMPARE(after.lastModified(), before.lastModified());
+        QFile::remove(path); // /dev/zero stays out of any later save's reach, whatever it does
+    }
+
+    // A save through a link that leads to anything but a regular file replaces the link, and
+    // leaves what it led to as it was: a FIFO here, /dev/zero or any device alike.
+    void save_replaces_a_link_to_a_special_file_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("nothing") << "gone";
+    }
+    void save_replaces_a_link_to_a_special_file() {
+        QFETCH(QString, target);
+        app_fixture app("en");
+        const QDir dir(app.storage.path());
+        QVERIFY(dir.mkdir("elsewhere"));
+        const QString aim = dir.filePath("elsewhere/" + target);
+        if (target == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(aim).constData(), 0600), 0);
+        const QString path = dir.filePath("caldrano_dat.txt");
+        QVERIFY(QFile::link(aim, path));
+        document_class& doc = app.make();
+        doc.input.mg_age = 41;
+        doc.save_dat();
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QVERIFY(file_bytes(app).contains("mg_age_41;"));
+        QCOMPARE(QDir(dir.filePath("elsewhere"))
+                     .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 target == "fifo" ? QStringList{"fifo"} : QStringList{});
+        struct stat st = {};
+        if (target == "fifo")
+            QVERIFY(::stat(QFile::encodeName(aim).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    }
+
+    // A link to a regular file is followed: the file it leads to takes the save.
+    void save_follows_a_link_to_a_regular_file() {
+        app_fixture app("en");
+        const QDir dir(app.storage.path());
+        const QString aim = dir.filePath("kept.txt");
+        QFile f(aim);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(QFile::link(aim, dir.filePath("caldrano_dat.txt")));
+        document_class& doc = app.make();
+        doc.input.mg_age = 41;
+        doc.save_dat();
+        QVERIFY(QFileInfo(dir.filePath("caldrano_dat.txt")).isSymLink());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("mg_age_41;"));
     }
 
     // A file at the bound, or a link to a regular file, is read; the save replaces an
