@@ -6,7 +6,7 @@ DEB_PACKAGES := cmake g++ make pkg-config \
 	qt6-base-dev qt6-declarative-dev qt6-webview-dev qt6-webview-plugins qt6-webengine-dev \
 	qml6-module-qtwebview qml6-module-qtwebengine qml6-module-qtquick qml6-module-qtqml-workerscript \
 	libgl-dev libvulkan-dev libbenchmark-dev xvfb xauth fonts-liberation2 fonts-font-awesome \
-	fonts-wqy-microhei clang-format
+	fonts-wqy-microhei clang-format liblitehtml-dev
 # What `make test` and `make package` need beyond the build: the package builder and the
 # checkers of the desktop entry, the metainfo, the manual page and the package.
 RELEASE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian man-db

@@ -5,7 +5,9 @@
 #include "caldrano_version.h"
 #include "platform/display_surface.h"
 #include "platform/fonts.h"
+#if defined(CALDRANO_WEB_VIEW)
 #include "platform/result_webview.h"
+#endif
 #include "shell/document.h"
 #include "shell/scene.h"
 
@@ -89,9 +91,13 @@ void hand_on_held_messages() {
 int run_app(int argc, char** argv, const app_options& options, const QElapsedTimer& since_start) {
     // The app lays out in physical pixels: no scaling of Qt's own.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    const result_pane_kind pane =
+        options.web_view_pane ? result_pane_kind::web_view : default_result_pane;
+#if defined(CALDRANO_WEB_VIEW)
     // The web engine will not start as root with its sandbox on; only root may turn it off.
     if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    result_web_view::prepare_engine();
+    if (pane == result_pane_kind::web_view) result_web_view::prepare_engine();
+#endif
     handler_after_connecting = qInstallMessageHandler(hold_while_connecting);
     QApplication app(argc, argv);
     hand_on_held_messages();
@@ -104,6 +110,7 @@ int run_app(int argc, char** argv, const app_options& options, const QElapsedTim
     device_facts facts = detect_device_facts();
     apply_overrides(options, facts);
     document_class doc(facts);
+    doc.m_result_pane_kind = pane;
     QObject::connect(doc.m_display, &display_surface::close_requested, &app, &QApplication::quit);
     if (options.print_interactive) {
         // Once: the first start screen with its entries built.

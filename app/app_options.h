@@ -15,4 +15,5 @@ struct app_options {
     QStringList presses;        // controls pressed by name, in order, once the screen is up
     QString screenshot;         // non-empty: save a picture of the window here, then quit
     bool scroll_result = false; // the picture shows the end of the result page
+    bool web_view_pane = false; // the result pane drawn by the web view, not the light engine
 };

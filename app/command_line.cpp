@@ -33,6 +33,7 @@ const option_row option_table[] = {
     {{"press"},              "NAME",         used_by::window, "press, focus or open the control NAME (man page)"},
     {{"screenshot"},         "FILE",         used_by::window, "save a PNG of the window once shown, then quit"},
     {{"scroll-result"},      "",             used_by::window, "scroll the result page to its end before the picture"},
+    {{"result-pane"},        "light|web-view", used_by::window, "the result pane's engine (default: light)"},
     {{"calc"},               "tdee|bmr|bmi", used_by::calc,   "calculate without a window, print the result"},
     {{"age"},                "T",            used_by::calc,   "age in years (tdee, bmr)"},
     {{"weight"},             "T",            used_by::calc,   "weight in the weight unit"},
@@ -154,6 +155,13 @@ void read_window(const QCommandLineParser& p, app_options& o) {
     if (p.isSet("open")) o.open_scene = picked(p, "open", calculators, Qt::CaseInsensitive) + 1;
     o.presses = p.values("press");
     o.scroll_result = p.isSet("scroll-result");
+    // The web view is a choice only where it is built.
+#if defined(CALDRANO_WEB_VIEW)
+    const QStringList panes{"light", "web-view"};
+#else
+    const QStringList panes{"light"};
+#endif
+    if (p.isSet("result-pane")) o.web_view_pane = picked(p, "result-pane", panes) == 1;
     if (p.isSet("screenshot")) {
         o.screenshot = p.value("screenshot");
         if (o.screenshot.isEmpty()) throw usage_error{"--screenshot wants a file name"};

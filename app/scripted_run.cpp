@@ -3,7 +3,7 @@
 #include "platform/display_surface.h"
 #include "platform/drop_list.h"
 #include "platform/pane_picture.h"
-#include "platform/result_webview.h"
+#include "platform/result_pane_view.h"
 #include "shell/document.h"
 #include "shell/scene.h"
 
@@ -52,11 +52,11 @@ bool press_control(document_class& doc, const QString& name) {
 // Waits until the shown pane has loaded the last page handed to it, for at most ms
 // milliseconds; not at all when it has already.
 void wait_for_page(document_class& doc, int ms) {
-    result_web_view* view = doc.result_webview;
+    result_pane_view* view = doc.result_webview;
     if (!view || !view->is_shown() || !view->page_pending()) return;
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    QObject::connect(view, &result_web_view::page_loaded, &loop, [&loop, view] {
+    QObject::connect(view, &result_pane_view::page_loaded, &loop, [&loop, view] {
         if (!view->page_pending()) loop.quit();
     });
     loop.exec();
@@ -78,7 +78,7 @@ QPixmap picture_of(document_class& doc) {
 // can take longer than one 10 ms step to reach the screen), for at most ms milliseconds.
 void wait_until_painted(document_class& doc, int ms) {
     QCoreApplication::processEvents();
-    result_web_view* view = doc.result_webview;
+    result_pane_view* view = doc.result_webview;
     if (!view || !view->is_shown() || QGuiApplication::platformName() == "offscreen") return;
     QElapsedTimer t;
     t.start();

@@ -54,7 +54,7 @@ static void wall_off_engine_network() {
                           " --proxy-server=socks5://127.0.0.1:0 --proxy-bypass-list=<-loopback>");
 }
 
-result_web_view::result_web_view(QWidget* display, QObject* parent) : QObject(parent) {
+result_web_view::result_web_view(QWidget* display, QObject* parent) : result_pane_view(parent) {
     init_platform_resources(); // resources of a static library are registered by hand
     wall_off_engine_network();
     const make_pane_fn make = pane_maker();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result_pane_view.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -14,7 +16,7 @@ class QWidget;
 // strings held in memory. The browser engine is loaded when the first one is made. The page
 // never navigates: a link or a request for another address is stopped and the held page
 // returns. Deleting the object disposes of the view.
-class result_web_view : public QObject {
+class result_web_view : public result_pane_view {
     Q_OBJECT
   public:
     explicit result_web_view(QWidget* display, QObject* parent = nullptr);
@@ -28,31 +30,26 @@ class result_web_view : public QObject {
     // For an idle moment before a result is likely; the first pane does it otherwise.
     static void prepare_drawing();
 
-    void show_pane(); // above every other control of the display
-    void hide_pane(); // the page is kept
-    bool is_shown() const;
-    void set_rect(const QRect& r);
+    void show_pane() override;
+    void hide_pane() override;
+    bool is_shown() const override;
+    void set_rect(const QRect& r) override;
     // Scales the page on engines that draw it in physical pixels (Qt WebEngine here), so
     // that its text grows with the screen like the app's own fonts.
-    void set_zoom(double factor);
-    QRect rect() const { return rect_; }
-    void load_html(const QString& html);   // no base address
-    void clear_page();                     // shows what a fresh view shows: an empty page
-    QString html() const { return html_; } // the last page loaded
-    bool has_engine() const;               // false when the web view could not be made
-    // True from a load until the engine has shown the last page handed over.
-    bool page_pending() const;
-    // What a screen reader hears of the pane: its name and the shown page's plain text.
-    void set_spoken(const QString& name, const QString& text);
-    void focus(); // takes the keyboard focus while on the screen
+    void set_zoom(double factor) override;
+    QRect rect() const override { return rect_; }
+    void load_html(const QString& html) override;
+    void clear_page() override;
+    QString html() const override { return html_; }
+    bool has_engine() const override;
+    bool page_pending() const override;
+    void set_spoken(const QString& name, const QString& text) override;
+    void focus() override;
 
     // Runs a script in the shown page; script_result(ticket, value) reports its value.
     int evaluate(const QString& script);
 
   Q_SIGNALS:
-    // Once for every page the engine loads; a page replaced before the engine took it up
-    // is never loaded (the newest page always is).
-    void page_loaded(bool ok);
     void navigation_refused(const QString& url);
     void script_result(int ticket, const QVariant& value);
 

@@ -2,7 +2,8 @@
 #include "platform/display_field.h"
 #include "platform/display_surface.h"
 #include "platform/flat_button.h"
-#include "platform/result_webview.h"
+#include "platform/result_pane_maker.h"
+#include "platform/result_pane_view.h"
 #include "platform/shapes.h"
 #include "screens/calculator_keyboard.h"
 #include "screens/retire.h"
@@ -31,7 +32,7 @@ void document_class::prepare_result_pane_soon() {
     // While the person reads the form, once the screen is painted: the first Calculate
     // then waits only for the engine.
     if (!result_webview && m_web_engine)
-        QTimer::singleShot(0, this, [] { result_web_view::prepare_drawing(); });
+        QTimer::singleShot(0, this, [kind = m_result_pane_kind] { prepare_result_pane(kind); });
 }
 
 void document_class::update_screen_m() {
@@ -79,9 +80,9 @@ void document_class::update_screen_m() {
 }
 
 void document_class::attach_result_pane() {
-    // Made the first time a result is shown, with the browser engine, and kept for the
-    // app's life.
-    if (!result_webview && m_web_engine) result_webview = new result_web_view(m_display, this);
+    // Made the first time a result is shown, with its engine, and kept for the app's life.
+    if (!result_webview && m_web_engine)
+        result_webview = make_result_pane(m_result_pane_kind, m_display, this);
     if (!result_webview) return;
     result_webview->set_rect(result_pane_rect());
     result_webview->set_zoom(result_page_zoom());

@@ -5,7 +5,7 @@
 #include "platform/flat_button.h"
 #include "platform/fonts.h"
 #include "platform/image_loader.h"
-#include "platform/result_webview.h"
+#include "platform/result_pane_view.h"
 #include "platform/shapes.h"
 #include "screens/retire.h"
 #include "screens/screen_controls.h"

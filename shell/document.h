@@ -18,6 +18,7 @@
 #include "calculators/result_extras.h"
 #include "numbers/fraction.h"
 #include "platform/device_facts.h"
+#include "platform/result_pane_kind.h"
 #include "screens/key_record.h"
 #include "shell/catalogue.h"
 #include "shell/layout.h"
@@ -42,7 +43,7 @@ struct screen_controls;
 struct settings_controls;
 struct start_controls;
 class lifecycle_watcher;
-class result_web_view;
+class result_pane_view;
 class QTimer;
 
 // The controller's state, one plain record per subsystem; each field keeps the name that the
@@ -328,12 +329,14 @@ class document_class : public QObject {
     const theme& current_theme() const; // never indexes outside the table
 
     // ---- The display and the controls -----------------------------------------------------
-    display_surface* m_display = nullptr;      // the main window
-    result_web_view* result_webview = nullptr; // the one result web view
+    display_surface* m_display = nullptr;       // the main window
+    result_pane_view* result_webview = nullptr; // the one result pane
+    // The engine the result pane is made with (--result-pane).
+    result_pane_kind m_result_pane_kind = default_result_pane;
     lifecycle_watcher* m_lifecycle = nullptr;
     bool m_activate_attached = false;
     bool m_exit_attached = false;
-    bool m_web_engine = true;   // false: no browser engine (command-line calculations)
+    bool m_web_engine = true;   // false: no result pane at all (command-line calculations)
     void attach_app_handlers(); // activation and exit handlers, each only once
     QMetaObject::Connection m_resize_connection;
 

@@ -1,4 +1,4 @@
-#include "platform/result_webview.h"
+#include "platform/result_pane_view.h"
 #include "results/mail_text.h"
 #include "results/page_text.h"
 #include "results/result_formats.h"

@@ -1,6 +1,8 @@
 #include "tests/test_support.h"
 #include "platform/display_surface.h"
+#if defined(CALDRANO_WEB_VIEW)
 #include "platform/result_webview.h"
+#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +11,9 @@
 
 // Every test program that makes screens shows pages: the browser engine must be prepared
 // before QTEST_MAIN makes the application object.
+#if defined(CALDRANO_WEB_VIEW)
 static const bool engine_prepared = (result_web_view::prepare_engine(), true);
+#endif
 
 app_fixture::app_fixture(const QString& language, QSize screen, const QString& os) {
     facts.os_text = os;

@@ -141,12 +141,37 @@ class tst_app_process : public QObject {
         QVERIFY(p.waitForFinished(15000));
     }
 
-    // A calculator screen readies the pane's drawing (Qt Quick, OpenGL) at an idle moment, so
-    // that the first Calculate waits only for the engine; the engine itself still waits.
+    // A result in the light pane: drawn in the app's own process, with nothing of a browser
+    // engine, Qt Quick or QML.
+    void light_pane_loads_no_browser_engine() {
+        QTemporaryDir storage;
+        QFile settings(QDir(storage.path()).filePath("caldrano_dat.txt"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("mg_language_1;mg_format2_0;mg_format3_2;mg_weight_160;mg_height1_5;"
+                       "mg_height2_10;");
+        settings.close();
+        QProcess p;
+        QVERIFY(start_until_interactive(p, storage.path(), {"--open", "bmi", "--press", "="}));
+        QTRY_VERIFY_WITH_TIMEOUT(mapped_files(p).contains("liblitehtml"), 30000);
+        QTest::qWait(500); // an idle moment with the result shown
+        const QByteArray mapped = mapped_files(p);
+        for (const char* library : {"libQt6WebEngine", "libQt6WebView", "libQt6Quick", "libQt6Qml"})
+            QVERIFY2(!mapped.contains(library), library);
+        p.terminate();
+        QVERIFY(p.waitForFinished(15000));
+    }
+
+    // With the web view, a calculator screen readies the pane's drawing (Qt Quick, OpenGL) at
+    // an idle moment, so that the first Calculate waits only for the engine; the engine itself
+    // still waits.
     void calculator_screen_readies_the_pane_without_the_engine() {
+#if !defined(CALDRANO_WEB_VIEW)
+        QSKIP("this build has no web view");
+#endif
         QTemporaryDir storage;
         QProcess p;
-        QVERIFY(start_until_interactive(p, storage.path(), {"--open", "tdee"}));
+        QVERIFY(start_until_interactive(p, storage.path(),
+                                        {"--open", "tdee", "--result-pane", "web-view"}));
         QTRY_VERIFY_WITH_TIMEOUT(mapped_files(p).contains("libQt6Quick.so"), 30000);
         QTest::qWait(500); // the rest of the idle moment
         QVERIFY(!mapped_files(p).contains("libQt6WebEngine"));

@@ -3,7 +3,7 @@
 #include "platform/display_surface.h"
 #include "platform/flat_button.h"
 #include "platform/fonts.h"
-#include "platform/result_webview.h"
+#include "platform/result_pane_view.h"
 #include "platform/shapes.h"
 #include "screens/key_grid.h"
 #include "tests/test_support.h"

@@ -179,6 +179,16 @@ struct shown_pane {
     result_web_view view{&display};
 };
 
+// The app's result pane drawn by the web view from the first result on.
+document_class& web_view_panes(document_class& doc) {
+    doc.m_result_pane_kind = result_pane_kind::web_view;
+    return doc;
+}
+
+result_web_view* web_view_of(document_class& doc) {
+    return qobject_cast<result_web_view*>(doc.result_webview);
+}
+
 // Typed values that every calculator accepts (English: lb, ft with in).
 void give_values(document_class& doc) {
     doc.input.mg_age = 30;
@@ -202,7 +212,7 @@ class tst_result_webview : public QObject {
             shaped_app.reset();
             shaped_app = std::make_unique<app_fixture>("en", shapes[shape].size, shapes[shape].os);
             shaped_app->write_settings(wide_values);
-            shaped_app->start();
+            web_view_panes(shaped_app->start());
             shaped_as = shape;
         }
         return *shaped_app->doc;
@@ -493,7 +503,7 @@ class tst_result_webview : public QObject {
         QVERIFY(press(doc, "=")); // the first result of the app makes the web view
         QVERIFY2(!doc.result.mg_keyboard, qPrintable(doc.result.mg_result));
         QVERIFY(doc.result_webview);
-        result_web_view& view = *doc.result_webview;
+        result_web_view& view = *web_view_of(doc);
         QTRY_VERIFY_WITH_TIMEOUT(!view.page_pending(), 30000);
         QCOMPARE(view.html(), doc.result.ml_page);
         const int pane = view.rect().width();
@@ -711,12 +721,12 @@ class tst_result_webview : public QObject {
     void calculate_shows_its_page_whatever_the_timing() {
         QFETCH(int, gap_ms);
         app_fixture app("en", QSize(600, 940));
-        document_class& doc = app.start();
+        document_class& doc = web_view_panes(app.start());
         give_values(doc);
         doc.btn_ProductClick("btn_Product_1");
         settle();
         QVERIFY(press(doc, "="));
-        result_web_view* view = doc.result_webview;
+        result_web_view* view = web_view_of(doc);
         QVERIFY(view);
         QSignalSpy loaded(view, &result_web_view::page_loaded);
         QSignalSpy refused(view, &result_web_view::navigation_refused);
@@ -746,14 +756,14 @@ class tst_result_webview : public QObject {
     // kept, in place, across visits of the start screen, which empties it.
     void one_view_loaded_once_per_calculate() {
         app_fixture app;
-        document_class& doc = app.start();
+        document_class& doc = web_view_panes(app.start());
         QVERIFY(!doc.result_webview); // nothing of the engine on the start screen
         give_values(doc);
         doc.btn_ProductClick("btn_Product_1");
         settle();
         QVERIFY(!doc.result_webview);
         QVERIFY(press(doc, "="));
-        result_web_view* view = doc.result_webview;
+        result_web_view* view = web_view_of(doc);
         QVERIFY(view);
         QSignalSpy loaded(view, &result_web_view::page_loaded);
         QTRY_VERIFY_WITH_TIMEOUT(!view->page_pending(), 30000);

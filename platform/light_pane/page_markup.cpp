@@ -1,0 +1,122 @@
+#include "platform/light_pane/page_markup.h"
+
+#include <QRegularExpression>
+
+const char* const page_default_style =
+    "html, address, blockquote, body, dd, div, dl, dt, fieldset, form, frame, frameset, h1, h2, "
+    "h3, h4, h5, h6, noframes, ol, p, ul, center, dir, hr, menu, pre {display: block;}"
+    "head, style, script, title, meta, link, template {display: none;}"
+    "body {margin: 8px;}"
+    "br {display: block;}"
+    "span, font, a, b, strong, i, em, u, small, big, code, sup, sub {display: inline;}"
+    "b, strong {font-weight: bold;}"
+    "i, em {font-style: italic;}"
+    "u {text-decoration: underline;}"
+    "small {font-size: smaller;}"
+    "sup {vertical-align: super; font-size: smaller;}"
+    "sub {vertical-align: sub; font-size: smaller;}"
+    "p {margin-top: 1em; margin-bottom: 1em;}"
+    "center {text-align: center;}";
+
+namespace {
+
+const QRegularExpression& markup_part() {
+    // A whole style sheet, or one tag with its attributes.
+    static const QRegularExpression part(R"(<style\b.*?</style\s*>|<[^>]*>)",
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::DotMatchesEverythingOption);
+    return part;
+}
+
+QString scaled_part(QString part, double factor) {
+    static const QRegularExpression length(R"((-?(?:\d+\.?\d*|\.\d+))px)",
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype from = 0;
+    for (auto it = length.globalMatch(part); it.hasNext();) {
+        const auto m = it.next();
+        out += part.mid(from, m.capturedStart() - from);
+        out += QString::number(m.captured(1).toDouble() * factor, 'f', 3) + "px";
+        from = m.capturedEnd();
+    }
+    return out + part.mid(from);
+}
+
+bool is_block(litehtml::style_display d) {
+    return d != litehtml::display_inline && d != litehtml::display_inline_block &&
+           d != litehtml::display_inline_table && d != litehtml::display_none;
+}
+
+// Walks el in document order; on_line says whether the line now being filled has content.
+void walk(const litehtml::element::ptr& el, bool& on_line, std::vector<bool>& blank) {
+    if (el->is_break()) {
+        blank.push_back(!on_line);
+        on_line = false;
+        return;
+    }
+    const litehtml::style_display d = el->get_display();
+    if (d == litehtml::display_none) return;
+    if (el->get_children_count() == 0) {
+        if (!el->is_white_space() && !el->is_comment()) {
+            litehtml::tstring text;
+            el->get_text(text);
+            if (!text.empty() || d == litehtml::display_inline_block) on_line = true;
+        }
+        return;
+    }
+    if (is_block(d)) on_line = false;
+    for (size_t i = 0; i < el->get_children_count(); ++i)
+        walk(el->get_child(int(i)), on_line, blank);
+    if (is_block(d)) on_line = false;
+    if (d == litehtml::display_inline_block) on_line = true;
+}
+
+} // namespace
+
+QString scaled_lengths(const QString& html, double factor) {
+    QString out;
+    qsizetype from = 0;
+    for (auto it = markup_part().globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out += html.mid(from, m.capturedStart() - from);
+        out += scaled_part(m.captured(), factor);
+        from = m.capturedEnd();
+    }
+    return out + html.mid(from);
+}
+
+QString collapsed_spaces(const QString& html) {
+    static const QRegularExpression white(R"([ \t\n\r\f]{2,}|[\t\n\r\f])");
+    QString out;
+    qsizetype from = 0;
+    for (auto it = markup_part().globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out += html.mid(from, m.capturedStart() - from).replace(white, " ");
+        out += m.captured();
+        from = m.capturedEnd();
+    }
+    return out + html.mid(from).replace(white, " ");
+}
+
+std::vector<bool> blank_breaks(const litehtml::element::ptr& root) {
+    std::vector<bool> blank;
+    bool on_line = false;
+    if (root) walk(root, on_line, blank);
+    return blank;
+}
+
+QString with_blank_lines(const QString& html, const std::vector<bool>& blank) {
+    static const QRegularExpression break_tag(R"(<br\b[^>]*>)",
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype from = 0;
+    size_t n = 0;
+    for (auto it = break_tag.globalMatch(html); it.hasNext(); ++n) {
+        const auto m = it.next();
+        out += html.mid(from, m.capturedStart() - from);
+        if (n < blank.size() && blank[n]) out += "&#160;";
+        out += m.captured();
+        from = m.capturedEnd();
+    }
+    return out + html.mid(from);
+}

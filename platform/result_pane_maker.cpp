@@ -1,0 +1,20 @@
+#include "platform/result_pane_maker.h"
+#include "platform/light_pane/light_result_pane.h"
+#if defined(CALDRANO_WEB_VIEW)
+#include "platform/result_webview.h"
+#endif
+
+result_pane_view* make_result_pane(result_pane_kind kind, QWidget* display, QObject* parent) {
+#if defined(CALDRANO_WEB_VIEW)
+    if (kind == result_pane_kind::web_view) return new result_web_view(display, parent);
+#endif
+    (void)kind;
+    return new light_result_pane(display, parent);
+}
+
+void prepare_result_pane(result_pane_kind kind) {
+#if defined(CALDRANO_WEB_VIEW)
+    if (kind == result_pane_kind::web_view) result_web_view::prepare_drawing();
+#endif
+    (void)kind;
+}
