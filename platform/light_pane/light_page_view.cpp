@@ -13,9 +13,9 @@
 
 namespace {
 
-// Layout units per device pixel: the engine lays out in whole units, so a 16th of a pixel is
+// Layout units per device pixel: the engine lays out in whole units, so a 64th of a pixel is
 // what a line pitch, a length or a word width can be off by.
-constexpr int layout_units = 16;
+constexpr int layout_units = 64;
 // Below half its size text is too small to read: a page that would need less scrolls sideways.
 constexpr double smallest_fit = 0.5;
 constexpr int fit_rounds = 5;
@@ -65,6 +65,8 @@ void light_page_view::set_page(const QString& html) {
     dirty_ = true;
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
+    // A shown page is laid out at once: its scroll range and text are there from the load.
+    if (isVisible()) ensure_layout();
     viewport()->update();
 }
 

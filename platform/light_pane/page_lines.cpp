@@ -33,10 +33,17 @@ std::vector<page_line> group_lines(const QVector<QRectF>& boxes, const std::vect
                 break;
             }
     }
+    // From left to right; of two runs stacked one above the other (a numerator and its
+    // denominator), the upper first. Lines are short: an insertion sort.
+    const auto before = [&](int a, int b) {
+        const QRectF &p = boxes[a], &q = boxes[b];
+        const bool stacked = p.left() < q.right() && q.left() < p.right() &&
+                             (p.bottom() <= q.top() + touching || q.bottom() <= p.top() + touching);
+        return stacked ? p.top() < q.top() : p.left() < q.left();
+    };
     for (page_line& l : lines)
-        std::stable_sort(l.runs.begin(), l.runs.end(), [&](int a, int b) {
-            return boxes[a].left() < boxes[b].left() ||
-                   (boxes[a].left() == boxes[b].left() && boxes[a].top() < boxes[b].top());
-        });
+        for (size_t i = 1; i < l.runs.size(); ++i)
+            for (size_t j = i; j > 0 && before(l.runs[j], l.runs[j - 1]); --j)
+                std::swap(l.runs[j], l.runs[j - 1]);
     return lines;
 }

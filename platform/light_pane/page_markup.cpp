@@ -13,8 +13,10 @@ const char* const page_default_style =
     "i, em {font-style: italic;}"
     "u {text-decoration: underline;}"
     "small {font-size: smaller;}"
-    "sup {vertical-align: super; font-size: smaller;}"
-    "sub {vertical-align: sub; font-size: smaller;}"
+    // Raised by a third and lowered by a fifth of the surrounding text's size, as browsers
+    // shift them; the engine has no shift of its own for them.
+    "sup {position: relative; top: -0.42em; font-size: smaller;}"
+    "sub {position: relative; top: 0.25em; font-size: smaller;}"
     "p {margin-top: 1em; margin-bottom: 1em;}"
     "center {text-align: center;}";
 
