@@ -79,11 +79,13 @@ class tst_light_pane : public QObject {
         QCOMPARE(p.view->line_text(0), "A");
         QCOMPARE(p.view->line_text(1), "B");
         const qreal pitch = 1.3 * 16;
-        QVERIFY(std::abs(p.view->line_rect(1).top() - p.view->line_rect(0).top() - 2 * pitch) < 0.5);
+        QVERIFY(std::abs(p.view->line_rect(1).top() - p.view->line_rect(0).top() - 2 * pitch) <
+                0.5);
         const qreal last = p.view->line_rect(31).top() - p.view->line_rect(0).top();
         QVERIFY2(std::abs(last - 32 * pitch) < 1, qPrintable(QString::number(last)));
         // The three closing breaks: two blank lines below the last, in the page's height.
-        QVERIFY(p.view->verticalScrollBar()->maximum() + 300 >= p.view->line_rect(31).bottom() + 2 * pitch);
+        QVERIFY(p.view->verticalScrollBar()->maximum() + 300 >=
+                p.view->line_rect(31).bottom() + 2 * pitch);
     }
 
     // Powers are raised and indexes lowered, in smaller text.
@@ -95,7 +97,11 @@ class tst_light_pane : public QObject {
         const QRect x = p.view->character_rect(0), two = p.view->character_rect(1);
         const QRect y = p.view->character_rect(3), i = p.view->character_rect(4);
         QVERIFY2(two.top() < x.top() && two.height() < x.height(),
-                 qPrintable(QString("x %1 %2, 2 %3 %4").arg(x.top()).arg(x.height()).arg(two.top()).arg(two.height())));
+                 qPrintable(QString("x %1 %2, 2 %3 %4")
+                                .arg(x.top())
+                                .arg(x.height())
+                                .arg(two.top())
+                                .arg(two.height())));
         QVERIFY(i.bottom() > y.bottom() && i.height() < y.height());
         QVERIFY(line.height() > x.height());
     }
@@ -156,7 +162,8 @@ class tst_light_pane : public QObject {
         QFETCH(bool, asks);
         network_stand_in network;
         QVERIFY(network.listen());
-        pane_on_display p(framed("TDEE = 2000<br>" + QString(markup).replace("%1", "http://" + network.host())));
+        pane_on_display p(
+            framed("TDEE = 2000<br>" + QString(markup).replace("%1", "http://" + network.host())));
         QCOMPARE(p.view->line_text(0), "TDEE = 2000");
         p.view->grab(); // painted
         if (asks) QVERIFY(p.view->refused_requests() > 0);
@@ -208,7 +215,8 @@ class tst_light_pane : public QObject {
         QCOMPARE(QApplication::clipboard()->text(), "Gender: Male\nAge: 30");
         // From the start of "Male", Shift+Right four times.
         const QRect m = p.view->character_rect(8);
-        QTest::mouseClick(p.view->viewport(), Qt::LeftButton, {}, m.topLeft() + QPoint(1, m.height() / 2));
+        QTest::mouseClick(p.view->viewport(), Qt::LeftButton, {},
+                          m.topLeft() + QPoint(1, m.height() / 2));
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(p.view, Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(p.view->selected_text(), "Male");
@@ -262,9 +270,10 @@ class tst_light_pane : public QObject {
     // Blank lines are found from the laid-out page: a break on an empty line, after a block
     // or at the start of one, but not one that ends a line of text or of a stacked unit.
     void marks_blank_lines() {
-        const QString page = framed("A<br><br>B <div class=\"fraction\"><div class=\"numerator\">k</div>"
-                                    "<div class=\"denominator\">d</div></div><br>"
-                                    "<div class=\"style_green\">g</div><br>C");
+        const QString page =
+            framed("A<br><br>B <div class=\"fraction\"><div class=\"numerator\">k</div>"
+                   "<div class=\"denominator\">d</div></div><br>"
+                   "<div class=\"style_green\">g</div><br>C");
         pane_on_display p(page);
         QCOMPARE(lines_of(p.view), "A|B kd|g|C");
         // A, blank, B with its unit, g, blank, C

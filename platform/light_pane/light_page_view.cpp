@@ -104,8 +104,9 @@ void light_page_view::ensure_layout() {
     fit_ = 1;
     if (!html_.isEmpty()) {
         // Lines do not wrap: a page wider than the pane is drawn smaller until it fits, a
-        // pixel to spare, as the web view fits it.
+        // pixel to spare, as the web view fits it: in whole page pixels.
         const int w = viewport()->width();
+        const double client = w / zoom_;
         for (int round = 0; round < fit_rounds; ++round) {
             lay_out_at(zoom_ * fit_);
             qreal right = 0;
@@ -113,8 +114,9 @@ void light_page_view::ensure_layout() {
                 right = std::max(right, r.box.right());
             for (const page_fill& f : drawing_.fills)
                 right = std::max(right, f.box.right());
-            if (right <= w || fit_ <= smallest_fit || w <= 1) break;
-            fit_ = std::max(smallest_fit, fit_ * (w - 1) / right);
+            const double scroll = right / zoom_;
+            if (scroll <= client || fit_ <= smallest_fit || client <= 1) break;
+            fit_ = std::max(smallest_fit, fit_ * (client - 1) / scroll);
         }
     }
     build_text();

@@ -226,6 +226,32 @@ void page_container::get_media_features(litehtml::media_features& media) const {
     media.resolution = 96;
 }
 
+void page_container::split_text(const char* text,
+                                const std::function<void(const litehtml::tchar_t*)>& on_word,
+                                const std::function<void(const litehtml::tchar_t*)>& on_space) {
+    const auto is_space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+    };
+    const std::string_view all(text);
+    bool space_before = false;
+    for (size_t i = 0; i < all.size();) {
+        if (is_space(all[i])) {
+            if (space_before) on_space(" ");
+            space_before = true;
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < all.size() && !is_space(all[end]))
+            ++end;
+        const std::string word = (space_before ? " " : "") + std::string(all.substr(i, end - i));
+        on_word(word.c_str());
+        space_before = false;
+        i = end;
+    }
+    if (space_before) on_space(" ");
+}
+
 void page_container::get_language(litehtml::tstring& language, litehtml::tstring& culture) const {
     language = "en";
     culture.clear();
