@@ -3,7 +3,10 @@
 // rebuild (teardown, scaling, build) in portrait and in landscape. Measured, never asserted.
 
 #include "platform/display_surface.h"
+#include "platform/result_pane_view.h"
+#if defined(CALDRANO_WEB_VIEW)
 #include "platform/result_webview.h"
+#endif
 #include "shell/document.h"
 
 #include <QApplication>
@@ -142,7 +145,9 @@ BENCHMARK_CAPTURE(rebuild, landscape, QSize(640, 410))->Unit(benchmark::kMicrose
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+#if defined(CALDRANO_WEB_VIEW)
     result_web_view::prepare_engine();
+#endif
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,17 +1,21 @@
-// The result pane against the floor program with a bare Qt WebView page, both as fresh
-// processes in the same run, under a display server (Xvfb): the first Calculate after start
-// until its page is painted against the bare web view's first load of the same page (the
-// browser engine's start included in both), and later Calculates against later loads: of a
-// view that stays shown, and of one hidden and shown again between loads, as the keypad view
-// hides the pane between results. Measured, never asserted.
+// The result pane, with the light engine and with the web view, against the floor program
+// with a bare Qt WebView page, all as fresh processes in the same run, under a display server
+// (Xvfb): the first Calculate after start until its page is painted against the bare web
+// view's first load of the same page (the browser engine's start included in both), and
+// later Calculates against later loads: of a view that stays shown, and of one hidden and
+// shown again between loads, as the keypad view hides the pane between results. Measured,
+// never asserted.
 //
 // Each process prints "first N", then "later N" lines and "done"; this program runs itself
-// with --app-child for the app's side.
+// with --app-child light|web-view for the app's side.
 
 #include "bench/painted_wait.h"
 #include "bench/process_probe.h"
 #include "platform/display_surface.h"
+#include "platform/result_pane_view.h"
+#if defined(CALDRANO_WEB_VIEW)
 #include "platform/result_webview.h"
+#endif
 #include "shell/document.h"
 
 #include <QAbstractButton>
@@ -74,10 +78,11 @@ double elapsed_ms(const QElapsedTimer& t) {
 }
 
 // The app's side, in a fresh process: the start screen, TDEE, then Calculate.
-int run_app_child() {
+int run_app_child(result_pane_kind pane_kind) {
     QTemporaryDir storage;
     write_settings(storage.path());
     document_class doc(facts_on(storage.path()));
+    doc.m_result_pane_kind = pane_kind;
     doc.m_display->show();
     doc.show_screen(0);
     settle_until(
@@ -151,10 +156,27 @@ void calculate_to_painted_page(benchmark::State& state) {
         QFile f(path);
         if (f.open(QIODevice::WriteOnly)) f.write(page.toUtf8());
     }
-    std::vector<double> app_first, floor_first, app_later, floor_later, floor_later_hidden;
+    std::vector<double> light_first, light_later;
     for (auto _ : state) {
-        const load_times app = parse(
-            run_until_line({self_path.toStdString(), "--app-child"}, "done", memory_watch::off));
+        const load_times light = parse(run_until_line(
+            {self_path.toStdString(), "--app-child", "light"}, "done", memory_watch::off));
+        if (light.first < 0) {
+            state.SkipWithError("the app did not report its loads");
+            return;
+        }
+        state.SetIterationTime(light.first / 1000.0);
+        light_first.push_back(light.first);
+        light_later.insert(light_later.end(), light.later.begin(), light.later.end());
+    }
+    state.counters["light_first_ms"] = median(light_first);
+    state.counters["light_later_ms"] = median(light_later);
+    state.counters["light_first_to_later"] = median(light_first) / median(light_later);
+#if defined(CALDRANO_WEB_VIEW)
+    // The web view pane and the bare web view, as many runs again.
+    std::vector<double> web_first, web_later, floor_first, floor_later, floor_later_hidden;
+    for (size_t run = 0; run < light_first.size(); ++run) {
+        const load_times web = parse(run_until_line(
+            {self_path.toStdString(), "--app-child", "web-view"}, "done", memory_watch::off));
         const load_times floor = parse(
             run_until_line({FLOOR_WEBVIEW_PATH, first_file.toStdString(), later_file.toStdString()},
                            "done", memory_watch::off));
@@ -163,26 +185,26 @@ void calculate_to_painted_page(benchmark::State& state) {
             parse(run_until_line({FLOOR_WEBVIEW_PATH, first_file.toStdString(),
                                   later_file.toStdString(), "--hide-between"},
                                  "done", memory_watch::off));
-        if (app.first < 0 || floor.first < 0 || floor_hiding.first < 0) {
+        if (web.first < 0 || floor.first < 0 || floor_hiding.first < 0) {
             state.SkipWithError("a process did not report its loads");
             return;
         }
-        state.SetIterationTime(app.first / 1000.0);
-        app_first.push_back(app.first);
+        web_first.push_back(web.first);
+        web_later.insert(web_later.end(), web.later.begin(), web.later.end());
         floor_first.push_back(floor.first);
-        app_later.insert(app_later.end(), app.later.begin(), app.later.end());
         floor_later.insert(floor_later.end(), floor.later.begin(), floor.later.end());
         floor_later_hidden.insert(floor_later_hidden.end(), floor_hiding.later.begin(),
                                   floor_hiding.later.end());
     }
-    state.counters["app_first_ms"] = median(app_first);
+    state.counters["web_first_ms"] = median(web_first);
+    state.counters["web_later_ms"] = median(web_later);
     state.counters["floor_first_ms"] = median(floor_first);
-    state.counters["first_ratio"] = median(app_first) / median(floor_first);
-    state.counters["app_later_ms"] = median(app_later);
     state.counters["floor_later_ms"] = median(floor_later);
-    state.counters["later_ratio"] = median(app_later) / median(floor_later);
     state.counters["floor_later_hidden_ms"] = median(floor_later_hidden);
-    state.counters["later_ratio_hidden"] = median(app_later) / median(floor_later_hidden);
+    state.counters["light_to_web_first"] = median(light_first) / median(web_first);
+    state.counters["web_to_floor_first"] = median(web_first) / median(floor_first);
+    state.counters["web_to_floor_later_hidden"] = median(web_later) / median(floor_later_hidden);
+#endif
 }
 BENCHMARK(calculate_to_painted_page)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -191,11 +213,16 @@ BENCHMARK(calculate_to_painted_page)->UseManualTime()->Unit(benchmark::kMillisec
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    const bool web_child =
+        argc > 2 && QByteArray(argv[1]) == "--app-child" && QByteArray(argv[2]) == "web-view";
+#if defined(CALDRANO_WEB_VIEW)
     if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    result_web_view::prepare_engine();
+    if (web_child) result_web_view::prepare_engine();
+#endif
     QApplication app(argc, argv);
     self_path = QCoreApplication::applicationFilePath();
-    if (argc > 1 && QByteArray(argv[1]) == "--app-child") return run_app_child();
+    if (argc > 1 && QByteArray(argv[1]) == "--app-child")
+        return run_app_child(web_child ? result_pane_kind::web_view : result_pane_kind::light);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

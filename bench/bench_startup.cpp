@@ -5,17 +5,25 @@
 // screen takes presses), the window of plain buttons and the same window with a Qt WebView
 // page, in turns. start_screen_memory: the peak resident memory summed over each process
 // and the processes it starts, up to a second after it is interactive.
+// result_memory: the same peak, up to two seconds after the start, with a TDEE result shown:
+// the app with the light pane and with the web view, against the window of plain buttons and
+// the bare web view page.
 // return_to_start_screen: in one process, the main-window button on a calculator until the
 // start screen has its entries again, over 3,000 visits (a result shown first, so the web
 // view exists), with the resident memory before and after.
 
 #include "bench/process_probe.h"
 #include "platform/display_surface.h"
+#include "platform/result_pane_view.h"
+#if defined(CALDRANO_WEB_VIEW)
 #include "platform/result_webview.h"
+#endif
 #include "shell/document.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -31,21 +39,49 @@ struct program {
     std::vector<std::string> argv;
 };
 
+// The app first, the plain buttons second; the bare web view where it is built.
 std::vector<program> programs(const std::string& storage) {
-    return {
+    std::vector<program> all{
         {"app",
          {CALDRANO_APP_PATH, "--print-interactive", "--screen", "410x640", "--storage", storage}},
-        {"buttons", {FLOOR_BUTTONS_PATH}},
-        {"webview", {FLOOR_WEBVIEW_PATH}}};
+        {"buttons", {FLOOR_BUTTONS_PATH}}};
+#if defined(CALDRANO_WEB_VIEW)
+    all.push_back({"webview", {FLOOR_WEBVIEW_PATH}});
+#endif
+    return all;
 }
 
-// Runs every program once per iteration, in turns, until it is interactive, and sets the
-// median of one figure of each run as counter NAME + unit, with the app's ratios to the two
-// floors. False when a program never became interactive.
-bool run_in_turns(benchmark::State& state, memory_watch watch, int linger_ms,
-                  double process_run::*figure, const std::string& unit) {
-    QTemporaryDir storage;
-    const std::vector<program> all = programs(storage.path().toStdString());
+// Values every calculator accepts, so that Calculate shows a page.
+const char* const settings_with_values =
+    "btncolor_5_5;mg_language_1;mg_DP_max_1;mg_format0_0;mg_format1_0;mg_format2_0;"
+    "mg_format3_2;mg_age_30;mg_weight_160;mg_height1_5;mg_height2_10;mg_bmi_0;"
+    "mg_selectable0_1;mg_selectable1_1;mg_selectable2_1;";
+
+// The programs with a result page shown: the app's two panes, then the floors.
+std::vector<program> result_programs(const std::string& storage) {
+    const std::vector<std::string> app{CALDRANO_APP_PATH, "--print-interactive",
+                                       "--screen",        "410x640",
+                                       "--storage",       storage,
+                                       "--open",          "tdee",
+                                       "--press",         "="};
+    std::vector<program> all{{"light_app", app}};
+#if defined(CALDRANO_WEB_VIEW)
+    std::vector<std::string> web_app = app;
+    web_app.insert(web_app.end(), {"--result-pane", "web-view"});
+    all.push_back({"webview_app", web_app});
+#endif
+    all.push_back({"buttons", {FLOOR_BUTTONS_PATH}});
+#if defined(CALDRANO_WEB_VIEW)
+    all.push_back({"webview", {FLOOR_WEBVIEW_PATH}});
+#endif
+    return all;
+}
+
+// Runs every program once per iteration, in turns, until it is interactive (and linger_ms
+// longer), and sets the median of one figure of each run as counter NAME + unit, with the
+// first program's ratios to the others. False when a program never became interactive.
+bool run_in_turns(benchmark::State& state, const std::vector<program>& all, memory_watch watch,
+                  int linger_ms, double process_run::*figure, const std::string& unit) {
     std::vector<std::vector<double>> values(all.size());
     for (auto _ : state) {
         for (size_t i = 0; i < all.size(); ++i) {
@@ -58,11 +94,22 @@ bool run_in_turns(benchmark::State& state, memory_watch watch, int linger_ms,
             if (i == 0) state.SetIterationTime(r.wall_ms / 1000.0);
         }
     }
-    for (size_t i = 0; i < all.size(); ++i)
+    // The first program's ratio to each of the others.
+    for (size_t i = 0; i < all.size(); ++i) {
         state.counters[std::string(all[i].counter) + unit] = median(values[i]);
-    state.counters["app_to_buttons"] = median(values[0]) / median(values[1]);
-    state.counters["app_to_webview"] = median(values[0]) / median(values[2]);
+        if (i > 0)
+            state.counters[std::string(all[0].counter) + "_to_" + all[i].counter] =
+                median(values[0]) / median(values[i]);
+    }
     return true;
+}
+
+// The start-up programs: the app at its start screen and the floors.
+bool run_in_turns(benchmark::State& state, memory_watch watch, int linger_ms,
+                  double process_run::*figure, const std::string& unit) {
+    QTemporaryDir storage;
+    return run_in_turns(state, programs(storage.path().toStdString()), watch, linger_ms, figure,
+                        unit);
 }
 
 void cold_start(benchmark::State& state) {
@@ -75,6 +122,17 @@ void start_screen_memory(benchmark::State& state) {
     run_in_turns(state, memory_watch::on, 1000, &process_run::peak_tree_mb, "_MB");
 }
 BENCHMARK(start_screen_memory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Up to two seconds after each program is interactive: the app's result is shown by then.
+void result_memory(benchmark::State& state) {
+    QTemporaryDir storage;
+    QFile settings(QDir(storage.path()).filePath("caldrano_dat.txt"));
+    if (settings.open(QIODevice::WriteOnly)) settings.write(settings_with_values);
+    settings.close();
+    run_in_turns(state, result_programs(storage.path().toStdString()), memory_watch::on, 2000,
+                 &process_run::peak_tree_mb, "_MB");
+}
+BENCHMARK(result_memory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Until the start screen has its entries; the controls of the screen left are deleted as the
 // event loop would delete them (a loop run by hand here never does).
@@ -185,7 +243,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+#if defined(CALDRANO_WEB_VIEW)
     result_web_view::prepare_engine(); // before the application object
+#endif
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

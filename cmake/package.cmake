@@ -1,7 +1,7 @@
 # `make package`: the install tree as caldrano_VERSION_ARCH.deb. The dependencies are those of
-# the linked shared libraries (dpkg-shlibdeps) plus what the app opens at run time: the web
-# view library, its QML module and engine plugin, the QML modules of Qt Quick and the web
-# engine, and a font for Chinese, Japanese and Korean texts.
+# the linked shared libraries (dpkg-shlibdeps; litehtml among them) plus what the app opens
+# at run time: a font for Chinese, Japanese and Korean texts and, with the web view, its
+# library, QML module and engine plugin and the QML modules of Qt Quick and the web engine.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME caldrano)
@@ -21,8 +21,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CALDRANO_MAKER_URL}/")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6webview6, qml6-module-qtwebview, qt6-webview-plugins, qml6-module-qtwebengine, qml6-module-qtquick, qml6-module-qtqml-workerscript, fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei")
+if(CALDRANO_WEB_VIEW)
+    string(PREPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+           "libqt6webview6, qml6-module-qtwebview, qt6-webview-plugins, qml6-module-qtwebengine, qml6-module-qtquick, qml6-module-qtqml-workerscript, ")
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

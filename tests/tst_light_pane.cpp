@@ -84,8 +84,9 @@ class tst_light_pane : public QObject {
         const qreal last = p.view->line_rect(31).top() - p.view->line_rect(0).top();
         QVERIFY2(std::abs(last - 32 * pitch) < 1, qPrintable(QString::number(last)));
         // The three closing breaks: two blank lines below the last, in the page's height.
-        QVERIFY(p.view->verticalScrollBar()->maximum() + 300 >=
-                p.view->line_rect(31).bottom() + 2 * pitch);
+        const int page = p.view->verticalScrollBar()->maximum() + p.view->viewport()->height();
+        const qreal below = page - p.view->line_rect(31).bottom();
+        QVERIFY2(below > 2 * pitch && below < 3 * pitch + 10, qPrintable(QString::number(below)));
     }
 
     // Powers are raised and indexes lowered, in smaller text.

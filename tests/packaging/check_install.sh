@@ -2,11 +2,12 @@
 # The install tree of `cmake --install`: its file list, the window module found from bin/, the
 # desktop entry and metainfo as their validators see them, and the manual page and bash
 # completion naming every option of --help.
-# Usage: check_install.sh BUILD_DIR APP_ID MODULE_DIR
+# Usage: check_install.sh BUILD_DIR APP_ID MODULE_DIR WEB_VIEW (1: the build has the web view)
 set -euo pipefail
 build=$1
 id=$2
 module_dir=$3
+web_view=${4:-1}
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -14,9 +15,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$root" > /dev/null
 
 expected="bin/caldrano
-$module_dir/libcaldrano_gui.so
+$module_dir/libcaldrano_gui.so"
+[ "$web_view" = 1 ] && expected+="
 $module_dir/libcaldrano_web_pane.so
-$module_dir/libcaldrano_web_seal.so
+$module_dir/libcaldrano_web_seal.so"
+expected+="
 share/applications/$id.desktop
 share/bash-completion/completions/caldrano
 share/doc/caldrano/changelog.gz
