@@ -14,7 +14,8 @@ result_pane_view* make_result_pane(result_pane_kind kind, QWidget* display, QObj
 
 void prepare_result_pane(result_pane_kind kind) {
 #if defined(CALDRANO_WEB_VIEW)
-    if (kind == result_pane_kind::web_view) result_web_view::prepare_drawing();
+    if (kind == result_pane_kind::web_view) return result_web_view::prepare_drawing();
 #endif
     (void)kind;
+    light_page_view::prepare();
 }

@@ -11,5 +11,6 @@ class result_pane_view;
 result_pane_view* make_result_pane(result_pane_kind kind, QWidget* display, QObject* parent);
 
 // Readies what the first pane of the kind draws with, for an idle moment before a result
-// is likely (the web view's Qt Quick and OpenGL driver; the light pane needs nothing).
+// is likely (the web view's Qt Quick and OpenGL driver; the light pane's style sheet and
+// fonts).
 void prepare_result_pane(result_pane_kind kind);

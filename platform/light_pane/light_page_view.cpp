@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -35,6 +36,23 @@ bool is_filler(const page_text_run& r) {
 }
 
 } // namespace
+
+void light_page_view::prepare() {
+    static bool prepared = false;
+    if (prepared) return;
+    prepared = true;
+    page_container container(layout_units);
+    container.set_units_per_px(layout_units);
+    container.set_client_width(400 * layout_units);
+    const auto doc = litehtml::document::createFromUTF8(
+        "<body style='font-family: Helvetica'>0123456789 <b>0123456789</b></body>", &container,
+        &engine_context());
+    doc->render(400 * layout_units);
+    // Drawn once, so that the glyphs are in Qt's cache before the first page is painted.
+    QImage picture(400, 40, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&picture);
+    draw_text(p, container.record(*doc));
+}
 
 light_page_view::light_page_view(QWidget* parent)
     : QAbstractScrollArea(parent), container_(layout_units) {
@@ -187,9 +205,13 @@ void light_page_view::paintEvent(QPaintEvent*) {
             const int to = std::min(end, piece.start + n) - piece.start;
             if (from < to) p.fillRect(run_part(piece.run, from, to), palette().highlight());
         }
+    draw_text(p, drawing_);
+}
+
+void light_page_view::draw_text(QPainter& p, const page_drawing& drawing) {
     p.setRenderHint(QPainter::TextAntialiasing);
-    const qreal u = drawing_.units_per_device_px;
-    for (const page_text_run& r : drawing_.runs) {
+    const qreal u = drawing.units_per_device_px;
+    for (const page_text_run& r : drawing.runs) {
         if (r.is_space) continue;
         p.save();
         p.scale(1 / u, 1 / u);

@@ -4,6 +4,7 @@
 #include "platform/light_pane/page_lines.h"
 
 #include <QAbstractScrollArea>
+#include <QPainter>
 #include <QPoint>
 
 #include <memory>
@@ -18,6 +19,10 @@ class light_page_view : public QAbstractScrollArea {
   public:
     explicit light_page_view(QWidget* parent);
     ~light_page_view() override;
+
+    // Readies what the first page is laid out with (the engine's default style sheet, the
+    // text face's regular and bold glyphs), for an idle moment before a result is likely.
+    static void prepare();
 
     void set_page(const QString& html);
     // The page's CSS pixel in device pixels, before it is fitted to the width.
@@ -57,6 +62,7 @@ class light_page_view : public QAbstractScrollArea {
     void update_scroll_bars();
     QPointF page_point(const QPoint& viewport_point) const;
     QRectF run_part(int run, int from, int to) const; // on the page, device pixels
+    static void draw_text(QPainter& p, const page_drawing& drawing);
     void copy();
     void move_selection_end(int offset);
 
