@@ -554,13 +554,13 @@ class tst_result_webview : public QObject {
             settle();
             QVERIFY(press(doc, "="));
             QVERIFY(doc.result_webview);
-            result_web_view& view = *doc.result_webview;
+            result_web_view& view = *web_view_of(doc);
             QTRY_VERIFY_WITH_TIMEOUT(!view.page_pending(), 30000);
             const QString failed = check_fit(view, QString("new pane %1").arg(pane));
             QVERIFY2(failed.isEmpty(), qPrintable(failed));
             page = view.html();
         }
-        result_web_view& view = *shaped_app->doc->result_webview;
+        result_web_view& view = *web_view_of(*shaped_app->doc);
         for (int load = 0; load < 16; ++load) {
             QSignalSpy loaded(&view, &result_web_view::page_loaded);
             view.load_html(page);

@@ -53,18 +53,21 @@ QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 "$root/bin/caldrano" --o
 file "$root/window.png" | grep -q "PNG image" || fail "the installed binary's window left no picture"
 rm "$root/window.png"
 
-# Without its result-pane modules, the installed program does without them: it never opens the
+# Without its web view modules, the installed program does without them: it never opens the
 # build tree's, which lie where older builds looked as a fallback.
-modules=$(mktemp -d)
-mv "$root/$module_dir"/libcaldrano_web_*.so "$modules/"
-errors=$(LD_DEBUG=files LD_DEBUG_OUTPUT="$modules/ld" QT_QPA_PLATFORM=offscreen \
-    QTWEBENGINE_DISABLE_SANDBOX=1 "$root/bin/caldrano" --storage "$modules" --open bmi --press = \
-    --screenshot "$modules/window.png" 2>&1 > /dev/null) || fail "no window without the pane modules"
-opened=$(cat "$modules"/ld.* | grep -F "file=$build") && fail "a build-tree module was opened: $opened"
-grep -q "the pane module could not be opened" <<< "$errors" ||
-    fail "the installed program found a pane module outside its install tree: $errors"
-mv "$modules"/libcaldrano_web_*.so "$root/$module_dir/"
-rm -rf "$modules"
+if [ "$web_view" = 1 ]; then
+    modules=$(mktemp -d)
+    mv "$root/$module_dir"/libcaldrano_web_*.so "$modules/"
+    errors=$(LD_DEBUG=files LD_DEBUG_OUTPUT="$modules/ld" QT_QPA_PLATFORM=offscreen \
+        QTWEBENGINE_DISABLE_SANDBOX=1 "$root/bin/caldrano" --storage "$modules" --open bmi \
+        --press = --result-pane web-view --screenshot "$modules/window.png" 2>&1 > /dev/null) ||
+        fail "no window without the pane modules"
+    opened=$(cat "$modules"/ld.* | grep -F "file=$build") && fail "a build-tree module was opened: $opened"
+    grep -q "the pane module could not be opened" <<< "$errors" ||
+        fail "the installed program found a pane module outside its install tree: $errors"
+    mv "$modules"/libcaldrano_web_*.so "$root/$module_dir/"
+    rm -rf "$modules"
+fi
 
 desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" > /dev/null ||
