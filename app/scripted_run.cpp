@@ -2,8 +2,12 @@
 #include "platform/display_field.h"
 #include "platform/display_surface.h"
 #include "platform/drop_list.h"
+#include "platform/light_pane/light_result_pane.h"
 #include "platform/pane_picture.h"
 #include "platform/result_pane_view.h"
+#if defined(CALDRANO_WEB_VIEW)
+#include "platform/result_webview.h"
+#endif
 #include "shell/document.h"
 #include "shell/scene.h"
 
@@ -15,6 +19,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -102,8 +107,15 @@ void wait_until_painted(document_class& doc, int ms) {
 // Scrolls the shown page to its end, for a picture of what follows a long result, until it
 // stays there (the page may still be taking its scale) or ms milliseconds have passed.
 void scroll_to_end(document_class& doc, int ms) {
-    result_web_view* view = doc.result_webview;
-    if (!view || !view->is_shown()) return;
+    if (!doc.result_webview || !doc.result_webview->is_shown()) return;
+    if (auto* light = qobject_cast<light_result_pane*>(doc.result_webview)) {
+        QScrollBar* bar = light->view()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        return;
+    }
+#if defined(CALDRANO_WEB_VIEW)
+    auto* view = qobject_cast<result_web_view*>(doc.result_webview);
+    if (!view) return;
     const QString script = "window.scrollTo(0, document.documentElement.scrollHeight); "
                            "window.scrollY > 0 && window.scrollY + window.innerHeight >= "
                            "document.documentElement.scrollHeight - 1";
@@ -118,6 +130,9 @@ void scroll_to_end(document_class& doc, int ms) {
         wait_ms(100);
     }
     QObject::disconnect(answer);
+#else
+    (void)ms;
+#endif
 }
 
 void run(document_class& doc, const app_options& o) {

@@ -601,7 +601,7 @@ class tst_result_webview : public QObject {
         settle();
         QVERIFY(press(doc, "="));
         QVERIFY2(!doc.result.mg_keyboard, qPrintable(doc.result.mg_result));
-        result_web_view& view = *doc.result_webview;
+        result_web_view& view = *web_view_of(doc);
         QTRY_VERIFY_WITH_TIMEOUT(!view.page_pending(), 30000);
         QCOMPARE(evaluate(view, additions_probe), drawn);
         QVERIFY(press(doc, "btn_main_window"));
@@ -633,7 +633,7 @@ class tst_result_webview : public QObject {
         settle();
         QVERIFY(press(doc, "="));
         QVERIFY2(!doc.result.mg_keyboard, qPrintable(doc.result.mg_result));
-        result_web_view& view = *doc.result_webview;
+        result_web_view& view = *web_view_of(doc);
         QTRY_VERIFY_WITH_TIMEOUT(!view.page_pending(), 30000);
         // Both widths at the page's own scale; the additions hidden for the second.
         const QStringList widths = evaluate(view, R"((function () {

@@ -18,7 +18,15 @@ const char* const page_default_style =
     "sup {position: relative; top: -0.42em; font-size: smaller;}"
     "sub {position: relative; top: 0.25em; font-size: smaller;}"
     "p {margin-top: 1em; margin-bottom: 1em;}"
-    "center {text-align: center;}";
+    "center {text-align: center;}"
+    "table {display: table; border-collapse: separate; border-spacing: 2px;}"
+    "thead {display: table-header-group; vertical-align: middle;}"
+    "tbody {display: table-row-group; vertical-align: middle;}"
+    "tfoot {display: table-footer-group; vertical-align: middle;}"
+    "tr {display: table-row; vertical-align: inherit;}"
+    "td, th {display: table-cell; vertical-align: inherit; padding: 1px;}"
+    "th {font-weight: bold; text-align: center;}"
+    "caption {display: table-caption; text-align: center;}";
 
 namespace {
 
