@@ -2,7 +2,7 @@
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
 APP        := $(BUILD)/app/caldrano
-DEB_PACKAGES := cmake g++ make pkg-config \
+DEB_PACKAGES := cmake g++ make pkg-config zlib1g-dev \
 	qt6-base-dev qt6-declarative-dev qt6-webview-dev qt6-webview-plugins qt6-webengine-dev \
 	qml6-module-qtwebview qml6-module-qtwebengine qml6-module-qtquick qml6-module-qtqml-workerscript \
 	libgl-dev libvulkan-dev libbenchmark-dev xvfb xauth fonts-liberation2 fonts-font-awesome \
@@ -19,8 +19,11 @@ A11Y_PACKAGES := at-spi2-core dbus-x11 python3-pyatspi matchbox-window-manager x
 # platform, and the X server for the scaled X11 runs.
 DENSITY_PACKAGES := weston qt6-wayland xvfb xauth
 
+# What make fresh-check needs: the tool that makes a minimal Debian root.
+FRESH_PACKAGES := debootstrap
+
 .PHONY: all deps release-deps build run test package bench fuzz sanitize soak screenshots cross-check a11y-check density-check \
-	clean format format-check
+	clean format format-check fresh-check
 
 all: build
 
@@ -30,10 +33,13 @@ deps:
 release-deps:
 	@scripts/install-deps.sh $(RELEASE_PACKAGES)
 
-$(BUILD)/CMakeCache.txt:
+# cmake writes cmake_install.cmake only when a configure succeeds (CMakeCache.txt comes first),
+# so the next make after a failed configure configures again.
+CONFIGURED := $(BUILD)/cmake_install.cmake
+$(CONFIGURED):
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-build: deps $(BUILD)/CMakeCache.txt
+build: deps $(CONFIGURED)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -85,6 +91,12 @@ a11y-check: build
 density-check: build
 	@scripts/install-deps.sh $(DENSITY_PACKAGES)
 	scripts/density_check.sh $(BUILD)
+
+# The README's promise on a bare Debian 12: a minimal root with only git and make, a clone of
+# this work tree's commit, `make test`, then `make run` drawing a window. Takes minutes, as root.
+fresh-check:
+	@scripts/install-deps.sh $(FRESH_PACKAGES)
+	scripts/fresh_check.sh $(BUILD)-fresh $(JOBS)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
