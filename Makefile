@@ -7,9 +7,10 @@ APP        := $(BUILD)/app/caldrano
 # and clang-format for the format check.
 BUILD_DEPENDS := $(shell scripts/build-depends.sh)
 DEB_PACKAGES := $(BUILD_DEPENDS) xvfb xauth clang-format
-# What `make test` and `make package` need beyond the build: the package builder and the
-# checkers of the desktop entry, the metainfo, the manual page and the package.
-RELEASE_PACKAGES := debhelper dpkg-dev file desktop-file-utils appstream lintian man-db
+# What `make test` and `make package` need beyond the build: the package builder (with the
+# build-essential set dpkg-buildpackage insists on) and the checkers of the desktop entry, the
+# metainfo, the manual page and the package.
+RELEASE_PACKAGES := build-essential debhelper dpkg-dev file desktop-file-utils appstream lintian man-db
 
 # What make a11y-check needs besides the build: the accessibility bus, its Python reader and a
 # window manager that gives the window the keyboard focus.

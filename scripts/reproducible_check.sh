@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian packages twice from the same tree, in two folders of different depth and
-# name, a minute apart and under another time zone and umask, and compares them byte for byte;
-# on a difference, names the files inside that differ.
+# Builds the Debian packages twice from the same commit (HEAD), in two folders of different
+# depth and name, a minute apart and under another time zone and umask, and compares them byte
+# for byte; on a difference, names the files inside that differ.
 #
 # Usage: scripts/reproducible_check.sh WORK_DIR [JOBS]
 set -euo pipefail
@@ -14,6 +14,8 @@ work=$(cd "$work" && pwd)
 first=$work/a
 second=$work/second/build/in/a/deeper/folder
 start=$(date +%s)
+commit=$(git rev-parse HEAD)
+export PACKAGE_COMMIT=$commit
 
 scripts/package.sh "$first" "$jobs" > /dev/null
 sleep 61
@@ -35,5 +37,5 @@ for deb in "$first"/*.deb; do
     dpkg-deb -R "$second/$name" "$work/unpacked/b/$name"
     diff -rq "$work/unpacked/a/$name" "$work/unpacked/b/$name" >&2 || true
 done
-echo "reproducible-check: $(($(date +%s) - start)) s"
+echo "reproducible-check of ${commit:0:7}: $(($(date +%s) - start)) s"
 exit $status
