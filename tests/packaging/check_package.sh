@@ -46,7 +46,7 @@ maintainer=$(setting maintainer)
 [ "$(cd "$source" && dpkg-parsechangelog -S Maintainer)" = "$maintainer" ] ||
     fail "debian/changelog's trailer is not the maintainer of release.conf, \"$maintainer\""
 
-lintian --pedantic -I --allow-root --fail-on error,warning "$deb" "$dbgsym" > "$work/lintian.log" ||
+lintian --pedantic -I --allow-root --fail-on error,warning,info,pedantic "$deb" "$dbgsym" > "$work/lintian.log" ||
     fail "lintian: $(cat "$work/lintian.log")"
 sed 's/^/lintian: /' "$work/lintian.log"
 
@@ -62,4 +62,4 @@ app=$work/root/usr/bin/caldrano
 result=$(QT_QPA_PLATFORM=offscreen "$app" --calc bmi --weight 70 --height 175 --weight-unit kg \
     --height-unit cm)
 grep -q "BMI = 22.9" <<< "$result" || fail "the unpacked binary calculates: $result"
-echo "package: $(basename "$deb") $(du -k "$deb" | cut -f1) KiB, $(basename "$dbgsym") $(du -k "$dbgsym" | cut -f1) KiB, lintian without errors or warnings"
+echo "package: $(basename "$deb") $(du -k "$deb" | cut -f1) KiB, $(basename "$dbgsym") $(du -k "$dbgsym" | cut -f1) KiB, no lintian tag (pedantic, infos) but the overridden"
