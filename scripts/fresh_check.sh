@@ -157,6 +157,8 @@ in_root "mkdir -p /tmp/storage && printf '%s' '$values' > /tmp/storage/caldrano_
     --language en --open bmi --press = --screenshot /tmp/installed.png" > "$work/installed-run.log" 2>&1 ||
     { cat "$work/installed-run.log" >&2; echo "FAIL: the installed program" >&2; exit 1; }
 step_end
+# A start prints nothing but real faults (a QML module the package lacks leaves the page blank).
+[ ! -s "$work/installed-run.log" ] || { cat "$work/installed-run.log" >&2; echo "FAIL: the installed program complained" >&2; exit 1; }
 cp "$root/tmp/installed.png" "$work/installed.png"
 file "$work/installed.png" | grep -q "PNG image" || { echo "FAIL: the installed program drew no window" >&2; exit 1; }
 echo "   window: $work/installed.png" | tee -a "$log"

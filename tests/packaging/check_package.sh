@@ -31,11 +31,11 @@ done
 web_view=no
 contents=$(dpkg-deb -c "$deb")
 grep -q "libcaldrano_web_pane\.so" <<< "$contents" && web_view=yes
-for package in qml6-module-qtwebview qt6-webview-plugins qml6-module-qtwebengine; do
+for package in qml6-module-qtquick qml6-module-qtqml-workerscript qml6-module-qtwebview \
+    qt6-webview-plugins qml6-module-qtwebengine; do
     grep -q "\b$package\b" <<< "$depends" && named=yes || named=no
     [ $named = $web_view ] || fail "Depends names $package: $named, the web view is packaged: $web_view"
 done
-grep -q "\bqml6-module-qtquick\b" <<< "$depends" && fail "Depends names qml6-module-qtquick: $depends"
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 
 # The release settings, said once in packaging/release.conf, and the Debian fields that repeat them.
