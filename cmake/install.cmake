@@ -12,15 +12,21 @@ set(_metainfo ${_dist}/${CALDRANO_APP_ID}.metainfo.xml)
 # written in by a small program of the build (packaging/metadata/).
 configure_file(packaging/caldrano.desktop.in ${_dist}/caldrano.desktop.in @ONLY)
 configure_file(packaging/caldrano.metainfo.xml.in ${_dist}/caldrano.metainfo.xml.in @ONLY)
-add_executable(caldrano_write_metadata packaging/metadata/write_metadata.cpp)
-target_link_libraries(caldrano_write_metadata PRIVATE caldrano_catalogue)
-add_custom_command(
-    OUTPUT ${_desktop_entry} ${_metainfo}
-    COMMAND caldrano_write_metadata desktop ${_dist}/caldrano.desktop.in ${_desktop_entry}
-    COMMAND caldrano_write_metadata metainfo ${_dist}/caldrano.metainfo.xml.in ${_metainfo}
-    DEPENDS caldrano_write_metadata ${_dist}/caldrano.desktop.in ${_dist}/caldrano.metainfo.xml.in
-    VERBATIM)
-add_custom_target(caldrano_metadata ALL DEPENDS ${_desktop_entry} ${_metainfo})
+# The program runs at build time, so a cross build runs it through its emulator; a phone build,
+# which has none, makes no desktop files.
+if(NOT CMAKE_CROSSCOMPILING OR CMAKE_CROSSCOMPILING_EMULATOR)
+    add_executable(caldrano_write_metadata packaging/metadata/write_metadata.cpp)
+    target_link_libraries(caldrano_write_metadata PRIVATE caldrano_catalogue)
+    add_custom_command(
+        OUTPUT ${_desktop_entry} ${_metainfo}
+        COMMAND caldrano_write_metadata desktop ${_dist}/caldrano.desktop.in ${_desktop_entry}
+        COMMAND caldrano_write_metadata metainfo ${_dist}/caldrano.metainfo.xml.in ${_metainfo}
+        DEPENDS caldrano_write_metadata ${_dist}/caldrano.desktop.in ${_dist}/caldrano.metainfo.xml.in
+        VERBATIM)
+    add_custom_target(caldrano_metadata ALL DEPENDS ${_desktop_entry} ${_metainfo})
+    install(FILES ${_desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
 configure_file(packaging/caldrano.1.in ${_dist}/caldrano.1 @ONLY)
 
 # Manual page and changelog compressed without a time stamp, so that two builds give the same
@@ -42,8 +48,6 @@ foreach(module caldrano_gui caldrano_web_pane caldrano_web_seal)
                 PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     endif()
 endforeach()
-install(FILES ${_desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${CALDRANO_ICON_SIZES})
     install(FILES ${CMAKE_BINARY_DIR}/logo/icons/${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
