@@ -2,14 +2,15 @@
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
 APP        := $(BUILD)/app/caldrano
-DEB_PACKAGES := cmake g++ make pkg-config \
-	qt6-base-dev qt6-declarative-dev qt6-webview-dev qt6-webview-plugins qt6-webengine-dev \
-	qml6-module-qtwebview qml6-module-qtwebengine qml6-module-qtquick qml6-module-qtqml-workerscript \
-	libgl-dev libvulkan-dev libbenchmark-dev xvfb xauth fonts-liberation2 fonts-font-awesome \
-	fonts-wqy-microhei clang-format liblitehtml-dev
-# What `make test` and `make package` need beyond the build: the package builder and the
-# checkers of the desktop entry, the metainfo, the manual page and the package.
-RELEASE_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian man-db
+# What the build and its tests need: debian/control's Build-Depends, the one list (without the
+# debhelper that only the package build wants), then a developer's tools: Xvfb for the pictures
+# and clang-format for the format check.
+BUILD_DEPENDS := $(shell scripts/build-depends.sh)
+DEB_PACKAGES := $(BUILD_DEPENDS) xvfb xauth clang-format
+# What `make test` and `make package` need beyond the build: the package builder (with the
+# build-essential set dpkg-buildpackage insists on) and the checkers of the desktop entry, the
+# metainfo, the manual page and the package.
+RELEASE_PACKAGES := build-essential debhelper dpkg-dev file desktop-file-utils appstream lintian man-db
 
 # What make a11y-check needs besides the build: the accessibility bus, its Python reader and a
 # window manager that gives the window the keyboard focus.
@@ -19,8 +20,12 @@ A11Y_PACKAGES := at-spi2-core dbus-x11 python3-pyatspi matchbox-window-manager x
 # platform, and the X server for the scaled X11 runs.
 DENSITY_PACKAGES := weston qt6-wayland xvfb xauth
 
+# What make fresh-check needs: the tool that makes a minimal Debian root, and the display the
+# installed package is shown on.
+FRESH_PACKAGES := debootstrap xvfb file
+
 .PHONY: all deps release-deps build run test package bench fuzz sanitize soak screenshots cross-check a11y-check density-check \
-	clean format format-check
+	fresh-check reproducible-check clean format format-check
 
 all: build
 
@@ -30,10 +35,13 @@ deps:
 release-deps:
 	@scripts/install-deps.sh $(RELEASE_PACKAGES)
 
-$(BUILD)/CMakeCache.txt:
+# cmake writes cmake_install.cmake only when a configure succeeds (CMakeCache.txt comes first),
+# so the next make after a failed configure configures again.
+CONFIGURED := $(BUILD)/cmake_install.cmake
+$(CONFIGURED):
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-build: deps $(BUILD)/CMakeCache.txt
+build: deps $(CONFIGURED)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -42,9 +50,17 @@ run: build
 test: build release-deps format-check
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# $(BUILD)/package/caldrano_VERSION_ARCH.deb
-package: build release-deps
-	cd $(BUILD) && cpack
+# $(BUILD)/package/caldrano_VERSION_ARCH.deb and its -dbgsym, built by dpkg-buildpackage from a
+# copy of the work tree in $(BUILD)/package/source, then checked (lintian, dependencies, the
+# unpacked program). The tests ran in `make test`, so the package build leaves them out.
+package: deps release-deps
+	scripts/package.sh $(BUILD)/package $(JOBS)
+	tests/packaging/check_package.sh $(BUILD)/package
+
+# Two package builds of the same tree in different folders at different times, compared byte
+# for byte.
+reproducible-check: deps release-deps
+	scripts/reproducible_check.sh $(BUILD)-reproducible $(JOBS)
 
 bench: build
 	scripts/bench.sh $(BUILD)
@@ -63,10 +79,13 @@ soak: build
 	QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 SOAK_ACTIONS=$(SOAK_ACTIONS) \
 		$(BUILD)/tests/soak_monkey
 
-# Calculators under $(BUILD)/screenshots/, the start, Settings and About screens under .../start/.
+# Calculators under $(BUILD)/screenshots/, the start, Settings and About screens under .../start/;
+# two of them are the metainfo's screenshots, kept in packaging/screenshots/.
 screenshots: build
 	scripts/screenshots.sh $(BUILD)
 	scripts/screenshots_start.sh $(BUILD)
+	cp $(BUILD)/screenshots/start/portrait-start.png packaging/screenshots/caldrano-start.png
+	cp $(BUILD)/screenshots/portrait-bmi-result.png packaging/screenshots/caldrano-bmi.png
 
 # Linux arm64: cross-built with Debian's g++-aarch64-linux-gnu against an arm64 sysroot, the
 # tests that need no browser engine run under qemu-user. Slow, so not part of `make test`.
@@ -85,6 +104,12 @@ a11y-check: build
 density-check: build
 	@scripts/install-deps.sh $(DENSITY_PACKAGES)
 	scripts/density_check.sh $(BUILD)
+
+# The README's promise on a bare Debian 12: a minimal root with only git and make, a clone of
+# this work tree's commit, `make test`, then `make run` drawing a window. Takes minutes, as root.
+fresh-check:
+	@scripts/install-deps.sh $(FRESH_PACKAGES)
+	scripts/fresh_check.sh $(BUILD)-fresh $(JOBS)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

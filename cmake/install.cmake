@@ -1,37 +1,33 @@
 # Install rules: the binary and its windowed module, the desktop entry, the icons, the AppStream metainfo, the manual
-# page, bash completion and the licences, where a Linux desktop looks for them. The templates
-# live in packaging/; `make package` turns the same tree into a Debian package
-# (cmake/package.cmake).
+# page, bash completion, the copyright file and the release history, where a Linux desktop looks
+# for them. The templates live in packaging/; `make package` builds the Debian package from
+# debian/, whose rules install this same tree.
 
 include(GNUInstallDirs)
-
-include(${CMAKE_CURRENT_LIST_DIR}/release.cmake)
 
 set(_dist ${CMAKE_BINARY_DIR}/dist)
 set(_desktop_entry ${_dist}/${CALDRANO_APP_ID}.desktop)
 set(_metainfo ${_dist}/${CALDRANO_APP_ID}.metainfo.xml)
-configure_file(packaging/caldrano.desktop.in ${_desktop_entry} @ONLY)
-configure_file(packaging/caldrano.metainfo.xml.in ${_metainfo} @ONLY)
+# The desktop entry and the metainfo take their translated texts from the app's catalogue,
+# written in by a small program of the build (packaging/metadata/).
+configure_file(packaging/caldrano.desktop.in ${_dist}/caldrano.desktop.in @ONLY)
+configure_file(packaging/caldrano.metainfo.xml.in ${_dist}/caldrano.metainfo.xml.in @ONLY)
+# The program runs at build time, so a cross build runs it through its emulator; a phone build,
+# which has none, makes no desktop files.
+if(NOT CMAKE_CROSSCOMPILING OR CMAKE_CROSSCOMPILING_EMULATOR)
+    add_executable(caldrano_write_metadata packaging/metadata/write_metadata.cpp)
+    target_link_libraries(caldrano_write_metadata PRIVATE caldrano_catalogue)
+    add_custom_command(
+        OUTPUT ${_desktop_entry} ${_metainfo}
+        COMMAND caldrano_write_metadata desktop ${_dist}/caldrano.desktop.in ${_desktop_entry}
+        COMMAND caldrano_write_metadata metainfo ${_dist}/caldrano.metainfo.xml.in ${_metainfo}
+        DEPENDS caldrano_write_metadata ${_dist}/caldrano.desktop.in ${_dist}/caldrano.metainfo.xml.in
+        VERBATIM)
+    add_custom_target(caldrano_metadata ALL DEPENDS ${_desktop_entry} ${_metainfo})
+    install(FILES ${_desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
 configure_file(packaging/caldrano.1.in ${_dist}/caldrano.1 @ONLY)
-
-# The licence texts: the project's own, then those of the fonts embedded in the binary.
-file(READ ${CMAKE_SOURCE_DIR}/LICENSE _copyright)
-set(_licence_files ${CMAKE_SOURCE_DIR}/LICENSE)
-foreach(licence IN ITEMS "Font Awesome 4.7|CALDRANO_ICON_LICENCE|font-awesome.txt"
-                         "Liberation Sans|CALDRANO_TEXT_LICENCE|liberation-sans.txt")
-    string(REPLACE "|" ";" licence "${licence}")
-    list(GET licence 0 _font)
-    list(GET licence 1 _variable)
-    list(GET licence 2 _name)
-    if(${_variable})
-        configure_file(${${_variable}} ${_dist}/licences/${_name} COPYONLY)
-        list(APPEND _licence_files ${_dist}/licences/${_name})
-        file(READ ${${_variable}} _text)
-        string(APPEND _copyright "\n\nCaldrano embeds the font ${_font}, under its own licence:\n\n${_text}")
-    endif()
-endforeach()
-file(WRITE ${_dist}/copyright.in "${_copyright}")
-configure_file(${_dist}/copyright.in ${_dist}/copyright COPYONLY)
 
 # Manual page and changelog compressed without a time stamp, so that two builds give the same
 # bytes.
@@ -52,8 +48,6 @@ foreach(module caldrano_gui caldrano_web_pane caldrano_web_seal)
                 PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     endif()
 endforeach()
-install(FILES ${_desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${CALDRANO_ICON_SIZES})
     install(FILES ${CMAKE_BINARY_DIR}/logo/icons/${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
@@ -62,7 +56,6 @@ endforeach()
 install(FILES ${_dist}/caldrano.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/caldrano.bash-completion
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME caldrano)
-install(FILES ${_licence_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/licenses/caldrano)
-install(FILES ${_dist}/copyright ${_dist}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-
-include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
+# The copyright file is the package's, machine-readable: the project's files and each embedded
+# font with its own licence and holders.
+install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright ${_dist}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -1,22 +1,24 @@
-# The release history is packaging/changelog, in Debian's format. Its newest entry must name the
-# project's version and gives CALDRANO_RELEASE_DATE (YYYY-MM-DD) and CALDRANO_MAINTAINER
-# ("Name <address>") to the metainfo, the manual page and the package.
-file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/changelog _changelog)
-list(GET _changelog 0 _newest)
-if(NOT _newest MATCHES "^caldrano \\(${PROJECT_VERSION}\\) ")
-    message(FATAL_ERROR "packaging/changelog: the newest entry is not version ${PROJECT_VERSION}")
-endif()
-list(FILTER _changelog INCLUDE REGEX "^ -- ")
-set(_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(GET _changelog 0 _trailer)
-string(REGEX MATCH "^ -- (.+ <[^>]+>)  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+)" _ "${_trailer}")
-set(CALDRANO_MAINTAINER "${CMAKE_MATCH_1}")
-set(_day "${CMAKE_MATCH_2}")
-set(_month_name "${CMAKE_MATCH_3}")
-set(_year "${CMAKE_MATCH_4}")
-list(FIND _months "${_month_name}" _month)
-math(EXPR _month "${_month} + 1")
-foreach(part _day _month)
-    string(REGEX REPLACE "^([0-9])$" "0\\1" ${part} "${${part}}")
+# The release's settings: packaging/release.conf (the app id, homepage, maintainer and
+# screenshot address, placeholders until a real release) and the release history,
+# packaging/changelog, whose newest entry must name the project's version. Gives
+# CALDRANO_RELEASE_DATE (YYYY-MM-DD), CALDRANO_MAINTAINER ("Name <address>") and
+# CALDRANO_SCREENSHOTS_URL to the metainfo and the manual page, and the defaults of
+# CALDRANO_APP_ID and CALDRANO_MAKER_URL.
+file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/release.conf _release REGEX "^[a-z_]+=")
+foreach(_line IN LISTS _release)
+    string(REGEX MATCH "^([a-z_]+)=(.*)$" _ "${_line}")
+    set(_release_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
 endforeach()
-set(CALDRANO_RELEASE_DATE "${_year}-${_month}-${_day}")
+foreach(_key app_id homepage maintainer screenshots)
+    if(NOT DEFINED _release_${_key})
+        message(FATAL_ERROR "packaging/release.conf: no ${_key}=")
+    endif()
+endforeach()
+set(CALDRANO_MAINTAINER "${_release_maintainer}")
+set(CALDRANO_SCREENSHOTS_URL "${_release_screenshots}")
+
+file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/changelog _newest LIMIT_COUNT 1)
+if(NOT _newest MATCHES "^${PROJECT_VERSION} \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\)$")
+    message(FATAL_ERROR "packaging/changelog: the newest entry is not \"${PROJECT_VERSION} (YYYY-MM-DD)\"")
+endif()
+set(CALDRANO_RELEASE_DATE "${CMAKE_MATCH_1}")

@@ -8,10 +8,10 @@
 #include <array>
 #include <optional>
 
-// The catalogue: 19 languages by 70 messages, each message with one role in every language,
+// The catalogue: 19 languages by 81 messages, each message with one role in every language,
 // the language list's names and the language of a user-interface code. Qt Core only.
 
-inline constexpr int message_count = 70;
+inline constexpr int message_count = 81;
 inline constexpr int language_count = 19;
 
 // The role of each message, numbered as in every language's table.
@@ -89,6 +89,18 @@ enum class message : int {
     below_minimum = 67,  // a target below the safe minimum, in place of its number
     goals_note = 68,     // the note under the goals table
     bmi_scale_text = 69, // the BMI scale as a screen reader reads it; %1 the BMI, %2 its category
+    // The desktop entry's and the metainfo's texts, written into them at build time.
+    desktop_generic_name = 70,  // Energy and Body Mass Calculator
+    desktop_comment = 71,       // Daily energy expenditure, ...
+    desktop_keywords = 72,      // search words, each ending in ";"
+    metainfo_summary = 73,      // Calculate daily energy needs, ...
+    metainfo_about = 74,        // Caldrano is a touch-screen ...
+    metainfo_units = 75,        // Values in pounds or kilograms, ...
+    metainfo_exact = 76,        // Exact arithmetic: ...
+    metainfo_history = 77,      // A history of the last 25 ...
+    metainfo_mail = 78,         // Results sent by e-mail ...
+    metainfo_languages = 79,    // 19 languages and 7 colour themes
+    metainfo_command_line = 80, // Calculations from a terminal ...
 };
 
 // Every language's messages, in language-number order; each row holds message_count texts.

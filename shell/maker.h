@@ -3,7 +3,8 @@
 #include <QString>
 
 // The maker's addresses and texts, kept in one place. The web address comes from the build
-// (CMake cache variable CALDRANO_MAKER_URL), so a build for a real maker changes one line.
+// (CMake cache variable CALDRANO_MAKER_URL, by default the homepage of packaging/release.conf),
+// so a build for a real maker changes one line.
 // Every function taking a language accepts 0..18 and answers for English (1) otherwise.
 namespace maker {
 

@@ -271,6 +271,21 @@ class tst_catalogue : public QObject {
             "Estimates from the energy rule of thumb; loss slows over time. Ask a doctor before "
             "eating below 1,500 kcal a day (women 1,200). ",
             "BMI %1: %2; underweight below 18.5, overweight from 25, obese from 30 ",
+            "Energy and Body Mass Calculator ",
+            "Daily energy expenditure, basal metabolic rate and body mass index ",
+            "TDEE;BMR;BMI;calories;energy;metabolism;weight;health;fitness;diet; ",
+            "Calculate daily energy needs, basal metabolic rate and body mass index ",
+            "Caldrano is a touch-screen calculator for personal energy and body-weight "
+            "figures. It computes the total daily energy expenditure (TDEE) from age, weight,"
+            " height, gender and activity level, the basal metabolic rate (BMR), and the body"
+            " mass index (BMI) with its weight category and the healthy weight range for the "
+            "height. ",
+            "Values in pounds or kilograms, feet and inches or centimetres ",
+            "Exact arithmetic: results are rounded only for display, to 0 to 8 decimals ",
+            "A history of the last 25 calculations of each calculator, and an undo for clearing ",
+            "Results sent by e-mail through the mail client ",
+            "19 languages and 7 colour themes ",
+            "Calculations from a terminal or a script with --calc, as text, HTML or JSON ",
         };
         QCOMPARE(english.size(), messages - 1);
         for (int n = 1; n < messages; ++n)

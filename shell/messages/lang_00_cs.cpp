@@ -81,6 +81,17 @@ QStringList messages_cs() {
         /* 67 below the safe minimum         */ u"Pod bezpečným minimem "_s,
         /* 68 note under the goals table     */ u"Odhady podle energetického pravidla; hubnutí se časem zpomaluje. Než budete jíst méně než 1 500 kcal denně (ženy 1 200), poraďte se s lékařem. "_s,
         /* 69 BMI scale for a reader         */ u"BMI %1: %2; podváha pod 18.5, nadváha od 25, obezita od 30 "_s,
+        /* 70 desktop entry's GenericName    */ u"Kalkulačka energie a tělesné hmotnosti "_s,
+        /* 71 desktop entry's Comment        */ u"Denní energetický výdej, bazální metabolismus a index tělesné hmotnosti "_s,
+        /* 72 desktop entry's Keywords       */ u"TDEE;BMR;BMI;kalorie;energie;metabolismus;hmotnost;zdraví;fitness;dieta; "_s,
+        /* 73 metainfo's summary             */ u"Výpočet denní potřeby energie, bazálního metabolismu a indexu tělesné hmotnosti "_s,
+        /* 74 metainfo's first paragraph     */ u"Caldrano je dotyková kalkulačka osobních údajů o energii a tělesné hmotnosti. Počítá celkový denní energetický výdej (TDEE) z věku, hmotnosti, výšky, pohlaví a úrovně aktivity, bazální metabolismus (BMR) a index tělesné hmotnosti (BMI) s kategorií hmotnosti a zdravým rozmezím hmotnosti pro danou výšku. "_s,
+        /* 75 metainfo: the units            */ u"Hodnoty v librách nebo kilogramech, stopách a palcích nebo centimetrech "_s,
+        /* 76 metainfo: exact arithmetic     */ u"Přesná aritmetika: výsledky se zaokrouhlují jen pro zobrazení, na 0 až 8 desetinných míst "_s,
+        /* 77 metainfo: history and undo     */ u"Historie posledních 25 výpočtů každé kalkulačky a vrácení smazání "_s,
+        /* 78 metainfo: e-mail               */ u"Odeslání výsledků e-mailem přes poštovního klienta "_s,
+        /* 79 metainfo: languages, themes    */ u"19 jazyků a 7 barevných motivů "_s,
+        /* 80 metainfo: the command line     */ u"Výpočty z terminálu nebo skriptu pomocí --calc, jako text, HTML nebo JSON "_s,
     };
     // clang-format on
 }

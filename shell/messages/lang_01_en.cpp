@@ -81,6 +81,17 @@ QStringList messages_en() {
         /* 67 below the safe minimum         */ u"Below the safe minimum "_s,
         /* 68 note under the goals table     */ u"Estimates from the energy rule of thumb; loss slows over time. Ask a doctor before eating below 1,500 kcal a day (women 1,200). "_s,
         /* 69 BMI scale for a reader         */ u"BMI %1: %2; underweight below 18.5, overweight from 25, obese from 30 "_s,
+        /* 70 desktop entry's GenericName    */ u"Energy and Body Mass Calculator "_s,
+        /* 71 desktop entry's Comment        */ u"Daily energy expenditure, basal metabolic rate and body mass index "_s,
+        /* 72 desktop entry's Keywords       */ u"TDEE;BMR;BMI;calories;energy;metabolism;weight;health;fitness;diet; "_s,
+        /* 73 metainfo's summary             */ u"Calculate daily energy needs, basal metabolic rate and body mass index "_s,
+        /* 74 metainfo's first paragraph     */ u"Caldrano is a touch-screen calculator for personal energy and body-weight figures. It computes the total daily energy expenditure (TDEE) from age, weight, height, gender and activity level, the basal metabolic rate (BMR), and the body mass index (BMI) with its weight category and the healthy weight range for the height. "_s,
+        /* 75 metainfo: the units            */ u"Values in pounds or kilograms, feet and inches or centimetres "_s,
+        /* 76 metainfo: exact arithmetic     */ u"Exact arithmetic: results are rounded only for display, to 0 to 8 decimals "_s,
+        /* 77 metainfo: history and undo     */ u"A history of the last 25 calculations of each calculator, and an undo for clearing "_s,
+        /* 78 metainfo: e-mail               */ u"Results sent by e-mail through the mail client "_s,
+        /* 79 metainfo: languages, themes    */ u"19 languages and 7 colour themes "_s,
+        /* 80 metainfo: the command line     */ u"Calculations from a terminal or a script with --calc, as text, HTML or JSON "_s,
     };
     // clang-format on
 }

@@ -81,6 +81,17 @@ QStringList messages_de() {
         /* 67 below the safe minimum         */ u"Unter dem sicheren Minimum "_s,
         /* 68 note under the goals table     */ u"Schätzwerte nach der Energie-Faustregel; die Abnahme wird mit der Zeit langsamer. Vor weniger als 1.500 kcal am Tag (Frauen 1.200) ärztlichen Rat einholen. "_s,
         /* 69 BMI scale for a reader         */ u"BMI %1: %2; Untergewicht unter 18.5, Übergewicht ab 25, Adipositas ab 30 "_s,
+        /* 70 desktop entry's GenericName    */ u"Rechner für Energiebedarf und Körpergewicht "_s,
+        /* 71 desktop entry's Comment        */ u"Täglicher Energieumsatz, Grundumsatz und Body-Mass-Index "_s,
+        /* 72 desktop entry's Keywords       */ u"TDEE;BMR;BMI;Kalorien;Energie;Stoffwechsel;Gewicht;Gesundheit;Fitness;Diät; "_s,
+        /* 73 metainfo's summary             */ u"Täglichen Energiebedarf, Grundumsatz und Body-Mass-Index berechnen "_s,
+        /* 74 metainfo's first paragraph     */ u"Caldrano ist ein Touchscreen-Rechner für persönliche Energie- und Körpergewichtswerte. Er berechnet den täglichen Gesamtenergieumsatz (TDEE) aus Alter, Gewicht, Größe, Geschlecht und Aktivitätsniveau, den Grundumsatz (BMR) und den Body-Mass-Index (BMI) mit seiner Gewichtsklasse und dem gesunden Gewichtsbereich für die Größe. "_s,
+        /* 75 metainfo: the units            */ u"Werte in Pfund oder Kilogramm, Fuß und Zoll oder Zentimetern "_s,
+        /* 76 metainfo: exact arithmetic     */ u"Exakte Arithmetik: Ergebnisse werden nur für die Anzeige gerundet, auf 0 bis 8 Nachkommastellen "_s,
+        /* 77 metainfo: history and undo     */ u"Ein Verlauf der letzten 25 Berechnungen jedes Rechners und ein Rückgängig für das Löschen "_s,
+        /* 78 metainfo: e-mail               */ u"Ergebnisse per E-Mail über das Mailprogramm senden "_s,
+        /* 79 metainfo: languages, themes    */ u"19 Sprachen und 7 Farbthemen "_s,
+        /* 80 metainfo: the command line     */ u"Berechnungen im Terminal oder in einem Skript mit --calc, als Text, HTML oder JSON "_s,
     };
     // clang-format on
 }

@@ -81,6 +81,17 @@ QStringList messages_fr() {
         /* 67 below the safe minimum         */ u"Sous le minimum de sécurité "_s,
         /* 68 note under the goals table     */ u"Estimations selon la règle empirique de l’énergie ; la perte ralentit avec le temps. Consultez un médecin avant de manger moins de 1 500 kcal par jour (femmes : 1 200). "_s,
         /* 69 BMI scale for a reader         */ u"IMC %1 : %2 ; insuffisance pondérale sous 18.5, surpoids dès 25, obésité dès 30 "_s,
+        /* 70 desktop entry's GenericName    */ u"Calculateur d’énergie et de masse corporelle "_s,
+        /* 71 desktop entry's Comment        */ u"Dépense énergétique quotidienne, métabolisme de base et indice de masse corporelle "_s,
+        /* 72 desktop entry's Keywords       */ u"TDEE;BMR;BMI;IMC;calories;énergie;métabolisme;poids;santé;forme;régime; "_s,
+        /* 73 metainfo's summary             */ u"Calculer les besoins énergétiques quotidiens, le métabolisme de base et l’indice de masse corporelle "_s,
+        /* 74 metainfo's first paragraph     */ u"Caldrano est une calculatrice tactile pour vos chiffres personnels d’énergie et de poids. Elle calcule la dépense énergétique quotidienne totale (TDEE) à partir de l’âge, du poids, de la taille, du sexe et du niveau d’activité, le métabolisme de base (BMR) et l’indice de masse corporelle (IMC) avec sa catégorie de poids et la plage de poids santé pour la taille. "_s,
+        /* 75 metainfo: the units            */ u"Valeurs en livres ou kilogrammes, pieds et pouces ou centimètres "_s,
+        /* 76 metainfo: exact arithmetic     */ u"Calcul exact : les résultats ne sont arrondis que pour l’affichage, de 0 à 8 décimales "_s,
+        /* 77 metainfo: history and undo     */ u"Un historique des 25 derniers calculs de chaque calculateur et une annulation de l’effacement "_s,
+        /* 78 metainfo: e-mail               */ u"Envoi des résultats par e-mail via le client de messagerie "_s,
+        /* 79 metainfo: languages, themes    */ u"19 langues et 7 thèmes de couleurs "_s,
+        /* 80 metainfo: the command line     */ u"Calculs depuis un terminal ou un script avec --calc, en texte, HTML ou JSON "_s,
     };
     // clang-format on
 }

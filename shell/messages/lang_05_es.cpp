@@ -81,6 +81,17 @@ QStringList messages_es() {
         /* 67 below the safe minimum         */ u"Por debajo del mínimo seguro "_s,
         /* 68 note under the goals table     */ u"Estimaciones según la regla práctica de la energía; la pérdida se frena con el tiempo. Consulta a un médico antes de comer menos de 1500 kcal al día (mujeres: 1200). "_s,
         /* 69 BMI scale for a reader         */ u"IMC %1: %2; bajo peso por debajo de 18.5, sobrepeso desde 25, obesidad desde 30 "_s,
+        /* 70 desktop entry's GenericName    */ u"Calculadora de energía y masa corporal "_s,
+        /* 71 desktop entry's Comment        */ u"Gasto energético diario, metabolismo basal e índice de masa corporal "_s,
+        /* 72 desktop entry's Keywords       */ u"TDEE;BMR;BMI;IMC;calorías;energía;metabolismo;peso;salud;fitness;dieta; "_s,
+        /* 73 metainfo's summary             */ u"Calcula las necesidades energéticas diarias, el metabolismo basal y el índice de masa corporal "_s,
+        /* 74 metainfo's first paragraph     */ u"Caldrano es una calculadora táctil para tus cifras personales de energía y peso corporal. Calcula el gasto energético diario total (TDEE) a partir de la edad, el peso, la altura, el sexo y el nivel de actividad, el metabolismo basal (BMR) y el índice de masa corporal (IMC) con su categoría de peso y el rango de peso saludable para la altura. "_s,
+        /* 75 metainfo: the units            */ u"Valores en libras o kilogramos, pies y pulgadas o centímetros "_s,
+        /* 76 metainfo: exact arithmetic     */ u"Aritmética exacta: los resultados solo se redondean al mostrarlos, de 0 a 8 decimales "_s,
+        /* 77 metainfo: history and undo     */ u"Un historial de los últimos 25 cálculos de cada calculadora y deshacer el borrado "_s,
+        /* 78 metainfo: e-mail               */ u"Envío de resultados por correo electrónico con el cliente de correo "_s,
+        /* 79 metainfo: languages, themes    */ u"19 idiomas y 7 temas de color "_s,
+        /* 80 metainfo: the command line     */ u"Cálculos desde una terminal o un script con --calc, como texto, HTML o JSON "_s,
     };
     // clang-format on
 }

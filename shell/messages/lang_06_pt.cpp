@@ -81,6 +81,17 @@ QStringList messages_pt() {
         /* 67 below the safe minimum         */ u"Abaixo do mínimo seguro "_s,
         /* 68 note under the goals table     */ u"Estimativas pela regra prática da energia; a perda fica mais lenta com o tempo. Consulte um médico antes de comer menos de 1.500 kcal por dia (mulheres: 1.200). "_s,
         /* 69 BMI scale for a reader         */ u"IMC %1: %2; abaixo do peso com menos de 18.5, sobrepeso a partir de 25, obesidade a partir de 30 "_s,
+        /* 70 desktop entry's GenericName    */ u"Calculadora de energia e massa corporal "_s,
+        /* 71 desktop entry's Comment        */ u"Gasto energético diário, taxa metabólica basal e índice de massa corporal "_s,
+        /* 72 desktop entry's Keywords       */ u"TDEE;BMR;BMI;IMC;calorias;energia;metabolismo;peso;saúde;fitness;dieta; "_s,
+        /* 73 metainfo's summary             */ u"Calcule as necessidades energéticas diárias, a taxa metabólica basal e o índice de massa corporal "_s,
+        /* 74 metainfo's first paragraph     */ u"Caldrano é uma calculadora tátil para os seus números pessoais de energia e peso corporal. Calcula o gasto energético diário total (TDEE) a partir da idade, peso, altura, sexo e nível de atividade, a taxa metabólica basal (BMR) e o índice de massa corporal (IMC) com a sua categoria de peso e a faixa de peso saudável para a altura. "_s,
+        /* 75 metainfo: the units            */ u"Valores em libras ou quilogramas, pés e polegadas ou centímetros "_s,
+        /* 76 metainfo: exact arithmetic     */ u"Aritmética exata: os resultados só são arredondados para exibição, de 0 a 8 casas decimais "_s,
+        /* 77 metainfo: history and undo     */ u"Um histórico dos últimos 25 cálculos de cada calculadora e um desfazer para a limpeza "_s,
+        /* 78 metainfo: e-mail               */ u"Resultados enviados por e-mail pelo cliente de e-mail "_s,
+        /* 79 metainfo: languages, themes    */ u"19 idiomas e 7 temas de cores "_s,
+        /* 80 metainfo: the command line     */ u"Cálculos a partir de um terminal ou script com --calc, como texto, HTML ou JSON "_s,
     };
     // clang-format on
 }

@@ -81,6 +81,17 @@ QStringList messages_da() {
         /* 67 below the safe minimum         */ u"Under sikkert minimum "_s,
         /* 68 note under the goals table     */ u"Skøn ud fra energiens tommelfingerregel; vægttabet går langsommere med tiden. Spørg en læge, før du spiser under 1.500 kcal om dagen (kvinder 1.200). "_s,
         /* 69 BMI scale for a reader         */ u"BMI %1: %2; undervægt under 18.5, overvægt fra 25, svær overvægt fra 30 "_s,
+        /* 70 desktop entry's GenericName    */ u"Beregner af energi og kropsvægt "_s,
+        /* 71 desktop entry's Comment        */ u"Dagligt energiforbrug, basalstofskifte og body mass index "_s,
+        /* 72 desktop entry's Keywords       */ u"TDEE;BMR;BMI;kalorier;energi;stofskifte;vægt;sundhed;fitness;kost; "_s,
+        /* 73 metainfo's summary             */ u"Beregn dagligt energibehov, basalstofskifte og body mass index "_s,
+        /* 74 metainfo's first paragraph     */ u"Caldrano er en berøringsbaseret lommeregner til personlige tal for energi og kropsvægt. Den beregner det samlede daglige energiforbrug (TDEE) ud fra alder, vægt, højde, køn og aktivitetsniveau, basalstofskiftet (BMR) og body mass index (BMI) med vægtkategori og det sunde vægtområde for højden. "_s,
+        /* 75 metainfo: the units            */ u"Værdier i pund eller kilogram, fod og tommer eller centimeter "_s,
+        /* 76 metainfo: exact arithmetic     */ u"Præcis aritmetik: resultater afrundes kun ved visning, til 0 til 8 decimaler "_s,
+        /* 77 metainfo: history and undo     */ u"En historik over de sidste 25 beregninger for hver beregner og fortryd for rydning "_s,
+        /* 78 metainfo: e-mail               */ u"Resultater sendt med e-mail via mailprogrammet "_s,
+        /* 79 metainfo: languages, themes    */ u"19 sprog og 7 farvetemaer "_s,
+        /* 80 metainfo: the command line     */ u"Beregninger fra en terminal eller et script med --calc, som tekst, HTML eller JSON "_s,
     };
     // clang-format on
 }

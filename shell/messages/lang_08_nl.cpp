@@ -81,6 +81,17 @@ QStringList messages_nl() {
         /* 67 below the safe minimum         */ u"Onder het veilige minimum "_s,
         /* 68 note under the goals table     */ u"Schattingen volgens de vuistregel voor energie; afvallen gaat na verloop van tijd trager. Vraag een arts om raad voor je minder dan 1500 kcal per dag eet (vrouwen 1200). "_s,
         /* 69 BMI scale for a reader         */ u"BMI %1: %2; ondergewicht onder 18.5, overgewicht vanaf 25, obesitas vanaf 30 "_s,
+        /* 70 desktop entry's GenericName    */ u"Calculator voor energie en lichaamsgewicht "_s,
+        /* 71 desktop entry's Comment        */ u"Dagelijks energieverbruik, basaal metabolisme en body-mass-index "_s,
+        /* 72 desktop entry's Keywords       */ u"TDEE;BMR;BMI;calorieën;energie;stofwisseling;gewicht;gezondheid;fitness;dieet; "_s,
+        /* 73 metainfo's summary             */ u"Bereken dagelijkse energiebehoefte, basaal metabolisme en body-mass-index "_s,
+        /* 74 metainfo's first paragraph     */ u"Caldrano is een rekenmachine voor aanraakschermen voor persoonlijke cijfers over energie en lichaamsgewicht. Hij berekent het totale dagelijkse energieverbruik (TDEE) uit leeftijd, gewicht, lengte, geslacht en activiteitsniveau, het basaal metabolisme (BMR) en de body-mass-index (BMI) met de gewichtsklasse en het gezonde gewichtsbereik voor de lengte. "_s,
+        /* 75 metainfo: the units            */ u"Waarden in pond of kilogram, voet en inch of centimeter "_s,
+        /* 76 metainfo: exact arithmetic     */ u"Exacte rekenkunde: uitkomsten worden alleen voor weergave afgerond, op 0 tot 8 decimalen "_s,
+        /* 77 metainfo: history and undo     */ u"Een geschiedenis van de laatste 25 berekeningen per calculator en ongedaan maken van wissen "_s,
+        /* 78 metainfo: e-mail               */ u"Uitkomsten per e-mail versturen via het e-mailprogramma "_s,
+        /* 79 metainfo: languages, themes    */ u"19 talen en 7 kleurthema’s "_s,
+        /* 80 metainfo: the command line     */ u"Berekeningen vanuit een terminal of script met --calc, als tekst, HTML of JSON "_s,
     };
     // clang-format on
 }

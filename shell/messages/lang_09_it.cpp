@@ -81,6 +81,17 @@ QStringList messages_it() {
         /* 67 below the safe minimum         */ u"Sotto il minimo sicuro "_s,
         /* 68 note under the goals table     */ u"Stime secondo la regola empirica dell’energia; il calo rallenta col tempo. Chiedi a un medico prima di mangiare meno di 1.500 kcal al giorno (donne 1.200). "_s,
         /* 69 BMI scale for a reader         */ u"IMC %1: %2; sottopeso sotto 18.5, sovrappeso da 25, obesità da 30 "_s,
+        /* 70 desktop entry's GenericName    */ u"Calcolatrice di energia e massa corporea "_s,
+        /* 71 desktop entry's Comment        */ u"Dispendio energetico giornaliero, metabolismo basale e indice di massa corporea "_s,
+        /* 72 desktop entry's Keywords       */ u"TDEE;BMR;BMI;IMC;calorie;energia;metabolismo;peso;salute;fitness;dieta; "_s,
+        /* 73 metainfo's summary             */ u"Calcola il fabbisogno energetico giornaliero, il metabolismo basale e l’indice di massa corporea "_s,
+        /* 74 metainfo's first paragraph     */ u"Caldrano è una calcolatrice touch per i tuoi valori personali di energia e peso corporeo. Calcola il dispendio energetico giornaliero totale (TDEE) da età, peso, altezza, sesso e livello di attività, il metabolismo basale (BMR) e l’indice di massa corporea (IMC) con la sua categoria di peso e l’intervallo di peso sano per l’altezza. "_s,
+        /* 75 metainfo: the units            */ u"Valori in libbre o chilogrammi, piedi e pollici o centimetri "_s,
+        /* 76 metainfo: exact arithmetic     */ u"Aritmetica esatta: i risultati vengono arrotondati solo per la visualizzazione, da 0 a 8 decimali "_s,
+        /* 77 metainfo: history and undo     */ u"Una cronologia degli ultimi 25 calcoli di ogni calcolatrice e l’annullamento della cancellazione "_s,
+        /* 78 metainfo: e-mail               */ u"Risultati inviati per e-mail tramite il programma di posta "_s,
+        /* 79 metainfo: languages, themes    */ u"19 lingue e 7 temi di colore "_s,
+        /* 80 metainfo: the command line     */ u"Calcoli da un terminale o da uno script con --calc, come testo, HTML o JSON "_s,
     };
     // clang-format on
 }

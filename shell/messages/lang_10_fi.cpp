@@ -81,6 +81,17 @@ QStringList messages_fi() {
         /* 67 below the safe minimum         */ u"Alle turvallisen minimin "_s,
         /* 68 note under the goals table     */ u"Arvioita energian nyrkkisäännöllä; laihtuminen hidastuu ajan myötä. Kysy lääkäriltä ennen kuin syöt alle 1 500 kcal päivässä (naiset 1 200). "_s,
         /* 69 BMI scale for a reader         */ u"BMI %1: %2; alipaino alle 18.5, ylipaino 25:stä, lihavuus 30:stä "_s,
+        /* 70 desktop entry's GenericName    */ u"Energian ja painon laskin "_s,
+        /* 71 desktop entry's Comment        */ u"Päivittäinen energiankulutus, perusaineenvaihdunta ja painoindeksi "_s,
+        /* 72 desktop entry's Keywords       */ u"TDEE;BMR;BMI;kalorit;energia;aineenvaihdunta;paino;terveys;kunto;ruokavalio; "_s,
+        /* 73 metainfo's summary             */ u"Laske päivittäinen energiantarve, perusaineenvaihdunta ja painoindeksi "_s,
+        /* 74 metainfo's first paragraph     */ u"Caldrano on kosketusnäytön laskin henkilökohtaisille energia- ja painoluvuille. Se laskee kokonaisenergiankulutuksen vuorokaudessa (TDEE) iän, painon, pituuden, sukupuolen ja aktiivisuustason perusteella, perusaineenvaihdunnan (BMR) sekä painoindeksin (BMI) painoluokkineen ja pituuden mukaisen terveen painon vaihteluvälin. "_s,
+        /* 75 metainfo: the units            */ u"Arvot paunoina tai kilogrammoina, jalkoina ja tuumina tai senttimetreinä "_s,
+        /* 76 metainfo: exact arithmetic     */ u"Tarkka laskenta: tulokset pyöristetään vain näyttöä varten, 0–8 desimaaliin "_s,
+        /* 77 metainfo: history and undo     */ u"Jokaisen laskimen 25 viimeisen laskun historia ja tyhjennyksen kumoaminen "_s,
+        /* 78 metainfo: e-mail               */ u"Tulosten lähetys sähköpostilla postiohjelman kautta "_s,
+        /* 79 metainfo: languages, themes    */ u"19 kieltä ja 7 väriteemaa "_s,
+        /* 80 metainfo: the command line     */ u"Laskut päätteestä tai skriptistä valitsimella --calc, tekstinä, HTML:nä tai JSONina "_s,
     };
     // clang-format on
 }

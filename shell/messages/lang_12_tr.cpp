@@ -81,6 +81,17 @@ QStringList messages_tr() {
         /* 67 below the safe minimum         */ u"Güvenli alt sınırın altında "_s,
         /* 68 note under the goals table     */ u"Enerji için pratik kurala göre tahminlerdir; kilo kaybı zamanla yavaşlar. Günde 1.500 kcal’nin (kadınlarda 1.200) altına inmeden önce doktora danışın. "_s,
         /* 69 BMI scale for a reader         */ u"VKI %1: %2; 18.5’in altı zayıf, 25’ten itibaren fazla kilolu, 30’dan itibaren obez "_s,
+        /* 70 desktop entry's GenericName    */ u"Enerji ve Vücut Ağırlığı Hesaplayıcı "_s,
+        /* 71 desktop entry's Comment        */ u"Günlük enerji harcaması, bazal metabolizma hızı ve vücut kitle indeksi "_s,
+        /* 72 desktop entry's Keywords       */ u"TDEE;BMR;BMI;VKİ;kalori;enerji;metabolizma;kilo;sağlık;fitness;diyet; "_s,
+        /* 73 metainfo's summary             */ u"Günlük enerji ihtiyacını, bazal metabolizma hızını ve vücut kitle indeksini hesaplayın "_s,
+        /* 74 metainfo's first paragraph     */ u"Caldrano, kişisel enerji ve vücut ağırlığı değerleri için dokunmatik ekranlı bir hesap makinesidir. Yaş, kilo, boy, cinsiyet ve etkinlik düzeyinden toplam günlük enerji harcamasını (TDEE), bazal metabolizma hızını (BMR) ve ağırlık kategorisi ile boya göre sağlıklı kilo aralığıyla birlikte vücut kitle indeksini (VKİ) hesaplar. "_s,
+        /* 75 metainfo: the units            */ u"Libre veya kilogram, fit ve inç veya santimetre cinsinden değerler "_s,
+        /* 76 metainfo: exact arithmetic     */ u"Kesin aritmetik: sonuçlar yalnızca gösterim için 0 ile 8 ondalık basamağa yuvarlanır "_s,
+        /* 77 metainfo: history and undo     */ u"Her hesaplayıcının son 25 hesaplamasının geçmişi ve silmeyi geri alma "_s,
+        /* 78 metainfo: e-mail               */ u"Sonuçların e-posta istemcisiyle e-postayla gönderilmesi "_s,
+        /* 79 metainfo: languages, themes    */ u"19 dil ve 7 renk teması "_s,
+        /* 80 metainfo: the command line     */ u"Terminalden veya betikten --calc ile metin, HTML ya da JSON olarak hesaplama "_s,
     };
     // clang-format on
 }

@@ -81,6 +81,17 @@ QStringList messages_ja() {
         /* 67 below the safe minimum         */ u"安全な下限未満 "_s,
         /* 68 note under the goals table     */ u"エネルギーの目安による推定値です。減量のペースは次第に落ちます。1日1,500 kcal(女性は1,200 kcal)未満にする前に医師に相談してください。 "_s,
         /* 69 BMI scale for a reader         */ u"BMI %1: %2。低体重は18.5未満、肥満(1度)は25以上、肥満(2度以上)は30以上 "_s,
+        /* 70 desktop entry's GenericName    */ u"エネルギーと体重の計算機 "_s,
+        /* 71 desktop entry's Comment        */ u"1日の消費エネルギー、基礎代謝量、ボディマス指数 "_s,
+        /* 72 desktop entry's Keywords       */ u"TDEE;BMR;BMI;カロリー;エネルギー;代謝;体重;健康;フィットネス;ダイエット; "_s,
+        /* 73 metainfo's summary             */ u"1日に必要なエネルギー、基礎代謝量、ボディマス指数を計算します "_s,
+        /* 74 metainfo's first paragraph     */ u"Caldrano は、個人のエネルギーと体重の数値を求めるタッチスクリーン向けの計算機です。年齢、体重、身長、性別、活動レベルから1日の総消費エネルギー (TDEE) を計算し、基礎代謝量 (BMR)、そして体重区分と身長に対する健康的な体重の範囲を添えたボディマス指数 (BMI) を求めます。 "_s,
+        /* 75 metainfo: the units            */ u"ポンドまたはキログラム、フィートとインチまたはセンチメートルでの入力 "_s,
+        /* 76 metainfo: exact arithmetic     */ u"正確な演算：結果は表示のときだけ小数点以下 0〜8 桁に丸めます "_s,
+        /* 77 metainfo: history and undo     */ u"各計算機の直近 25 件の計算履歴と、クリアの取り消し "_s,
+        /* 78 metainfo: e-mail               */ u"メールクライアントによる結果のメール送信 "_s,
+        /* 79 metainfo: languages, themes    */ u"19 の言語と 7 つのカラーテーマ "_s,
+        /* 80 metainfo: the command line     */ u"端末やスクリプトから --calc で計算し、テキスト、HTML、JSON で出力 "_s,
     };
     // clang-format on
 }

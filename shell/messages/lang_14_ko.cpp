@@ -81,6 +81,17 @@ QStringList messages_ko() {
         /* 67 below the safe minimum         */ u"안전 최저치 미만 "_s,
         /* 68 note under the goals table     */ u"에너지 어림 법칙에 따른 추정치이며, 감량 속도는 시간이 지나면 느려집니다. 하루 1,500 kcal(여성 1,200 kcal) 미만으로 먹기 전에 의사와 상담하세요. "_s,
         /* 69 BMI scale for a reader         */ u"BMI %1: %2; 저체중 18.5 미만, 과체중 25 이상, 비만 30 이상 "_s,
+        /* 70 desktop entry's GenericName    */ u"에너지 및 체중 계산기 "_s,
+        /* 71 desktop entry's Comment        */ u"일일 에너지 소비량, 기초 대사량, 체질량 지수 "_s,
+        /* 72 desktop entry's Keywords       */ u"TDEE;BMR;BMI;칼로리;에너지;대사;체중;건강;피트니스;다이어트; "_s,
+        /* 73 metainfo's summary             */ u"일일 필요 에너지, 기초 대사량, 체질량 지수를 계산합니다 "_s,
+        /* 74 metainfo's first paragraph     */ u"Caldrano는 개인의 에너지와 체중 수치를 위한 터치스크린 계산기입니다. 나이, 체중, 키, 성별, 활동 수준으로 총 일일 에너지 소비량(TDEE)을 계산하고, 기초 대사량(BMR)과 함께 체중 분류 및 키에 맞는 건강 체중 범위를 포함한 체질량 지수(BMI)를 구합니다. "_s,
+        /* 75 metainfo: the units            */ u"파운드 또는 킬로그램, 피트와 인치 또는 센티미터 단위의 값 "_s,
+        /* 76 metainfo: exact arithmetic     */ u"정확한 연산: 결과는 표시할 때만 소수점 이하 0~8자리로 반올림합니다 "_s,
+        /* 77 metainfo: history and undo     */ u"계산기별 최근 25개 계산 기록과 지우기 실행 취소 "_s,
+        /* 78 metainfo: e-mail               */ u"메일 클라이언트를 통한 결과 이메일 전송 "_s,
+        /* 79 metainfo: languages, themes    */ u"19개 언어와 7가지 색상 테마 "_s,
+        /* 80 metainfo: the command line     */ u"터미널이나 스크립트에서 --calc로 계산하여 텍스트, HTML 또는 JSON으로 출력 "_s,
     };
     // clang-format on
 }

@@ -81,6 +81,17 @@ QStringList messages_no() {
         /* 67 below the safe minimum         */ u"Under trygt minimum "_s,
         /* 68 note under the goals table     */ u"Anslag etter tommelfingerregelen for energi; vekttapet går saktere over tid. Spør en lege før du spiser under 1500 kcal om dagen (kvinner 1200). "_s,
         /* 69 BMI scale for a reader         */ u"BMI %1: %2; undervekt under 18.5, overvekt fra 25, fedme fra 30 "_s,
+        /* 70 desktop entry's GenericName    */ u"Kalkulator for energi og kroppsvekt "_s,
+        /* 71 desktop entry's Comment        */ u"Daglig energiforbruk, basalstoffskifte og kroppsmasseindeks "_s,
+        /* 72 desktop entry's Keywords       */ u"TDEE;BMR;BMI;KMI;kalorier;energi;stoffskifte;vekt;helse;trening;kosthold; "_s,
+        /* 73 metainfo's summary             */ u"Beregn daglig energibehov, basalstoffskifte og kroppsmasseindeks "_s,
+        /* 74 metainfo's first paragraph     */ u"Caldrano er en berøringskalkulator for personlige tall for energi og kroppsvekt. Den beregner totalt daglig energiforbruk (TDEE) ut fra alder, vekt, høyde, kjønn og aktivitetsnivå, basalstoffskiftet (BMR) og kroppsmasseindeksen (KMI) med vektkategori og det sunne vektområdet for høyden. "_s,
+        /* 75 metainfo: the units            */ u"Verdier i pund eller kilogram, fot og tommer eller centimeter "_s,
+        /* 76 metainfo: exact arithmetic     */ u"Nøyaktig aritmetikk: resultatene avrundes bare ved visning, til 0 til 8 desimaler "_s,
+        /* 77 metainfo: history and undo     */ u"En historikk over de siste 25 beregningene i hver kalkulator og angring av tømming "_s,
+        /* 78 metainfo: e-mail               */ u"Resultater sendt på e-post via e-postprogrammet "_s,
+        /* 79 metainfo: languages, themes    */ u"19 språk og 7 fargetemaer "_s,
+        /* 80 metainfo: the command line     */ u"Beregninger fra en terminal eller et skript med --calc, som tekst, HTML eller JSON "_s,
     };
     // clang-format on
 }

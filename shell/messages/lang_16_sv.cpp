@@ -81,6 +81,17 @@ QStringList messages_sv() {
         /* 67 below the safe minimum         */ u"Under säkert minimum "_s,
         /* 68 note under the goals table     */ u"Uppskattningar enligt tumregeln för energi; viktnedgången går långsammare med tiden. Fråga en läkare innan du äter under 1 500 kcal om dagen (kvinnor 1 200). "_s,
         /* 69 BMI scale for a reader         */ u"BMI %1: %2; undervikt under 18.5, övervikt från 25, fetma från 30 "_s,
+        /* 70 desktop entry's GenericName    */ u"Räknare för energi och kroppsvikt "_s,
+        /* 71 desktop entry's Comment        */ u"Dagligt energibehov, basalmetabolism och kroppsmasseindex "_s,
+        /* 72 desktop entry's Keywords       */ u"TDEE;BMR;BMI;kalorier;energi;ämnesomsättning;vikt;hälsa;träning;kost; "_s,
+        /* 73 metainfo's summary             */ u"Beräkna dagligt energibehov, basalmetabolism och kroppsmasseindex "_s,
+        /* 74 metainfo's first paragraph     */ u"Caldrano är en pekskärmsräknare för personliga värden för energi och kroppsvikt. Den beräknar den totala dagliga energiförbrukningen (TDEE) utifrån ålder, vikt, längd, kön och aktivitetsnivå, basalmetabolismen (BMR) och kroppsmasseindex (BMI) med viktkategori och det hälsosamma viktintervallet för längden. "_s,
+        /* 75 metainfo: the units            */ u"Värden i pund eller kilogram, fot och tum eller centimeter "_s,
+        /* 76 metainfo: exact arithmetic     */ u"Exakt aritmetik: resultaten avrundas bara för visning, till 0 till 8 decimaler "_s,
+        /* 77 metainfo: history and undo     */ u"En historik över de senaste 25 beräkningarna i varje räknare och ångra för rensning "_s,
+        /* 78 metainfo: e-mail               */ u"Resultat skickade med e-post via e-postprogrammet "_s,
+        /* 79 metainfo: languages, themes    */ u"19 språk och 7 färgteman "_s,
+        /* 80 metainfo: the command line     */ u"Beräkningar från en terminal eller ett skript med --calc, som text, HTML eller JSON "_s,
     };
     // clang-format on
 }

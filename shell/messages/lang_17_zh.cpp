@@ -81,6 +81,17 @@ QStringList messages_zh() {
         /* 67 below the safe minimum         */ u"低于安全下限 "_s,
         /* 68 note under the goals table     */ u"按能量经验法则估算；减重速度会随时间放缓。每天摄入低于 1500 kcal（女性 1200 kcal）前，请先咨询医生。 "_s,
         /* 69 BMI scale for a reader         */ u"BMI %1：%2；低于 18.5 为体重过低，25 起为超重，30 起为肥胖 "_s,
+        /* 70 desktop entry's GenericName    */ u"能量与体重计算器 "_s,
+        /* 71 desktop entry's Comment        */ u"每日能量消耗、基础代谢率和身体质量指数 "_s,
+        /* 72 desktop entry's Keywords       */ u"TDEE;BMR;BMI;卡路里;热量;能量;代谢;体重;健康;健身;饮食; "_s,
+        /* 73 metainfo's summary             */ u"计算每日能量需求、基础代谢率和身体质量指数 "_s,
+        /* 74 metainfo's first paragraph     */ u"Caldrano 是一款触屏计算器，用于计算个人的能量与体重数据。它根据年龄、体重、身高、性别和活动水平计算每日总能量消耗 (TDEE)，计算基础代谢率 (BMR)，以及身体质量指数 (BMI) 及其体重分类和该身高的健康体重范围。 "_s,
+        /* 75 metainfo: the units            */ u"以磅或千克、英尺和英寸或厘米为单位的数值 "_s,
+        /* 76 metainfo: exact arithmetic     */ u"精确运算：结果仅在显示时四舍五入，保留 0 到 8 位小数 "_s,
+        /* 77 metainfo: history and undo     */ u"每个计算器最近 25 次计算的历史记录，以及清除后的撤销 "_s,
+        /* 78 metainfo: e-mail               */ u"通过邮件客户端以电子邮件发送结果 "_s,
+        /* 79 metainfo: languages, themes    */ u"19 种语言和 7 种颜色主题 "_s,
+        /* 80 metainfo: the command line     */ u"在终端或脚本中使用 --calc 计算，输出为文本、HTML 或 JSON "_s,
     };
     // clang-format on
 }

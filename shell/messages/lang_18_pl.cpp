@@ -81,6 +81,17 @@ QStringList messages_pl() {
         /* 67 below the safe minimum         */ u"Poniżej bezpiecznego minimum "_s,
         /* 68 note under the goals table     */ u"Szacunki według energetycznej reguły kciuka; chudnięcie z czasem zwalnia. Zanim zaczniesz jeść mniej niż 1500 kcal dziennie (kobiety 1200), zapytaj lekarza. "_s,
         /* 69 BMI scale for a reader         */ u"BMI %1: %2; niedowaga poniżej 18.5, nadwaga od 25, otyłość od 30 "_s,
+        /* 70 desktop entry's GenericName    */ u"Kalkulator energii i masy ciała "_s,
+        /* 71 desktop entry's Comment        */ u"Dzienny wydatek energetyczny, podstawowa przemiana materii i wskaźnik masy ciała "_s,
+        /* 72 desktop entry's Keywords       */ u"TDEE;BMR;BMI;kalorie;energia;metabolizm;waga;zdrowie;fitness;dieta; "_s,
+        /* 73 metainfo's summary             */ u"Oblicz dzienne zapotrzebowanie na energię, podstawową przemianę materii i wskaźnik masy ciała "_s,
+        /* 74 metainfo's first paragraph     */ u"Caldrano to dotykowy kalkulator osobistych wartości energii i masy ciała. Oblicza całkowity dzienny wydatek energetyczny (TDEE) na podstawie wieku, wagi, wzrostu, płci i poziomu aktywności, podstawową przemianę materii (BMR) oraz wskaźnik masy ciała (BMI) z kategorią wagi i zakresem zdrowej wagi dla danego wzrostu. "_s,
+        /* 75 metainfo: the units            */ u"Wartości w funtach lub kilogramach, stopach i calach lub centymetrach "_s,
+        /* 76 metainfo: exact arithmetic     */ u"Dokładna arytmetyka: wyniki są zaokrąglane tylko do wyświetlenia, do 0–8 miejsc po przecinku "_s,
+        /* 77 metainfo: history and undo     */ u"Historia ostatnich 25 obliczeń każdego kalkulatora i cofnięcie czyszczenia "_s,
+        /* 78 metainfo: e-mail               */ u"Wysyłanie wyników e-mailem przez program pocztowy "_s,
+        /* 79 metainfo: languages, themes    */ u"19 języków i 7 motywów kolorystycznych "_s,
+        /* 80 metainfo: the command line     */ u"Obliczenia z terminala lub skryptu za pomocą --calc, jako tekst, HTML lub JSON "_s,
     };
     // clang-format on
 }

@@ -29,9 +29,6 @@ for size in 16 22 24 32 48 64 128 256 512; do
 share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
 expected+="
-share/licenses/caldrano/LICENSE
-share/licenses/caldrano/font-awesome.txt
-share/licenses/caldrano/liberation-sans.txt
 share/man/man1/caldrano.1.gz
 share/metainfo/$id.metainfo.xml"
 actual=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
@@ -72,6 +69,30 @@ fi
 desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" > /dev/null ||
     fail "appstreamcli: $(appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml")"
+
+# The network rules checked offline: every screenshot is a picture of the source tree (made by
+# `make screenshots`), published under the release's screenshot address.
+source=$(cd "$(dirname "$0")/../.." && pwd)
+screenshots=$(sed -n "s/^screenshots=//p" "$source/packaging/release.conf")
+images=$(grep -o '<image>[^<]*</image>' "$root/share/metainfo/$id.metainfo.xml" | sed 's/<[^>]*>//g')
+[ -n "$images" ] || fail "the metainfo names no screenshot"
+for url in $images; do
+    [ "${url%/*}" = "$screenshots" ] || fail "screenshot $url is not under $screenshots"
+    file "$source/packaging/screenshots/${url##*/}" | grep -q "PNG image" ||
+        fail "screenshot $url: no picture packaging/screenshots/${url##*/}"
+done
+# Every text a person reads in the desktop entry and the metainfo, in each of the 19 languages.
+for key in GenericName Comment Keywords; do
+    count=$(grep -c "^$key\[" "$root/share/applications/$id.desktop")
+    [ "$count" -eq 18 ] || fail "the desktop entry has $key in $count languages besides English"
+done
+# (The release notes stay English.)
+about=$(sed '/<releases>/,$d' "$root/share/metainfo/$id.metainfo.xml")
+for tag in summary p li; do
+    count=$(grep -c "<$tag xml:lang=" <<< "$about")
+    english=$(grep -c "<$tag>" <<< "$about")
+    [ "$count" -eq $((english * 18)) ] || fail "the metainfo has $count translated <$tag> for $english English"
+done
 
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/man/man1/caldrano.1.gz" 2>&1 > /dev/null)
 [ -z "$warnings" ] || fail "the manual page: $warnings"
