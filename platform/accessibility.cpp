@@ -4,6 +4,7 @@
 #include "platform/display_surface.h"
 #include "platform/drop_list.h"
 #include "platform/flat_button.h"
+#include "platform/pane_caret.h"
 #include "platform/shapes.h"
 
 #include <QAbstractItemView>
@@ -257,11 +258,20 @@ class field_interface : public QAccessibleWidget, public read_only_text {
     }
 };
 
-// The result pane: a document named "Result" whose text is the shown result's plain text.
+// The result pane: a document named "Result" whose text is the shown result's plain text,
+// with a reading point that the arrow keys move line by line (the pane keeps it).
 class pane_interface : public QAccessibleWidget, public read_only_text {
   public:
     explicit pane_interface(QWidget* w) : QAccessibleWidget(w, QAccessible::Document) {}
     QString whole_text() const override { return widget()->accessibleDescription(); }
+    int cursorPosition() const override {
+        return std::clamp(widget()->property(pane_caret_property).toInt(), 0, characterCount());
+    }
+    void setCursorPosition(int position) override {
+        widget()->setProperty(pane_caret_property, std::clamp(position, 0, characterCount()));
+        QAccessibleTextCursorEvent moved(widget(), cursorPosition());
+        QAccessible::updateAccessibility(&moved);
+    }
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
@@ -272,6 +282,15 @@ class pane_interface : public QAccessibleWidget, public read_only_text {
         s.multiLine = true;
         return s;
     }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+// An announcement: an alert whose name is what it says.
+class announcer_interface : public QAccessibleWidget {
+  public:
+    explicit announcer_interface(QWidget* w) : QAccessibleWidget(w, QAccessible::AlertMessage) {}
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -289,6 +308,8 @@ QAccessibleInterface* app_interfaces(const QString& class_name, QObject* object)
         return new field_interface(static_cast<display_field*>(object));
     if (class_name == QLatin1String("result_pane"))
         return new pane_interface(static_cast<QWidget*>(object));
+    if (class_name == QLatin1String("announcer"))
+        return new announcer_interface(static_cast<QWidget*>(object));
     return nullptr;
 }
 

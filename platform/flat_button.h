@@ -45,6 +45,8 @@ class flat_button : public QAbstractButton {
     QAccessible::Role spoken_role() const { return spoken_role_; }
     void set_current(bool current) { current_ = current; }
     bool is_current() const { return current_; }
+    // The focus frame shows: the button holds a focus that came by Tab.
+    bool shows_focus_frame() const { return tabbed_in_ && hasFocus(); }
 
   Q_SIGNALS:
     void touch_end();

@@ -398,8 +398,11 @@ void document_class::init_app99() {
     build.add_ok();
     build.add_help_and_other_apps();
     build.add_swatches();
-    // A rebuild for a face or a theme keeps the focus on the control pressed.
-    m_display->restore_focus();
+    name_window(); // Settings or About
+    // A rebuild for a face or a theme keeps the focus on the control pressed; the screen
+    // opens on its own tab.
+    flat_button* own_tab = nav.mg_settings ? settings_ui().btn_settings : settings_ui().btn_about;
+    m_display->restore_focus(own_tab);
 }
 
 void document_class::clear_screen99() {

@@ -10,6 +10,8 @@
 #include <cmath>
 
 void document_class::show_screen(int n) {
+    follow_language();
+    name_window();
     // A calculator shows the first 4, 3 or 2 of the choice lists.
     if (n == scene::start)
         enter_start_screen();

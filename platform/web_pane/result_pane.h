@@ -10,6 +10,8 @@
 // controls, the keys that scroll go to the page, and every other key (digits, Enter, Escape,
 // Delete) goes on to the calculator screen as if the pane were not there. Only the scrolling
 // keys ever reach the engine, so no page it shows can hold the focus or swallow a key.
+class QKeyEvent;
+
 class result_pane : public QQuickWidget {
     Q_OBJECT
   public:
@@ -20,4 +22,7 @@ class result_pane : public QQuickWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+
+  private:
+    void move_reading_point(const QKeyEvent& e);
 };
