@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QLocale>
 #include <QTextDocumentFragment>
 #include <algorithm>
 
@@ -148,10 +149,11 @@ class read_only_text : public QAccessibleTextInterface {
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
+    // The whole text is in the app's language, which a screen reader picks its voice by.
     QString attributes(int offset, int* start, int* end) const override {
         *start = 0;
         *end = std::max(offset, characterCount());
-        return {};
+        return QStringLiteral("language:%1;").arg(QLocale().bcp47Name());
     }
 };
 
@@ -287,6 +289,12 @@ class pane_interface : public QAccessibleWidget, public read_only_text {
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 };
 
+// A named group of controls.
+class group_interface : public QAccessibleWidget {
+  public:
+    explicit group_interface(QWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
+};
+
 // An announcement: an alert whose name is what it says.
 class announcer_interface : public QAccessibleWidget {
   public:
@@ -308,6 +316,8 @@ QAccessibleInterface* app_interfaces(const QString& class_name, QObject* object)
         return new field_interface(static_cast<display_field*>(object));
     if (class_name == QLatin1String("result_pane"))
         return new pane_interface(static_cast<QWidget*>(object));
+    if (class_name == QLatin1String("control_group"))
+        return new group_interface(static_cast<QWidget*>(object));
     if (class_name == QLatin1String("announcer"))
         return new announcer_interface(static_cast<QWidget*>(object));
     return nullptr;
@@ -340,7 +350,11 @@ QList<QWidget*> focus_chain(const QWidget* surface) {
     QList<QWidget*> reached;
     for (QWidget* w : surface->findChildren<QWidget*>()) {
         const auto* field = qobject_cast<const display_field*>(w);
-        const bool stop = field ? field->takes_tab() : bool(w->focusPolicy() & Qt::TabFocus);
+        bool stop = field ? field->takes_tab() : bool(w->focusPolicy() & Qt::TabFocus);
+        // A set of radio buttons is one stop, its current one; the arrows move inside it.
+        if (const auto* b = qobject_cast<const flat_button*>(w);
+            b && b->spoken_role() == QAccessible::RadioButton && !b->is_current())
+            stop = false;
         if (stop && w->isVisible() && w->isEnabled() && !w->isWindow() &&
             w->window() == surface->window())
             reached << w;

@@ -75,8 +75,12 @@ drop_list::drop_list(QWidget* parent) : QComboBox(parent) {
     connect(model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { name_rows(first, last); });
     // The chosen row stays the selected one of the closed list too: a screen reader reads it.
-    connect(this, &QComboBox::currentIndexChanged, this,
-            [this](int row) { view()->setCurrentIndex(model()->index(row, modelColumn())); });
+    // Selected, not current: the current row of a list claims the focus, and a closed list's
+    // rows must not.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int row) {
+        view()->selectionModel()->select(model()->index(row, modelColumn()),
+                                         QItemSelectionModel::ClearAndSelect);
+    });
 }
 
 // Entries keep the catalogue's trailing space on screen; a screen reader gets them without.

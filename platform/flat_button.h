@@ -8,7 +8,7 @@
 // A push button drawn flat by the app, the same on every platform: a face colour for the
 // normal, pressed and disabled looks, an optional border, and a one-line label.
 // Tab reaches it and Enter or Space presses it; a frame shows while Tab has put the focus
-// there, so a touch or a click never leaves one.
+// there, so a touch or a click never leaves one. Among radio buttons the arrows choose.
 class flat_button : public QAbstractButton {
     Q_OBJECT
   public:
@@ -60,6 +60,7 @@ class flat_button : public QAbstractButton {
 
   private:
     int border_width_now() const;
+    bool choose_neighbour(const QKeyEvent& event);
 
     faces faces_;
     Qt::Alignment alignment_ = Qt::AlignCenter;
