@@ -30,6 +30,7 @@ class display_surface : public QWidget {
     // control) when none was noted or it is gone, on the first control without one.
     void remember_focus();
     void restore_focus(QWidget* opening);
+    void forget_focus() { focus_name_.clear(); } // a screen entered anew, not rebuilt
 
   Q_SIGNALS:
     void resized();

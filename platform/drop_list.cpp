@@ -175,6 +175,17 @@ void drop_list::place_popup() {
 
 void drop_list::hidePopup() {
     QComboBox::hidePopup();
+    // The closed rows keep the chosen one selected but none current, so none claims the focus;
+    // once the row taken has been read from the current one (the popup closes first).
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (open_) return;
+            view()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+            view()->selectionModel()->select(model()->index(currentIndex(), modelColumn()),
+                                             QItemSelectionModel::ClearAndSelect);
+        },
+        Qt::QueuedConnection);
     if (!open_) return;
     open_ = false;
     Q_EMIT closed();

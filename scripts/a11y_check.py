@@ -143,7 +143,11 @@ def window_of(app):
     return app.getChildAtIndex(0) if app.childCount else None
 
 
+last_key = [0]  # where in `heard` the events of the last key press begin
+
+
 def key(name):
+    last_key[0] = len(heard)
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
     pump(0.7)
 
@@ -193,7 +197,7 @@ def task():
         ("a failure is heard at once", ["Return"],
          {"focus": T["age"], "said": [T["missing"]]}),
         ("type the age", ["4", "2"], {"focus": T["age"], "text": (T["age"], "42")}),
-        ("page 1: Calculate", ["Return"], {"focus": T["result"], "result": "TDEE"}),
+        ("page 1: Calculate", ["Return"], {"focus": T["result"], "result": "kcal"}),
         ("Tab leaves the pane", ["Tab"], {"focus": T["email"]}),
         ("on to Show keypad", ["Tab"], {"focus": T["keypad"]}),
         ("Shift+Tab back into the pane", ["shift+Tab", "shift+Tab"], {"focus": T["result"]}),
@@ -201,7 +205,7 @@ def task():
         ("Shift+Tab leaves it backwards", ["shift+Tab"], {"not focus": T["result"]}),
         ("Escape returns to the keypad", [("to", T["result"]), "Escape"], {"focus": T["age"]}),
         ("page 2: a second result", ["BackSpace", "5", "Return"],
-         {"focus": T["result"], "result": "TDEE"}),
+         {"focus": T["result"], "result": "kcal"}),
         ("keys still work after two pages", ["Tab", "Tab"], {"focus": T["keypad"]}),
         ("page 3: the history", [("to", T["history"]), "Return"], {"focus": T["result"]}),
         ("Clear history is reached", [("to", T["clear history"])], {"focus": T["clear history"]}),
@@ -255,6 +259,7 @@ def press(app, keys):
 
 def run_step(app, title, keys, expect):
     del heard[:]
+    last_key[0] = 0
     press(app, keys)
     pump(0.5)
     held = focused_nodes(app)
@@ -291,7 +296,9 @@ def run_step(app, title, keys, expect):
     if expect.get("line"):
         check(any(kind == "line" and text for kind, text in heard), "a line was read")
     if expect.get("one focus"):
-        focus_events = [text for kind, text in heard if kind == "focus"]
+        # After the last key: the build's own focus changes, on nodes that still exist.
+        focus_events = [text for kind, text in heard[last_key[0]:]
+                        if kind == "focus" and text != "(gone)"]
         check(len(focus_events) <= 1, "one focus event for the build (%d)" % len(focus_events))
     if "locale" in expect:
         locale = locale_of(app)

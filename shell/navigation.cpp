@@ -64,6 +64,7 @@ void document_class::enter_calculator_screen(int lists) {
 }
 
 void document_class::enter_settings_screen() {
+    m_display->forget_focus(); // a control noted on the last visit is not this one's
     resize_elements();
     init_app99();
 }
