@@ -7,8 +7,8 @@
 #include "tests/keypad_fixture.h"
 #include "tests/test_support.h"
 
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
@@ -80,19 +80,26 @@ void tst_announcements::changes_are_announced_data() {
     QTest::addColumn<int>("screen");
     QTest::addColumn<QString>("presses"); // as run() takes them
     QTest::addColumn<QString>("announced");
-    QTest::newRow("clear all") << 1 << "C" << "All fields cleared";
-    QTest::newRow("clear entry names the field") << 1 << "CE" << "Age cleared";
-    QTest::newRow("a missing field is named") << 1 << "C =" << "Please fill in all fields: Age";
-    QTest::newRow("the first missing field")
-        << 2 << "f1 CE =" << "Please fill in all fields: Weight";
-    QTest::newRow("inches may stay empty")
-        << 1 << "f3 CE f2 CE =" << "Please fill in all fields: Height";
-    QTest::newRow("a wrong value") << 1 << "f1 CE . =" << "Incorrect value";
+    QTest::newRow("clear all") << 1 << "C"
+                               << "All fields cleared";
+    QTest::newRow("clear entry names the field") << 1 << "CE"
+                                                 << "Age cleared";
+    QTest::newRow("a missing field is named") << 1 << "C ="
+                                              << "Please fill in all fields: Age";
+    QTest::newRow("the first missing field") << 2 << "f1 CE ="
+                                             << "Please fill in all fields: Weight";
+    QTest::newRow("inches may stay empty") << 1 << "f3 CE f2 CE ="
+                                           << "Please fill in all fields: Height";
+    QTest::newRow("a wrong value") << 1 << "f1 CE . ="
+                                   << "Incorrect value";
     QTest::newRow("undo says what came back")
-        << 1 << "C U" << "Restored: Age 30, Weight 160, Height 5, inches 10";
+        << 1 << "C U"
+        << "Restored: Age 30, Weight 160, Height 5, inches 10";
     QTest::newRow("back says which calculation")
-        << 1 << "= S f0 CE 4 = S <" << "Calculation 2 of 2: Age 4, Weight 160, Height 5, inches 10";
-    QTest::newRow("the worked-out weight") << 3 << "C f0 2 2 f2 5 f3 1 0 =" << "Weight 153.3";
+        << 1 << "= S f0 CE 4 = S <"
+        << "Calculation 2 of 2: Age 4, Weight 160, Height 5, inches 10";
+    QTest::newRow("the worked-out weight") << 3 << "C f0 2 2 f2 5 f3 1 0 ="
+                                           << "Weight 153.3";
 }
 
 void tst_announcements::changes_are_announced() {
@@ -147,9 +154,9 @@ void tst_announcements::window_says_the_screen() {
     document_class& doc = start();
     QCOMPARE(doc.m_display->windowTitle(), "Caldrano");
     const QList<std::pair<QString, QString>> visits = {
-        {"btn_Product_1", "TDEE — Caldrano"},  {"btn_main_window", "Caldrano"},
-        {"btn_Product_3", "BMI — Caldrano"},   {"btn_info", "Settings — Caldrano"},
-        {"btn_about", "About — Caldrano"},     {"btn_settings", "Settings — Caldrano"},
+        {"btn_Product_1", "TDEE — Caldrano"}, {"btn_main_window", "Caldrano"},
+        {"btn_Product_3", "BMI — Caldrano"},  {"btn_info", "Settings — Caldrano"},
+        {"btn_about", "About — Caldrano"},    {"btn_settings", "Settings — Caldrano"},
         {"btn_ok", "BMI — Caldrano"},
     };
     for (const auto& [name, title] : visits) {
@@ -177,8 +184,8 @@ void tst_announcements::locale_follows_the_language() {
 void tst_announcements::one_node_has_the_focus() {
     document_class& doc = start();
     QAccessibleInterface* app_node = QAccessible::queryAccessibleInterface(qApp);
-    for (const char* name : {"btn_Product_1", "btn_info", "btn_ok", "btn_main_window",
-                                "btn_Product_3"}) {
+    for (const char* name :
+         {"btn_Product_1", "btn_info", "btn_ok", "btn_main_window", "btn_Product_3"}) {
         go(doc, {QString::fromLatin1(name)});
         QCOMPARE(focused_nodes(app_node), 1);
     }
