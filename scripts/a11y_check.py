@@ -39,7 +39,7 @@ TEXTS = {
         "undo": "Rückgängig", "settings": "Einstellungen", "main": "Hauptmenü",
         "about": "Über", "ok": "OK", "language": "Sprache", "colour": "Farbschema",
         "cleared all": "Alle Felder gelöscht", "cleared": "Alter gelöscht",
-        "missing": "Please fill in all fields: Alter",
+        "missing": "Bitte alle Felder ausfüllen: Alter",
         "restored": "Wiederhergestellt: Alter 30, Gewicht 160, Größe 5, Zoll 10",
         "calculation 2": "Berechnung 2 von 2: Alter 45", "purple": "Violett", "grey": "Grau",
         "tdee title": "TDEE — Caldrano", "bmi title": "BMI — Caldrano",
