@@ -203,7 +203,11 @@ void drop_list::paintEvent(QPaintEvent*) {
         p.drawRect(rect().adjusted(h, h, -h - (looks_.border_width % 2 ? 1 : 0),
                                    -h - (looks_.border_width % 2 ? 1 : 0)));
     }
-    if (tabbed_in_ && hasFocus()) draw_focus_frame(p, rect(), looks_.text);
+    if (tabbed_in_ && hasFocus()) {
+        const int inside = looks_.border.isValid() ? looks_.border_width : 0;
+        draw_focus_frame(p, rect().adjusted(inside, inside, -inside, -inside),
+                         focus_mark_colour(looks_.text, looks_.face));
+    }
     p.setPen(looks_.text);
     // A long entry (some languages' activity levels) is drawn smaller until it fits.
     p.setFont(text_font());

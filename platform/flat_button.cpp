@@ -103,7 +103,11 @@ void flat_button::paintEvent(QPaintEvent*) {
         p.drawRect(0, 0, bw, r.height());
         p.drawRect(r.width() - bw, 0, bw, r.height());
     }
-    if (tabbed_in_ && hasFocus()) draw_focus_frame(p, rect(), faces_.text);
+    if (tabbed_in_ && hasFocus()) {
+        const int inside = bc.isValid() ? bw : 0; // on the face, inside the border
+        draw_focus_frame(p, rect().adjusted(inside, inside, -inside, -inside),
+                         focus_mark_colour(faces_.text, face));
+    }
     if (text().isEmpty()) return;
     QColor tc = faces_.text;
     if (!isEnabled() && faces_.text_disabled.isValid()) tc = faces_.text_disabled;

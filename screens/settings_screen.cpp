@@ -300,6 +300,7 @@ void settings_builder::add_version() {
     ui_.mb_app_version->set_spoken_as(display_field::spoken_as::link);
     ui_.mb_app_version->set_pixel_size(s.font);
     ui_.mb_app_version->set_text_color(colour(t_.bgcolor));
+    ui_.mb_app_version->set_backdrop(page_white);
     ui_.mb_app_version->setTextFormat(Qt::RichText);
     ui_.mb_app_version->setAlignment(Qt::AlignCenter);
     ui_.mb_app_version->setGeometry(s.x, s.y, s.width, s.height);

@@ -1,8 +1,10 @@
 #include "platform/accessibility.h"
 #include "platform/announcer.h"
+#include "platform/display_field.h"
 #include "platform/display_surface.h"
 #include "platform/drop_list.h"
 #include "platform/flat_button.h"
+#include "platform/focus_frame.h"
 #include "platform/pane_caret.h"
 #include "tests/keypad_fixture.h"
 #include "tests/test_support.h"
@@ -74,6 +76,8 @@ class tst_announcements : public QObject {
     void settings_opens_on_its_tab();
     void locked_field_says_why();
     void reading_point_moves_by_line();
+    void focus_marks_stand_out_data();
+    void focus_marks_stand_out();
 };
 
 void tst_announcements::changes_are_announced_data() {
@@ -254,6 +258,54 @@ void tst_announcements::reading_point_moves_by_line() {
     QCOMPARE(line_start_after(text, 13, -1), 6);
     QCOMPARE(line_start_after(text, 3, -1), 0); // the first line stays
     QCOMPARE(line_start_after(text, int(text.size()), 0), 14);
+}
+
+void tst_announcements::focus_marks_stand_out_data() {
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QStringList>("presses");
+    for (int theme = 0; theme < 7; ++theme)
+        for (const auto& [screen, presses] :
+             QList<std::pair<const char*, QStringList>>{{"start", {}},
+                                                        {"tdee", {"btn_Product_1"}},
+                                                        {"settings", {"btn_info"}},
+                                                        {"about", {"btn_about"}}})
+            QTest::addRow("theme %d %s", theme, screen) << theme << presses;
+}
+
+// Every control Tab reaches, taken by Tab and let go: the pixels its focus mark changes
+// differ at least 3:1 between the two, in every theme.
+void tst_announcements::focus_marks_stand_out() {
+    QFETCH(int, theme);
+    QFETCH(QStringList, presses);
+    document_class& doc = start("en", filled_in + QStringLiteral("btncolor_%1_%1;").arg(theme));
+    QCOMPARE(doc.prefs.mg_bgcolor, theme);
+    go(doc, presses);
+    QStringList faults;
+    for (QWidget* w : focus_chain(doc.m_display)) {
+        // A value field's mark is its frame, drawn apart from it (the calculator's own test).
+        if (qobject_cast<display_field*>(w) && w->objectName().startsWith("field_")) continue;
+        doc.m_display->setFocus(Qt::OtherFocusReason);
+        w->setFocus(Qt::TabFocusReason);
+        // Drawn on the screen as it is, with what lies behind the control.
+        const QRect place(w->mapTo(doc.m_display, QPoint(0, 0)), w->size());
+        const QImage marked = doc.m_display->grab(place).toImage();
+        doc.m_display->setFocus(Qt::OtherFocusReason);
+        const QImage plain = doc.m_display->grab(place).toImage();
+        int changed = 0;
+        double least = 21;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (const QColor a = plain.pixelColor(x, y), b = marked.pixelColor(x, y); a != b) {
+                    ++changed;
+                    least = std::min(least, contrast_ratio(a, b));
+                }
+        if (changed == 0 || least < 3)
+            faults << QStringLiteral("%1 (%2 pixels, %3:1)")
+                          .arg(w->objectName())
+                          .arg(changed)
+                          .arg(least, 0, 'f', 2);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
 }
 
 QTEST_MAIN(tst_announcements)
