@@ -48,7 +48,7 @@ class display_field : public QLabel {
   private:
     void fit_text();
 
-    int wanted_px_ = 0; // 0: no size asked for, the font stays as set
+    int wanted_px_ = 0;      // 0: no size asked for, the font stays as set
     bool tabbed_in_ = false; // a link's focus came by Tab: its frame shows
     QColor backdrop_;
     bool selectable_ = true;
