@@ -192,7 +192,7 @@ def task():
          {"focus": T["age"], "said": [T["cleared all"]], "text": (T["age"], "")}),
         ("Undo brings them back", [("back to", T["undo"]), "Return"],
          {"said": [T["restored"]], "focus": T["settings"], "text": (T["age"], "30")}),
-        ("Calculate with nothing changed", [("to", T["age"]), "Delete"],
+        ("Delete clears the age", [("to", T["age"]), "Delete"],
          {"focus": T["age"], "said": [T["cleared"]]}),
         ("a failure is heard at once", ["Return"],
          {"focus": T["age"], "said": [T["missing"]]}),
@@ -211,7 +211,7 @@ def task():
         ("Clear history is reached", [("to", T["clear history"])], {"focus": T["clear history"]}),
         # Tab went through the weight on its way: the weight is the selected field now.
         ("back to the keypad", [("to", T["keypad"]), "Return"], {"focus": T["weight"]}),
-        ("Back shows the first calculation", [("back to", T["back"]), "Return"],
+        ("Back shows the last calculation", [("back to", T["back"]), "Return"],
          {"said": [T["calculation 2"]], "focus": T["back"]}),
         ("page 4: Calculate again", [("to", T["age"]), "Return"], {"focus": T["result"]}),
         ("digits after four pages", [("to", T["age"]), "Delete", "3", "3"],
