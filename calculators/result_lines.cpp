@@ -1,20 +1,6 @@
 #include "calculators/result_lines.h"
 
 #include <QLocale>
-#include <array>
-
-namespace {
-
-// Catalogue language number to the locale whose case rules apply.
-constexpr std::array<QLocale::Language, 19> case_locales{
-    QLocale::Czech,   QLocale::English,  QLocale::Russian,    QLocale::German,
-    QLocale::French,  QLocale::Spanish,  QLocale::Portuguese, QLocale::Danish,
-    QLocale::Dutch,   QLocale::Italian,  QLocale::Finnish,    QLocale::Greek,
-    QLocale::Turkish, QLocale::Japanese, QLocale::Korean,     QLocale::NorwegianBokmal,
-    QLocale::Swedish, QLocale::Chinese,  QLocale::Polish,
-};
-
-} // namespace
 
 QString failure_text(const language_texts& texts, calc_failure failure) {
     switch (failure) {
@@ -33,8 +19,7 @@ QString selected_label(const language_texts& texts, const std::array<int, 4>& fo
 }
 
 QString lower_case_in(int language, const QString& text) {
-    const bool known = language >= 0 && language < int(case_locales.size());
-    return QLocale(known ? case_locales[size_t(language)] : QLocale::English).toLower(text);
+    return language_locale(language).toLower(text);
 }
 
 QString unit_fraction(int result_format, const QString& numerator, const QString& denominator) {

@@ -4,11 +4,13 @@
 #include "platform/display_surface.h"
 #include "platform/drop_list.h"
 #include "platform/flat_button.h"
+#include "platform/pane_caret.h"
 #include "platform/shapes.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QLocale>
 #include <QTextDocumentFragment>
 #include <algorithm>
 
@@ -147,10 +149,11 @@ class read_only_text : public QAccessibleTextInterface {
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
+    // The whole text is in the app's language, which a screen reader picks its voice by.
     QString attributes(int offset, int* start, int* end) const override {
         *start = 0;
         *end = std::max(offset, characterCount());
-        return {};
+        return QStringLiteral("language:%1;").arg(QLocale().bcp47Name());
     }
 };
 
@@ -257,11 +260,20 @@ class field_interface : public QAccessibleWidget, public read_only_text {
     }
 };
 
-// The result pane: a document named "Result" whose text is the shown result's plain text.
+// The result pane: a document named "Result" whose text is the shown result's plain text,
+// with a reading point that the arrow keys move line by line (the pane keeps it).
 class pane_interface : public QAccessibleWidget, public read_only_text {
   public:
     explicit pane_interface(QWidget* w) : QAccessibleWidget(w, QAccessible::Document) {}
     QString whole_text() const override { return widget()->accessibleDescription(); }
+    int cursorPosition() const override {
+        return std::clamp(widget()->property(pane_caret_property).toInt(), 0, characterCount());
+    }
+    void setCursorPosition(int position) override {
+        widget()->setProperty(pane_caret_property, std::clamp(position, 0, characterCount()));
+        QAccessibleTextCursorEvent moved(widget(), cursorPosition());
+        QAccessible::updateAccessibility(&moved);
+    }
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
@@ -272,6 +284,21 @@ class pane_interface : public QAccessibleWidget, public read_only_text {
         s.multiLine = true;
         return s;
     }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+// A named group of controls.
+class group_interface : public QAccessibleWidget {
+  public:
+    explicit group_interface(QWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
+};
+
+// An announcement: an alert whose name is what it says.
+class announcer_interface : public QAccessibleWidget {
+  public:
+    explicit announcer_interface(QWidget* w) : QAccessibleWidget(w, QAccessible::AlertMessage) {}
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -289,6 +316,10 @@ QAccessibleInterface* app_interfaces(const QString& class_name, QObject* object)
         return new field_interface(static_cast<display_field*>(object));
     if (class_name == QLatin1String("result_pane"))
         return new pane_interface(static_cast<QWidget*>(object));
+    if (class_name == QLatin1String("control_group"))
+        return new group_interface(static_cast<QWidget*>(object));
+    if (class_name == QLatin1String("announcer"))
+        return new announcer_interface(static_cast<QWidget*>(object));
     return nullptr;
 }
 
@@ -319,7 +350,11 @@ QList<QWidget*> focus_chain(const QWidget* surface) {
     QList<QWidget*> reached;
     for (QWidget* w : surface->findChildren<QWidget*>()) {
         const auto* field = qobject_cast<const display_field*>(w);
-        const bool stop = field ? field->takes_tab() : bool(w->focusPolicy() & Qt::TabFocus);
+        bool stop = field ? field->takes_tab() : bool(w->focusPolicy() & Qt::TabFocus);
+        // A set of radio buttons is one stop, its current one; the arrows move inside it.
+        if (const auto* b = qobject_cast<const flat_button*>(w);
+            b && b->spoken_role() == QAccessible::RadioButton && !b->is_current())
+            stop = false;
         if (stop && w->isVisible() && w->isEnabled() && !w->isWindow() &&
             w->window() == surface->window())
             reached << w;

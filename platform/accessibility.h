@@ -20,5 +20,5 @@ bool is_silent(const QWidget* w);
 QString spoken_html(const QString& html);
 
 // The controls inside surface that Tab reaches, in screen order: line by line from the top,
-// each line from the left.
+// each line from the left. Of a set of radio buttons only the current one is reached.
 QList<QWidget*> focus_chain(const QWidget* surface);

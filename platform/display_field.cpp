@@ -1,9 +1,12 @@
 #include "platform/display_field.h"
+#include "platform/focus_frame.h"
 #include "platform/fonts.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <utility>
 
 display_field::display_field(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -86,5 +89,21 @@ void display_field::keyPressEvent(QKeyEvent* event) {
 
 void display_field::focusInEvent(QFocusEvent* event) {
     QLabel::focusInEvent(event);
+    tabbed_in_ = spoken_ == spoken_as::link && came_by_tab(event->reason());
+    if (tabbed_in_) update();
     if (spoken_ == spoken_as::value) Q_EMIT focused();
+}
+
+void display_field::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    if (std::exchange(tabbed_in_, false)) update();
+}
+
+// A link draws the focus frame in its text colour where that stands out from the backdrop.
+void display_field::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!tabbed_in_ || !hasFocus()) return;
+    QPainter p(this);
+    const QColor text = palette().color(QPalette::WindowText);
+    draw_focus_frame(p, rect(), backdrop_.isValid() ? focus_mark_colour(text, backdrop_) : text);
 }

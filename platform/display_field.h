@@ -18,6 +18,9 @@ class display_field : public QLabel {
     bool takes_tab() const; // Tab stops here
 
     void set_text_color(const QColor& c);
+    // What lies behind a link (the field draws no background): its focus frame stands out
+    // from it.
+    void set_backdrop(const QColor& c) { backdrop_ = c; }
     // The size the text is shown at where it fits; a one-line text that would not fit the
     // field is shown smaller until it does (the fitting rule of platform/fonts.h).
     void set_pixel_size(int px, bool bold = false);
@@ -39,11 +42,15 @@ class display_field : public QLabel {
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void fit_text();
 
-    int wanted_px_ = 0; // 0: no size asked for, the font stays as set
+    int wanted_px_ = 0;      // 0: no size asked for, the font stays as set
+    bool tabbed_in_ = false; // a link's focus came by Tab: its frame shows
+    QColor backdrop_;
     bool selectable_ = true;
     spoken_as spoken_ = spoken_as::text;
 };

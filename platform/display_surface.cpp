@@ -116,10 +116,12 @@ void display_surface::remember_focus() {
     focus_name_ = holder && holder->isVisible() ? holder->objectName() : QString();
 }
 
-void display_surface::restore_focus() {
+void display_surface::restore_focus(QWidget* opening) {
     const QString name = std::exchange(focus_name_, QString());
-    for (QWidget* w : focus_chain(this))
+    const QList<QWidget*> chain = focus_chain(this);
+    for (QWidget* w : chain)
         if (!name.isEmpty() && w->objectName() == name) return w->setFocus(Qt::TabFocusReason);
+    if (opening && chain.contains(opening)) return opening->setFocus(Qt::OtherFocusReason);
     focus_first_control();
 }
 

@@ -26,9 +26,11 @@ class display_surface : public QWidget {
     // A new screen's first control takes the focus when no shown control holds it.
     void focus_first_control();
     // Across a rebuild of a screen: notes the name of the control with the focus, then puts
-    // the focus on the new control of that name (on the first control when there is none).
+    // the focus on the new control of that name; on `opening` (a screen's own first
+    // control) when none was noted or it is gone, on the first control without one.
     void remember_focus();
-    void restore_focus();
+    void restore_focus(QWidget* opening);
+    void forget_focus() { focus_name_.clear(); } // a screen entered anew, not rebuilt
 
   Q_SIGNALS:
     void resized();

@@ -75,8 +75,12 @@ drop_list::drop_list(QWidget* parent) : QComboBox(parent) {
     connect(model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { name_rows(first, last); });
     // The chosen row stays the selected one of the closed list too: a screen reader reads it.
-    connect(this, &QComboBox::currentIndexChanged, this,
-            [this](int row) { view()->setCurrentIndex(model()->index(row, modelColumn())); });
+    // Selected, not current: the current row of a list claims the focus, and a closed list's
+    // rows must not.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int row) {
+        view()->selectionModel()->select(model()->index(row, modelColumn()),
+                                         QItemSelectionModel::ClearAndSelect);
+    });
 }
 
 // Entries keep the catalogue's trailing space on screen; a screen reader gets them without.
@@ -171,6 +175,17 @@ void drop_list::place_popup() {
 
 void drop_list::hidePopup() {
     QComboBox::hidePopup();
+    // The closed rows keep the chosen one selected but none current, so none claims the focus;
+    // once the row taken has been read from the current one (the popup closes first).
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (open_) return;
+            view()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+            view()->selectionModel()->select(model()->index(currentIndex(), modelColumn()),
+                                             QItemSelectionModel::ClearAndSelect);
+        },
+        Qt::QueuedConnection);
     if (!open_) return;
     open_ = false;
     Q_EMIT closed();
@@ -188,7 +203,11 @@ void drop_list::paintEvent(QPaintEvent*) {
         p.drawRect(rect().adjusted(h, h, -h - (looks_.border_width % 2 ? 1 : 0),
                                    -h - (looks_.border_width % 2 ? 1 : 0)));
     }
-    if (tabbed_in_ && hasFocus()) draw_focus_frame(p, rect(), looks_.text);
+    if (tabbed_in_ && hasFocus()) {
+        const int inside = looks_.border.isValid() ? looks_.border_width : 0;
+        draw_focus_frame(p, rect().adjusted(inside, inside, -inside, -inside),
+                         focus_mark_colour(looks_.text, looks_.face));
+    }
     p.setPen(looks_.text);
     // A long entry (some languages' activity levels) is drawn smaller until it fits.
     p.setFont(text_font());

@@ -2,8 +2,10 @@
 #include "platform/focus_frame.h"
 #include "platform/fonts.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {}
 
@@ -37,8 +39,32 @@ void flat_button::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && !event->isAutoRepeat() && isEnabled())
         click();
+    else if (spoken_role_ == QAccessible::RadioButton && choose_neighbour(*event))
+        event->accept();
     else
         QAbstractButton::keyPressEvent(event);
+}
+
+// The arrows choose the next or the previous radio button of the same parent, in screen
+// order and round the end; the chosen one takes the focus first, then is pressed.
+bool flat_button::choose_neighbour(const QKeyEvent& event) {
+    const int k = event.key();
+    const bool next = k == Qt::Key_Right || k == Qt::Key_Down;
+    if (!next && k != Qt::Key_Left && k != Qt::Key_Up) return false;
+    QList<flat_button*> set;
+    for (QObject* o : parent()->children())
+        if (auto* b = qobject_cast<flat_button*>(o);
+            b && b->spoken_role_ == QAccessible::RadioButton && b->isVisible() && b->isEnabled())
+            set << b;
+    std::stable_sort(set.begin(), set.end(), [](const flat_button* a, const flat_button* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    const qsizetype at = set.indexOf(this);
+    if (at < 0 || set.size() < 2) return false;
+    flat_button* chosen = set[(at + (next ? 1 : set.size() - 1)) % set.size()];
+    chosen->setFocus(Qt::TabFocusReason);
+    chosen->click();
+    return true;
 }
 
 void flat_button::focusInEvent(QFocusEvent* event) {
@@ -77,7 +103,11 @@ void flat_button::paintEvent(QPaintEvent*) {
         p.drawRect(0, 0, bw, r.height());
         p.drawRect(r.width() - bw, 0, bw, r.height());
     }
-    if (tabbed_in_ && hasFocus()) draw_focus_frame(p, rect(), faces_.text);
+    if (tabbed_in_ && hasFocus()) {
+        const int inside = bc.isValid() ? bw : 0; // on the face, inside the border
+        draw_focus_frame(p, rect().adjusted(inside, inside, -inside, -inside),
+                         focus_mark_colour(faces_.text, face));
+    }
     if (text().isEmpty()) return;
     QColor tc = faces_.text;
     if (!isEnabled() && faces_.text_disabled.isValid()) tc = faces_.text_disabled;

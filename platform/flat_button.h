@@ -8,7 +8,7 @@
 // A push button drawn flat by the app, the same on every platform: a face colour for the
 // normal, pressed and disabled looks, an optional border, and a one-line label.
 // Tab reaches it and Enter or Space presses it; a frame shows while Tab has put the focus
-// there, so a touch or a click never leaves one.
+// there, so a touch or a click never leaves one. Among radio buttons the arrows choose.
 class flat_button : public QAbstractButton {
     Q_OBJECT
   public:
@@ -45,6 +45,8 @@ class flat_button : public QAbstractButton {
     QAccessible::Role spoken_role() const { return spoken_role_; }
     void set_current(bool current) { current_ = current; }
     bool is_current() const { return current_; }
+    // The focus frame shows: the button holds a focus that came by Tab.
+    bool shows_focus_frame() const { return tabbed_in_ && hasFocus(); }
 
   Q_SIGNALS:
     void touch_end();
@@ -58,6 +60,7 @@ class flat_button : public QAbstractButton {
 
   private:
     int border_width_now() const;
+    bool choose_neighbour(const QKeyEvent& event);
 
     faces faces_;
     Qt::Alignment alignment_ = Qt::AlignCenter;

@@ -1,4 +1,5 @@
 #include "platform/result_webview.h"
+#include "platform/pane_caret.h"
 #include "platform/request_seal.h"
 
 #include <QWidget>
@@ -115,6 +116,7 @@ void result_web_view::set_zoom(double factor) {
 void result_web_view::set_spoken(const QString& name, const QString& text) {
     if (!view_) return;
     view_->setAccessibleName(name);
+    if (view_->accessibleDescription() != text) view_->setProperty(pane_caret_property, 0);
     view_->setAccessibleDescription(text);
 }
 

@@ -1,7 +1,9 @@
 #include "screens/calculator_keyboard.h"
+#include "platform/drop_list.h"
 #include "shell/document.h"
 #include "shell/scene.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 calculator_keyboard::calculator_keyboard(document_class& doc, QObject* watched)
@@ -43,6 +45,10 @@ bool calculator_keyboard::eventFilter(QObject* watched, QEvent* event) {
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const QString label = label_of(*e);
     if (label.isEmpty()) return false;
+    // A key that types, pressed on a list, is the list's (its type-ahead): it must not edit a
+    // field the focus is not on.
+    const bool types = label != "C" && label != "=";
+    if (types && qobject_cast<const drop_list*>(QApplication::focusWidget())) return false;
     if (label == "C" && !doc_.result.mg_keyboard) {
         doc_.button_show(); // Escape closes the result first
         return true;

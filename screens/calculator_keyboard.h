@@ -6,7 +6,8 @@ class document_class;
 
 // A physical keyboard on the calculator screens: digits and "." type, Backspace is "←",
 // Delete is "CE", Escape is "C" and Enter is Calculate, each through the dispatcher as if the
-// key on screen had been pressed. In the result view Escape only returns to the keypad.
+// key on screen had been pressed. In the result view Escape only returns to the keypad. On a
+// list the keys that type are the list's own.
 class calculator_keyboard : public QObject {
     Q_OBJECT
   public:

@@ -145,6 +145,12 @@ void document_class::btn_ClickShowHide() {
 }
 
 void document_class::show_hide() {
+    // Back to the keypad with the focus in the result view (the pane or its strip): the
+    // selected field takes it before they hide, so it never passes through another control.
+    if (result.mg_keyboard && focus_in_result_view()) {
+        if (display_field* f = form_ui().ma_textFields.value(nav.mg_selected_index1).value(0))
+            f->setFocus(Qt::OtherFocusReason);
+    }
     if (result.mg_keyboard) {
         if (result_webview) result_webview->hide_pane();
         hist.mg_ishistory = false;
@@ -163,6 +169,15 @@ void document_class::show_hide() {
     update_show_hide_button();
     update_buttons_view();
     if (result.mg_keyboard) focus_selected_field();
+}
+
+// The result view covers the keypad's band, whose keys are hidden meanwhile: a shown control
+// with the focus there belongs to it, whichever pane shows the result.
+bool document_class::focus_in_result_view() const {
+    const QWidget* holder = m_display ? m_display->focusWidget() : nullptr;
+    if (!holder || !holder->isVisible() || holder->window() != m_display) return false;
+    const QRect place(holder->mapTo(m_display, QPoint(0, 0)), holder->size());
+    return calc_ui().band.contains(place.center());
 }
 
 void document_class::update_show_hide_button() {

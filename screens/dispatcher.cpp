@@ -88,6 +88,7 @@ bool document_class::edit_focused_field(const QString& key, int row, bool has_fo
             take_undo();
             set_field_text(row, edited);
             end_edit(row, false);
+            announce(msg(message::field_cleared).trimmed().arg(spoken_field_name(row)));
         }
     } else if (has_focus) { // backspace
         if (!text.isEmpty()) set_field_text(row, edited);
@@ -103,19 +104,24 @@ bool document_class::run_command(const QString& command) {
         clear_fields_text(0);
         clear_data_in();
         result.mg_result.clear();
+        announce(msg(message::fields_cleared).trimmed());
     } else if (command == "=") {
         result.mg_result.clear();
         calculate_shown();
         result.mg_is_solved = true;
     } else if (command == "btn_back" || command == "btn_forward" || command == "btn_undo") {
         button_show();
-        if (command == "btn_back") {
-            history_back();
-        } else if (command == "btn_forward") {
-            history_forward();
+        if (command == "btn_back" || command == "btn_forward") {
+            command == "btn_back" ? history_back() : history_forward();
+            const int count = hist.mga_history_count.value(nav.mg_scene);
+            if (hist.mg_h_postion >= 0 && hist.mg_h_postion < count)
+                announce(with_fields(
+                    msg(message::calculation_of).trimmed().arg(hist.mg_h_postion + 1).arg(count)));
         } else {
+            const bool restores = hist.mg_undo_full;
             restore_undo();
             empty_undo();
+            if (restores) announce(with_fields(msg(message::values_restored).trimmed()));
         }
         result.mg_result.clear();
     } else if (command == "btn_clearhistory") {

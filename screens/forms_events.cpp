@@ -139,6 +139,12 @@ void document_class::update_selectable() {
                       {slots[slot_of_row(0)][0].selectable, slots[slot_of_row(1)][0].selectable});
     set(0, locks.bmi);
     set(1, locks.weight);
+    // A locked field is passed over by Tab; its description says why and how to free it.
+    if (display_field* f = field_at(form_ui(), 0))
+        f->setAccessibleDescription(locks.bmi ? QString() : msg(message::bmi_locked).trimmed());
+    if (display_field* f = field_at(form_ui(), 1))
+        f->setAccessibleDescription(locks.weight ? QString()
+                                                 : msg(message::weight_locked).trimmed());
     for (int row = 2; row < form_ui().ma_textFields.size(); ++row)
         set(row, true);
 }

@@ -63,6 +63,7 @@ void document_class::btn_languageDeactivate() {
 
 void document_class::btn_languageClick() {
     prefs.mg_language = selection_of(settings_ui().btn_language, prefs.mg_language);
+    follow_language();
 }
 
 void document_class::btn_DPActivate() {

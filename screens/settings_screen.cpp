@@ -1,6 +1,7 @@
 #include "caldrano_version.h"
 #include "platform/accessibility.h"
 #include "platform/colour.h"
+#include "platform/control_group.h"
 #include "platform/display_field.h"
 #include "platform/display_surface.h"
 #include "platform/drop_list.h"
@@ -299,6 +300,7 @@ void settings_builder::add_version() {
     ui_.mb_app_version->set_spoken_as(display_field::spoken_as::link);
     ui_.mb_app_version->set_pixel_size(s.font);
     ui_.mb_app_version->set_text_color(colour(t_.bgcolor));
+    ui_.mb_app_version->set_backdrop(page_white);
     ui_.mb_app_version->setTextFormat(Qt::RichText);
     ui_.mb_app_version->setAlignment(Qt::AlignCenter);
     ui_.mb_app_version->setGeometry(s.x, s.y, s.width, s.height);
@@ -357,9 +359,17 @@ void settings_builder::add_help_and_other_apps() {
 void settings_builder::add_swatches() {
     const layout_slot s = slot(settings_slot::colour_swatch);
     const int gap = int(double(doc_.layout.mg_screen_width - 7 * s.width) / 8 - 4);
+    const auto left_of = [&](int i) {
+        return doc_.layout.mg_LEFT + gap + 4 + (s.width + 4 + gap) * i;
+    };
+    // One radio group, one Tab stop, named for a screen reader.
+    auto* group = new control_group(doc_.m_display);
+    group->setAccessibleName(doc_.msg(message::colour_theme).trimmed());
+    group->setGeometry(left_of(0), s.y, left_of(theme_count - 1) + s.width - left_of(0), s.height);
+    lay(group, "colour_theme", settings_);
     document_class* doc = &doc_;
     for (int i = 0; i < theme_count; ++i) {
-        auto* swatch = new flat_button(doc_.m_display);
+        auto* swatch = new flat_button(group);
         flat_button::faces f;
         f.normal = f.disabled = colour(doc_.texts.mga_color[size_t(i)].bgcolor);
         f.pressed_opacity = 0.95;
@@ -372,8 +382,7 @@ void settings_builder::add_swatches() {
         swatch->setAccessibleName(doc_.msg(int(message::colour_blue) + i).trimmed());
         swatch->set_spoken_role(QAccessible::RadioButton);
         swatch->set_current(i == doc_.prefs.mg_bgcolor);
-        swatch->setGeometry(doc_.layout.mg_LEFT + gap + 4 + (s.width + 4 + gap) * i, s.y, s.width,
-                            s.height);
+        swatch->setGeometry(left_of(i) - left_of(0), 0, s.width, s.height);
         swatch->setEnabled(settings_);
         lay(swatch, QString("btncolor_%1_0").arg(i), settings_);
         // A swatch takes effect as the finger lands; pressed() comes from a screen reader's
@@ -398,8 +407,11 @@ void document_class::init_app99() {
     build.add_ok();
     build.add_help_and_other_apps();
     build.add_swatches();
-    // A rebuild for a face or a theme keeps the focus on the control pressed.
-    m_display->restore_focus();
+    name_window(); // Settings or About
+    // A rebuild for a face or a theme keeps the focus on the control pressed; the screen
+    // opens on its own tab.
+    flat_button* own_tab = nav.mg_settings ? settings_ui().btn_settings : settings_ui().btn_about;
+    m_display->restore_focus(own_tab);
 }
 
 void document_class::clear_screen99() {

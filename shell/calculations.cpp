@@ -47,9 +47,12 @@ void apply(document_class& doc, const calc_input& in, const calc_outcome& out) {
     if (out.field) doc.set_field_text(out.field->row, out.field->text);
     doc.result.mg_result = out.text;
     if (!out.solved()) {
+        // The screen shows the failure at the second press; a screen reader hears it now.
+        doc.announce_failure(out.text, *out.failure == calc_failure::missing_field);
         doc.show_results(doc.result.mg_result, 0);
         return;
     }
+    if (out.field) doc.announce(doc.spoken_field_name(out.field->row) + " " + out.field->text);
     apply_copies(doc, out.copies);
     doc.result.mg_value = out.value;
     doc.result.extras = extras_of(in, out);

@@ -43,6 +43,18 @@ int start_unit(int language) {
     return language == language::english || language == language::spanish ? 0 : 1;
 }
 
+QLocale language_locale(int language) {
+    static constexpr std::array<QLocale::Language, language_count> locales{
+        QLocale::Czech,   QLocale::English,  QLocale::Russian,    QLocale::German,
+        QLocale::French,  QLocale::Spanish,  QLocale::Portuguese, QLocale::Danish,
+        QLocale::Dutch,   QLocale::Italian,  QLocale::Finnish,    QLocale::Greek,
+        QLocale::Turkish, QLocale::Japanese, QLocale::Korean,     QLocale::NorwegianBokmal,
+        QLocale::Swedish, QLocale::Chinese,  QLocale::Polish,
+    };
+    const bool known = language >= 0 && language < language_count;
+    return QLocale(known ? locales[size_t(language)] : QLocale::English);
+}
+
 namespace {
 
 // The codes that select a language, by their first two letters.

@@ -3,15 +3,16 @@
 #include "shell/languages.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
 
-// The catalogue: 19 languages by 81 messages, each message with one role in every language,
+// The catalogue: 19 languages by 88 messages, each message with one role in every language,
 // the language list's names and the language of a user-interface code. Qt Core only.
 
-inline constexpr int message_count = 81;
+inline constexpr int message_count = 88;
 inline constexpr int language_count = 19;
 
 // The role of each message, numbered as in every language's table.
@@ -101,6 +102,13 @@ enum class message : int {
     metainfo_mail = 78,         // Results sent by e-mail ...
     metainfo_languages = 79,    // 19 languages and 7 colour themes
     metainfo_command_line = 80, // Calculations from a terminal ...
+    fields_cleared = 81,        // All fields cleared (announced)
+    field_cleared = 82,         // %1 cleared (announced)
+    values_restored = 83,       // Restored (announced)
+    calculation_of = 84,        // Calculation %1 of %2 (announced)
+    bmi_locked = 85,            // why the BMI field is locked
+    weight_locked = 86,         // why the weight field is locked
+    colour_theme = 87,          // Colour theme (swatch group)
 };
 
 // Every language's messages, in language-number order; each row holds message_count texts.
@@ -109,6 +117,10 @@ QList<QStringList> message_table();
 // The names in the language list, in language-number order (Japanese and Korean keep their
 // trailing space).
 const std::array<QString, language_count>& language_names();
+
+// The locale of a language number (its case rules, and the language a screen reader speaks
+// the app in); English for a number outside the table.
+QLocale language_locale(int language);
 
 // Language number 0..18 from the first two letters of a UI language code; English (1) for
 // any code not in the table. Exact and case-sensitive.

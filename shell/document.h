@@ -35,6 +35,7 @@
 #include <array>
 #include <memory>
 
+class announcer;
 class display_surface;
 class image_loader;
 struct calculator_controls;
@@ -365,6 +366,7 @@ class document_class : public QObject {
     void btn_ClickShowHide();
     void show_hide();
     void update_show_hide_button();
+    bool focus_in_result_view() const;
     void create_calculator_buttons(); // toolbar and result-view buttons
     void place_toolbar();
     void add_keys();
@@ -422,6 +424,17 @@ class document_class : public QObject {
     void set_field_text(int row, const QString& text); // silent: no change is announced
     void set_field_selectable(int row, bool selectable);
     void enable_history_buttons(bool history, bool back, bool forward, bool undo);
+
+    // ---- What a screen reader is told (screens/announcements.cpp) -------------------------
+    announcer* m_announcer = nullptr; // made with the first announcement
+    void announce(const QString& text);
+    QString spoken_field_name(int row) const;
+    QString spoken_fields() const;                     // "Age 30, Weight 160"
+    QString with_fields(const QString& opening) const; // "Restored: Age 30, Weight 160"
+    int first_missing_row() const;                     // -1: none
+    void announce_failure(const QString& failure, bool missing);
+    void name_window();     // the window's title says the screen: "TDEE — Caldrano"
+    void follow_language(); // the application's locale is the app's language
 
   private:
     // The controls of every screen belong to screens/ (screens/screen_controls.h); tests reach

@@ -10,6 +10,8 @@
 #include <cmath>
 
 void document_class::show_screen(int n) {
+    follow_language();
+    name_window();
     // A calculator shows the first 4, 3 or 2 of the choice lists.
     if (n == scene::start)
         enter_start_screen();
@@ -62,6 +64,7 @@ void document_class::enter_calculator_screen(int lists) {
 }
 
 void document_class::enter_settings_screen() {
+    m_display->forget_focus(); // a control noted on the last visit is not this one's
     resize_elements();
     init_app99();
 }

@@ -286,6 +286,13 @@ class tst_catalogue : public QObject {
             "Results sent by e-mail through the mail client ",
             "19 languages and 7 colour themes ",
             "Calculations from a terminal or a script with --calc, as text, HTML or JSON ",
+            "All fields cleared ",
+            "%1 cleared ",
+            "Restored ",
+            "Calculation %1 of %2 ",
+            "Worked out from weight and height. Clear the weight to type a BMI. ",
+            "Worked out from BMI and height. Clear the BMI to type a weight. ",
+            "Colour theme ",
         };
         QCOMPARE(english.size(), messages - 1);
         for (int n = 1; n < messages; ++n)

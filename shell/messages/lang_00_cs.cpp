@@ -92,6 +92,13 @@ QStringList messages_cs() {
         /* 78 metainfo: e-mail               */ u"Odeslání výsledků e-mailem přes poštovního klienta "_s,
         /* 79 metainfo: languages, themes    */ u"19 jazyků a 7 barevných motivů "_s,
         /* 80 metainfo: the command line     */ u"Výpočty z terminálu nebo skriptu pomocí --calc, jako text, HTML nebo JSON "_s,
+        /* 81 All fields cleared (said)        */ u"Všechna pole vymazána "_s,
+        /* 82 %1 cleared (said)                */ u"%1 vymazáno "_s,
+        /* 83 Restored (said)                  */ u"Obnoveno "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"Výpočet %1 z %2 "_s,
+        /* 85 why the BMI field is locked      */ u"Vypočteno z hmotnosti a výšky. Pro zadání BMI vymažte hmotnost. "_s,
+        /* 86 why the weight field is locked   */ u"Vypočteno z BMI a výšky. Pro zadání hmotnosti vymažte BMI. "_s,
+        /* 87 Colour theme (swatch group)      */ u"Barevný motiv "_s,
     };
     // clang-format on
 }

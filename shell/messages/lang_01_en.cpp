@@ -92,6 +92,13 @@ QStringList messages_en() {
         /* 78 metainfo: e-mail               */ u"Results sent by e-mail through the mail client "_s,
         /* 79 metainfo: languages, themes    */ u"19 languages and 7 colour themes "_s,
         /* 80 metainfo: the command line     */ u"Calculations from a terminal or a script with --calc, as text, HTML or JSON "_s,
+        /* 81 All fields cleared (said)        */ u"All fields cleared "_s,
+        /* 82 %1 cleared (said)                */ u"%1 cleared "_s,
+        /* 83 Restored (said)                  */ u"Restored "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"Calculation %1 of %2 "_s,
+        /* 85 why the BMI field is locked      */ u"Worked out from weight and height. Clear the weight to type a BMI. "_s,
+        /* 86 why the weight field is locked   */ u"Worked out from BMI and height. Clear the BMI to type a weight. "_s,
+        /* 87 Colour theme (swatch group)      */ u"Colour theme "_s,
     };
     // clang-format on
 }

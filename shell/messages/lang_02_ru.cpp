@@ -92,6 +92,13 @@ QStringList messages_ru() {
         /* 78 metainfo: e-mail               */ u"Отправка результатов по электронной почте через почтовый клиент "_s,
         /* 79 metainfo: languages, themes    */ u"19 языков и 7 цветовых тем "_s,
         /* 80 metainfo: the command line     */ u"Расчёты из терминала или скрипта с --calc, в виде текста, HTML или JSON "_s,
+        /* 81 All fields cleared (said)        */ u"Все поля очищены "_s,
+        /* 82 %1 cleared (said)                */ u"%1: очищено "_s,
+        /* 83 Restored (said)                  */ u"Восстановлено "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"Расчёт %1 из %2 "_s,
+        /* 85 why the BMI field is locked      */ u"Рассчитано по весу и росту. Чтобы ввести BMI, очистите вес. "_s,
+        /* 86 why the weight field is locked   */ u"Рассчитано по BMI и росту. Чтобы ввести вес, очистите BMI. "_s,
+        /* 87 Colour theme (swatch group)      */ u"Цветовая тема "_s,
     };
     // clang-format on
 }

@@ -92,6 +92,13 @@ QStringList messages_de() {
         /* 78 metainfo: e-mail               */ u"Ergebnisse per E-Mail über das Mailprogramm senden "_s,
         /* 79 metainfo: languages, themes    */ u"19 Sprachen und 7 Farbthemen "_s,
         /* 80 metainfo: the command line     */ u"Berechnungen im Terminal oder in einem Skript mit --calc, als Text, HTML oder JSON "_s,
+        /* 81 All fields cleared (said)        */ u"Alle Felder gelöscht "_s,
+        /* 82 %1 cleared (said)                */ u"%1 gelöscht "_s,
+        /* 83 Restored (said)                  */ u"Wiederhergestellt "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"Berechnung %1 von %2 "_s,
+        /* 85 why the BMI field is locked      */ u"Aus Gewicht und Größe berechnet. Zum Eingeben des BMI das Gewicht löschen. "_s,
+        /* 86 why the weight field is locked   */ u"Aus BMI und Größe berechnet. Zum Eingeben des Gewichts den BMI löschen. "_s,
+        /* 87 Colour theme (swatch group)      */ u"Farbschema "_s,
     };
     // clang-format on
 }

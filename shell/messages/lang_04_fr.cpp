@@ -92,6 +92,13 @@ QStringList messages_fr() {
         /* 78 metainfo: e-mail               */ u"Envoi des résultats par e-mail via le client de messagerie "_s,
         /* 79 metainfo: languages, themes    */ u"19 langues et 7 thèmes de couleurs "_s,
         /* 80 metainfo: the command line     */ u"Calculs depuis un terminal ou un script avec --calc, en texte, HTML ou JSON "_s,
+        /* 81 All fields cleared (said)        */ u"Tous les champs effacés "_s,
+        /* 82 %1 cleared (said)                */ u"%1 effacé "_s,
+        /* 83 Restored (said)                  */ u"Restauré "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"Calcul %1 sur %2 "_s,
+        /* 85 why the BMI field is locked      */ u"Calculé à partir du poids et de la taille. Effacez le poids pour saisir un IMC. "_s,
+        /* 86 why the weight field is locked   */ u"Calculé à partir de l’IMC et de la taille. Effacez l’IMC pour saisir un poids. "_s,
+        /* 87 Colour theme (swatch group)      */ u"Thème de couleur "_s,
     };
     // clang-format on
 }

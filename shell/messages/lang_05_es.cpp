@@ -92,6 +92,13 @@ QStringList messages_es() {
         /* 78 metainfo: e-mail               */ u"Envío de resultados por correo electrónico con el cliente de correo "_s,
         /* 79 metainfo: languages, themes    */ u"19 idiomas y 7 temas de color "_s,
         /* 80 metainfo: the command line     */ u"Cálculos desde una terminal o un script con --calc, como texto, HTML o JSON "_s,
+        /* 81 All fields cleared (said)        */ u"Todos los campos borrados "_s,
+        /* 82 %1 cleared (said)                */ u"%1 borrado "_s,
+        /* 83 Restored (said)                  */ u"Restaurado "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"Cálculo %1 de %2 "_s,
+        /* 85 why the BMI field is locked      */ u"Calculado a partir del peso y la altura. Borre el peso para introducir un IMC. "_s,
+        /* 86 why the weight field is locked   */ u"Calculado a partir del IMC y la altura. Borre el IMC para introducir un peso. "_s,
+        /* 87 Colour theme (swatch group)      */ u"Tema de color "_s,
     };
     // clang-format on
 }

@@ -92,6 +92,13 @@ QStringList messages_pt() {
         /* 78 metainfo: e-mail               */ u"Resultados enviados por e-mail pelo cliente de e-mail "_s,
         /* 79 metainfo: languages, themes    */ u"19 idiomas e 7 temas de cores "_s,
         /* 80 metainfo: the command line     */ u"Cálculos a partir de um terminal ou script com --calc, como texto, HTML ou JSON "_s,
+        /* 81 All fields cleared (said)        */ u"Todos os campos apagados "_s,
+        /* 82 %1 cleared (said)                */ u"%1 apagado "_s,
+        /* 83 Restored (said)                  */ u"Restaurado "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"Cálculo %1 de %2 "_s,
+        /* 85 why the BMI field is locked      */ u"Calculado a partir do peso e da altura. Apague o peso para introduzir um IMC. "_s,
+        /* 86 why the weight field is locked   */ u"Calculado a partir do IMC e da altura. Apague o IMC para introduzir um peso. "_s,
+        /* 87 Colour theme (swatch group)      */ u"Tema de cores "_s,
     };
     // clang-format on
 }

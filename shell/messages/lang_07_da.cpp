@@ -92,6 +92,13 @@ QStringList messages_da() {
         /* 78 metainfo: e-mail               */ u"Resultater sendt med e-mail via mailprogrammet "_s,
         /* 79 metainfo: languages, themes    */ u"19 sprog og 7 farvetemaer "_s,
         /* 80 metainfo: the command line     */ u"Beregninger fra en terminal eller et script med --calc, som tekst, HTML eller JSON "_s,
+        /* 81 All fields cleared (said)        */ u"Alle felter ryddet "_s,
+        /* 82 %1 cleared (said)                */ u"%1 ryddet "_s,
+        /* 83 Restored (said)                  */ u"Gendannet "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"Beregning %1 af %2 "_s,
+        /* 85 why the BMI field is locked      */ u"Beregnet ud fra vægt og højde. Ryd vægten for at indtaste et BMI. "_s,
+        /* 86 why the weight field is locked   */ u"Beregnet ud fra BMI og højde. Ryd BMI for at indtaste en vægt. "_s,
+        /* 87 Colour theme (swatch group)      */ u"Farvetema "_s,
     };
     // clang-format on
 }

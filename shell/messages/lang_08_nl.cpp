@@ -92,6 +92,13 @@ QStringList messages_nl() {
         /* 78 metainfo: e-mail               */ u"Uitkomsten per e-mail versturen via het e-mailprogramma "_s,
         /* 79 metainfo: languages, themes    */ u"19 talen en 7 kleurthema’s "_s,
         /* 80 metainfo: the command line     */ u"Berekeningen vanuit een terminal of script met --calc, als tekst, HTML of JSON "_s,
+        /* 81 All fields cleared (said)        */ u"Alle velden gewist "_s,
+        /* 82 %1 cleared (said)                */ u"%1 gewist "_s,
+        /* 83 Restored (said)                  */ u"Hersteld "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"Berekening %1 van %2 "_s,
+        /* 85 why the BMI field is locked      */ u"Berekend uit gewicht en lengte. Wis het gewicht om een BMI in te voeren. "_s,
+        /* 86 why the weight field is locked   */ u"Berekend uit BMI en lengte. Wis de BMI om een gewicht in te voeren. "_s,
+        /* 87 Colour theme (swatch group)      */ u"Kleurenthema "_s,
     };
     // clang-format on
 }

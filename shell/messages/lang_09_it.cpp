@@ -92,6 +92,13 @@ QStringList messages_it() {
         /* 78 metainfo: e-mail               */ u"Risultati inviati per e-mail tramite il programma di posta "_s,
         /* 79 metainfo: languages, themes    */ u"19 lingue e 7 temi di colore "_s,
         /* 80 metainfo: the command line     */ u"Calcoli da un terminale o da uno script con --calc, come testo, HTML o JSON "_s,
+        /* 81 All fields cleared (said)        */ u"Tutti i campi cancellati "_s,
+        /* 82 %1 cleared (said)                */ u"%1 cancellato "_s,
+        /* 83 Restored (said)                  */ u"Ripristinato "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"Calcolo %1 di %2 "_s,
+        /* 85 why the BMI field is locked      */ u"Calcolato da peso e altezza. Cancella il peso per inserire un IMC. "_s,
+        /* 86 why the weight field is locked   */ u"Calcolato da IMC e altezza. Cancella l’IMC per inserire un peso. "_s,
+        /* 87 Colour theme (swatch group)      */ u"Tema colore "_s,
     };
     // clang-format on
 }

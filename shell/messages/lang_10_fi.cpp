@@ -92,6 +92,13 @@ QStringList messages_fi() {
         /* 78 metainfo: e-mail               */ u"Tulosten lähetys sähköpostilla postiohjelman kautta "_s,
         /* 79 metainfo: languages, themes    */ u"19 kieltä ja 7 väriteemaa "_s,
         /* 80 metainfo: the command line     */ u"Laskut päätteestä tai skriptistä valitsimella --calc, tekstinä, HTML:nä tai JSONina "_s,
+        /* 81 All fields cleared (said)        */ u"Kaikki kentät tyhjennetty "_s,
+        /* 82 %1 cleared (said)                */ u"%1 tyhjennetty "_s,
+        /* 83 Restored (said)                  */ u"Palautettu "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"Laskelma %1/%2 "_s,
+        /* 85 why the BMI field is locked      */ u"Laskettu painosta ja pituudesta. Tyhjennä paino, jos haluat syöttää BMI:n. "_s,
+        /* 86 why the weight field is locked   */ u"Laskettu BMI:stä ja pituudesta. Tyhjennä BMI, jos haluat syöttää painon. "_s,
+        /* 87 Colour theme (swatch group)      */ u"Väriteema "_s,
     };
     // clang-format on
 }

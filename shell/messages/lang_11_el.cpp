@@ -92,6 +92,13 @@ QStringList messages_el() {
         /* 78 metainfo: e-mail               */ u"Αποστολή αποτελεσμάτων με e-mail μέσω του προγράμματος αλληλογραφίας "_s,
         /* 79 metainfo: languages, themes    */ u"19 γλώσσες και 7 χρωματικά θέματα "_s,
         /* 80 metainfo: the command line     */ u"Υπολογισμοί από τερματικό ή σενάριο με --calc, ως κείμενο, HTML ή JSON "_s,
+        /* 81 All fields cleared (said)        */ u"Όλα τα πεδία διαγράφηκαν "_s,
+        /* 82 %1 cleared (said)                */ u"%1: διαγράφηκε "_s,
+        /* 83 Restored (said)                  */ u"Επαναφέρθηκε "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"Υπολογισμός %1 από %2 "_s,
+        /* 85 why the BMI field is locked      */ u"Υπολογίστηκε από το βάρος και το ύψος. Διαγράψτε το βάρος για να εισαγάγετε ΔΜΣ. "_s,
+        /* 86 why the weight field is locked   */ u"Υπολογίστηκε από τον ΔΜΣ και το ύψος. Διαγράψτε τον ΔΜΣ για να εισαγάγετε βάρος. "_s,
+        /* 87 Colour theme (swatch group)      */ u"Θέμα χρωμάτων "_s,
     };
     // clang-format on
 }

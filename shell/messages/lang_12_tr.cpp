@@ -92,6 +92,13 @@ QStringList messages_tr() {
         /* 78 metainfo: e-mail               */ u"Sonuçların e-posta istemcisiyle e-postayla gönderilmesi "_s,
         /* 79 metainfo: languages, themes    */ u"19 dil ve 7 renk teması "_s,
         /* 80 metainfo: the command line     */ u"Terminalden veya betikten --calc ile metin, HTML ya da JSON olarak hesaplama "_s,
+        /* 81 All fields cleared (said)        */ u"Tüm alanlar temizlendi "_s,
+        /* 82 %1 cleared (said)                */ u"%1 temizlendi "_s,
+        /* 83 Restored (said)                  */ u"Geri yüklendi "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"Hesaplama %1 / %2 "_s,
+        /* 85 why the BMI field is locked      */ u"Kilo ve boydan hesaplandı. VKI girmek için kiloyu silin. "_s,
+        /* 86 why the weight field is locked   */ u"VKI ve boydan hesaplandı. Kilo girmek için VKI’yi silin. "_s,
+        /* 87 Colour theme (swatch group)      */ u"Renk teması "_s,
     };
     // clang-format on
 }

@@ -92,6 +92,13 @@ QStringList messages_ja() {
         /* 78 metainfo: e-mail               */ u"メールクライアントによる結果のメール送信 "_s,
         /* 79 metainfo: languages, themes    */ u"19 の言語と 7 つのカラーテーマ "_s,
         /* 80 metainfo: the command line     */ u"端末やスクリプトから --calc で計算し、テキスト、HTML、JSON で出力 "_s,
+        /* 81 All fields cleared (said)        */ u"すべての項目を消去しました "_s,
+        /* 82 %1 cleared (said)                */ u"%1を消去しました "_s,
+        /* 83 Restored (said)                  */ u"元に戻しました "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"計算 %1/%2 "_s,
+        /* 85 why the BMI field is locked      */ u"体重と身長から計算されました。BMIを入力するには体重を消去してください。 "_s,
+        /* 86 why the weight field is locked   */ u"BMIと身長から計算されました。体重を入力するにはBMIを消去してください。 "_s,
+        /* 87 Colour theme (swatch group)      */ u"カラーテーマ "_s,
     };
     // clang-format on
 }

@@ -92,6 +92,13 @@ QStringList messages_ko() {
         /* 78 metainfo: e-mail               */ u"메일 클라이언트를 통한 결과 이메일 전송 "_s,
         /* 79 metainfo: languages, themes    */ u"19개 언어와 7가지 색상 테마 "_s,
         /* 80 metainfo: the command line     */ u"터미널이나 스크립트에서 --calc로 계산하여 텍스트, HTML 또는 JSON으로 출력 "_s,
+        /* 81 All fields cleared (said)        */ u"모든 항목을 지웠습니다 "_s,
+        /* 82 %1 cleared (said)                */ u"%1 지움 "_s,
+        /* 83 Restored (said)                  */ u"복원됨 "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"계산 %1/%2 "_s,
+        /* 85 why the BMI field is locked      */ u"체중과 키로 계산되었습니다. BMI를 입력하려면 체중을 지우세요. "_s,
+        /* 86 why the weight field is locked   */ u"BMI와 키로 계산되었습니다. 체중을 입력하려면 BMI를 지우세요. "_s,
+        /* 87 Colour theme (swatch group)      */ u"색상 테마 "_s,
     };
     // clang-format on
 }

@@ -92,6 +92,13 @@ QStringList messages_no() {
         /* 78 metainfo: e-mail               */ u"Resultater sendt på e-post via e-postprogrammet "_s,
         /* 79 metainfo: languages, themes    */ u"19 språk og 7 fargetemaer "_s,
         /* 80 metainfo: the command line     */ u"Beregninger fra en terminal eller et skript med --calc, som tekst, HTML eller JSON "_s,
+        /* 81 All fields cleared (said)        */ u"Alle felt tømt "_s,
+        /* 82 %1 cleared (said)                */ u"%1 tømt "_s,
+        /* 83 Restored (said)                  */ u"Gjenopprettet "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"Beregning %1 av %2 "_s,
+        /* 85 why the BMI field is locked      */ u"Beregnet ut fra vekt og høyde. Tøm vekten for å skrive inn en BMI. "_s,
+        /* 86 why the weight field is locked   */ u"Beregnet ut fra BMI og høyde. Tøm BMI for å skrive inn en vekt. "_s,
+        /* 87 Colour theme (swatch group)      */ u"Fargetema "_s,
     };
     // clang-format on
 }

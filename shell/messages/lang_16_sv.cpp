@@ -92,6 +92,13 @@ QStringList messages_sv() {
         /* 78 metainfo: e-mail               */ u"Resultat skickade med e-post via e-postprogrammet "_s,
         /* 79 metainfo: languages, themes    */ u"19 språk och 7 färgteman "_s,
         /* 80 metainfo: the command line     */ u"Beräkningar från en terminal eller ett skript med --calc, som text, HTML eller JSON "_s,
+        /* 81 All fields cleared (said)        */ u"Alla fält rensade "_s,
+        /* 82 %1 cleared (said)                */ u"%1 rensat "_s,
+        /* 83 Restored (said)                  */ u"Återställt "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"Beräkning %1 av %2 "_s,
+        /* 85 why the BMI field is locked      */ u"Beräknat från vikt och längd. Rensa vikten för att ange ett BMI. "_s,
+        /* 86 why the weight field is locked   */ u"Beräknat från BMI och längd. Rensa BMI för att ange en vikt. "_s,
+        /* 87 Colour theme (swatch group)      */ u"Färgtema "_s,
     };
     // clang-format on
 }

@@ -92,6 +92,13 @@ QStringList messages_zh() {
         /* 78 metainfo: e-mail               */ u"通过邮件客户端以电子邮件发送结果 "_s,
         /* 79 metainfo: languages, themes    */ u"19 种语言和 7 种颜色主题 "_s,
         /* 80 metainfo: the command line     */ u"在终端或脚本中使用 --calc 计算，输出为文本、HTML 或 JSON "_s,
+        /* 81 All fields cleared (said)        */ u"已清除所有字段 "_s,
+        /* 82 %1 cleared (said)                */ u"已清除%1 "_s,
+        /* 83 Restored (said)                  */ u"已恢复 "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"计算 %1/%2 "_s,
+        /* 85 why the BMI field is locked      */ u"由体重和身高算出。要输入BMI，请先清除体重。 "_s,
+        /* 86 why the weight field is locked   */ u"由BMI和身高算出。要输入体重，请先清除BMI。 "_s,
+        /* 87 Colour theme (swatch group)      */ u"颜色主题 "_s,
     };
     // clang-format on
 }

@@ -92,6 +92,13 @@ QStringList messages_pl() {
         /* 78 metainfo: e-mail               */ u"Wysyłanie wyników e-mailem przez program pocztowy "_s,
         /* 79 metainfo: languages, themes    */ u"19 języków i 7 motywów kolorystycznych "_s,
         /* 80 metainfo: the command line     */ u"Obliczenia z terminala lub skryptu za pomocą --calc, jako tekst, HTML lub JSON "_s,
+        /* 81 All fields cleared (said)        */ u"Wyczyszczono wszystkie pola "_s,
+        /* 82 %1 cleared (said)                */ u"Wyczyszczono: %1 "_s,
+        /* 83 Restored (said)                  */ u"Przywrócono "_s,
+        /* 84 Calculation %1 of %2 (said)      */ u"Obliczenie %1 z %2 "_s,
+        /* 85 why the BMI field is locked      */ u"Obliczono z wagi i wzrostu. Aby wpisać BMI, wyczyść wagę. "_s,
+        /* 86 why the weight field is locked   */ u"Obliczono z BMI i wzrostu. Aby wpisać wagę, wyczyść BMI. "_s,
+        /* 87 Colour theme (swatch group)      */ u"Motyw kolorów "_s,
     };
     // clang-format on
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+// What a screen reader is told at once, without the screen changing: an alert node of the
+// window that shows itself with the text as its name for every announcement (the showing
+// alert is what the reader speaks). It draws nothing, takes no focus and lets every touch
+// through; between announcements it is hidden.
+class announcer : public QWidget {
+    Q_OBJECT
+  public:
+    explicit announcer(QWidget* window);
+    void announce(const QString& text);
+    QString last() const { return accessibleName(); } // what was said last, for tests
+};
