@@ -266,6 +266,14 @@ class tst_light_pane : public QObject {
         QVERIFY(second.top() > first.bottom() - 2);
         QCOMPARE(t->offsetAtPoint(second.center()), 13);
         QCOMPARE(lines_of(p.view), "Gender: Male|Age: 30");
+        // The arrows move the reading point a line at a time, and no further than the text.
+        p.view->setFocus();
+        const QList<std::pair<Qt::Key, int>> presses = {
+            {Qt::Key_Down, 13}, {Qt::Key_Down, 13}, {Qt::Key_Up, 0}, {Qt::Key_End, 13}};
+        for (const auto& [key, caret] : presses) {
+            QTest::keyClick(p.view, key);
+            QCOMPARE(t->cursorPosition(), caret);
+        }
     }
 
     // Blank lines are found from the laid-out page: a break on an empty line, after a block

@@ -1,6 +1,7 @@
 #include "platform/light_pane/light_page_view.h"
 #include "platform/light_pane/page_markup.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -342,6 +343,37 @@ void light_page_view::move_selection_end(int offset) {
     viewport()->update();
 }
 
+// Up and Down move the reading point (the empty selection) to the start of the next or the
+// previous line, Home and End to the first and the last line, besides scrolling; a screen
+// reader reads the line it lands on.
+void light_page_view::move_reading_point(int key) {
+    if (line_starts_.empty()) return;
+    const int last = int(line_starts_.size()) - 1;
+    int line = 0;
+    while (line < last && line_starts_[size_t(line + 1)] <= cursor_)
+        ++line;
+    switch (key) {
+    case Qt::Key_Up:
+        line = std::max(0, line - 1);
+        break;
+    case Qt::Key_Down:
+        line = std::min(last, line + 1);
+        break;
+    case Qt::Key_Home:
+        line = 0;
+        break;
+    case Qt::Key_End:
+        line = last;
+        break;
+    default:
+        return;
+    }
+    const int to = line_starts_[size_t(line)];
+    set_selection(to, to);
+    QAccessibleTextCursorEvent moved(this, to);
+    QAccessible::updateAccessibility(&moved);
+}
+
 void light_page_view::keyPressEvent(QKeyEvent* e) {
     ensure_layout();
     if (e == QKeySequence::Copy) {
@@ -392,6 +424,7 @@ void light_page_view::keyPressEvent(QKeyEvent* e) {
             break;
         }
     }
+    move_reading_point(e->key());
     QScrollBar* v = verticalScrollBar();
     QScrollBar* h = horizontalScrollBar();
     switch (e->key()) {

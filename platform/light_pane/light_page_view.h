@@ -65,6 +65,7 @@ class light_page_view : public QAbstractScrollArea {
     static void draw_text(QPainter& p, const page_drawing& drawing);
     void copy();
     void move_selection_end(int offset);
+    void move_reading_point(int key);
 
     page_container container_;
     litehtml::document::ptr doc_;
