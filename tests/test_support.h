@@ -4,10 +4,29 @@
 #include "screens/screen_controls.h"
 #include "shell/document.h"
 
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
+
+// A screen the layout tests lay the app out for: its physical size, the system it reports
+// and, on Android, the visible height (-1: none).
+struct screen_shape {
+    const char* name;
+    QSize size;
+    const char* os;
+    int visible_height = -1;
+};
+
+// The five screen shapes of the layout tests.
+inline constexpr screen_shape layout_shapes[] = {
+    {"portrait", {410, 640}, "Linux"},
+    {"landscape", {640, 410}, "Linux"},
+    {"odd portrait", {433, 701}, "Linux"},
+    {"notched landscape", {2436, 1125}, "iPhone OS 13.3 iPhone10,3"},
+    {"notched portrait", {1125, 2436}, "iPhone OS 13.3 iPhone10,3"},
+};
 
 // A controller on its own temporary storage, as a fresh install on the given device.
 struct app_fixture {

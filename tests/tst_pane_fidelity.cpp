@@ -16,20 +16,7 @@ namespace {
 
 constexpr int tolerance_px = 2;
 
-struct screen_shape {
-    const char* name;
-    QSize size;
-    const char* os;
-};
-
-// The five screen shapes of the calculator screen's layout tests.
-constexpr screen_shape shapes[] = {
-    {"portrait", {410, 640}, "Linux"},
-    {"landscape", {640, 410}, "Linux"},
-    {"odd portrait", {433, 701}, "Linux"},
-    {"notched landscape", {2436, 1125}, "iPhone OS 13.3 iPhone10,3"},
-    {"notched portrait", {1125, 2436}, "iPhone OS 13.3 iPhone10,3"},
-};
+constexpr const auto& shapes = layout_shapes;
 constexpr int languages = 19;
 const char* const page_kinds[] = {"TDEE", "BMR", "BMI", "history", "failure"};
 

@@ -19,13 +19,6 @@ const bool screens_given = [] {
     return true;
 }();
 
-struct screen_shape {
-    const char* name;
-    QSize size; // physical pixels
-    const char* os;
-    int visible_height; // Android's visible bounds; -1: none
-};
-
 // The five screen shapes of the layout tests, and a phone with a navigation bar.
 const screen_shape shapes[] = {
     {"portrait", {410, 640}, "Linux", -1},

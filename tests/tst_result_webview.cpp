@@ -146,20 +146,7 @@ const char* additions_probe = R"(
 })()
 )";
 
-struct screen_shape {
-    const char* name;
-    QSize size;
-    const char* os;
-};
-
-// The five screen shapes of the calculator screen's layout tests.
-constexpr screen_shape shapes[] = {
-    {"portrait", {410, 640}, "Linux"},
-    {"landscape", {640, 410}, "Linux"},
-    {"odd portrait", {433, 701}, "Linux"},
-    {"notched landscape", {2436, 1125}, "iPhone OS 13.3 iPhone10,3"},
-    {"notched portrait", {1125, 2436}, "iPhone OS 13.3 iPhone10,3"},
-};
+constexpr const auto& shapes = layout_shapes;
 
 // Values every calculator accepts, with the widest choices: 160 lb, 5 ft 10 in, female,
 // the highest activity level; the BMI screen computes the BMI.

@@ -15,13 +15,6 @@
 // texts (the start entries) wrap within their boxes.
 namespace {
 
-struct screen_shape {
-    const char* name;
-    QSize size;
-    const char* os;
-    int visible_height;
-};
-
 // The five shapes of the layout tests, and two tall phones.
 const screen_shape shapes[] = {
     {"portrait", {410, 640}, "Linux", -1},
