@@ -2,6 +2,7 @@
 #include "platform/light_pane/page_lines.h"
 #include "platform/result_webview.h"
 #include "tests/test_support.h"
+#include "tests/web_view_script.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -50,17 +51,6 @@ const char* text_boxes_probe = R"(
     return out.join(';');
 })()
 )";
-
-QString evaluate(result_web_view& view, const QString& script) {
-    QSignalSpy done(&view, &result_web_view::script_result);
-    const int ticket = view.evaluate(script);
-    for (int i = 0; i < 100; ++i) {
-        for (const auto& args : done)
-            if (args.value(0).toInt() == ticket) return args.value(1).toString();
-        done.wait(100);
-    }
-    return {};
-}
 
 QVector<QRectF> web_lines(result_web_view& view) {
     QVector<QRectF> boxes;

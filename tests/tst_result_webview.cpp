@@ -1,6 +1,7 @@
 #include "platform/display_surface.h"
 #include "platform/result_webview.h"
 #include "tests/test_support.h"
+#include "tests/web_view_script.h"
 
 #include <QApplication>
 #include <QNetworkDatagram>
@@ -17,18 +18,6 @@ namespace {
 // Waits for the page in view to finish loading.
 bool wait_loaded(QSignalSpy& loaded) {
     return loaded.wait(30000) && loaded.last().value(0).toBool();
-}
-
-// The value of script in the page shown by view, as text.
-QString evaluate(result_web_view& view, const QString& script) {
-    QSignalSpy done(&view, &result_web_view::script_result);
-    const int ticket = view.evaluate(script);
-    for (int i = 0; i < 100; ++i) {
-        for (const auto& args : done)
-            if (args.value(0).toInt() == ticket) return args.value(1).toString();
-        done.wait(100);
-    }
-    return "(no answer)";
 }
 
 // Local servers that stand for the network, on the loopback address only: a TCP server (web
