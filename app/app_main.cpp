@@ -1,15 +1,15 @@
-#include "app/app_main.h"
-#include "app/desktop_window.h"
-#include "app/options.h"
-#include "app/scripted_run.h"
+#include "app_main.h"
 #include "caldrano_version.h"
-#include "platform/display_surface.h"
-#include "platform/fonts.h"
+#include "display_surface.h"
+#include "fonts.h"
+#include "gui/desktop_window.h"
+#include "gui/options.h"
+#include "gui/scripted_run.h"
 #if defined(CALDRANO_WEB_VIEW)
-#include "platform/result_webview.h"
+#include "result_webview.h"
 #endif
-#include "shell/document.h"
-#include "shell/scene.h"
+#include "document.h"
+#include "scene.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_options.h"
+#include "cli/app_options.h"
 
 #include <QElapsedTimer>
 

@@ -1,8 +1,8 @@
-#include "app/calc_cli.h"
-#include "app/checked_output.h"
-#include "app/command_line.h"
-#include "app/message_filter.h"
 #include "caldrano_version.h"
+#include "cli/calc_cli.h"
+#include "cli/checked_output.h"
+#include "cli/command_line.h"
+#include "cli/message_filter.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <string>
 #else
-#include "app/app_main.h"
+#include "app_main.h"
 #endif
 
 // The launcher: it reads the command line of both modes; a calculation runs on the core alone,

@@ -2,12 +2,12 @@
 // with its refresh, a Calculate up to the page handed to the web view, and a whole screen
 // rebuild (teardown, scaling, build) in portrait and in landscape. Measured, never asserted.
 
-#include "platform/display_surface.h"
-#include "platform/result_pane_view.h"
+#include "display_surface.h"
+#include "result_pane_view.h"
 #if defined(CALDRANO_WEB_VIEW)
-#include "platform/result_webview.h"
+#include "result_webview.h"
 #endif
-#include "shell/document.h"
+#include "document.h"
 
 #include <QApplication>
 #include <QPaintEvent>

@@ -1,11 +1,11 @@
 // The number engine's speed: the four operations, the decimal reader and writer, the number
 // text, and one whole TDEE evaluation from field texts to the displayed text.
 #include "calculators/unit_factors.h"
+#include "device_facts.h"
+#include "document.h"
 #include "numbers/decimal.h"
 #include "numbers/fraction_ops.h"
 #include "numbers/number_text.h"
-#include "platform/device_facts.h"
-#include "shell/document.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -9,14 +9,14 @@
 // Each process prints "first N", then "later N" lines and "done"; this program runs itself
 // with --app-child light|web-view for the app's side.
 
-#include "bench/painted_wait.h"
-#include "bench/process_probe.h"
-#include "platform/display_surface.h"
-#include "platform/result_pane_view.h"
+#include "display_surface.h"
+#include "painted_wait.h"
+#include "process_probe.h"
+#include "result_pane_view.h"
 #if defined(CALDRANO_WEB_VIEW)
-#include "platform/result_webview.h"
+#include "result_webview.h"
 #endif
-#include "shell/document.h"
+#include "document.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -12,13 +12,13 @@
 // start screen has its entries again, over 3,000 visits (a result shown first, so the web
 // view exists), with the resident memory before and after.
 
-#include "bench/process_probe.h"
-#include "platform/display_surface.h"
-#include "platform/result_pane_view.h"
+#include "display_surface.h"
+#include "process_probe.h"
+#include "result_pane_view.h"
 #if defined(CALDRANO_WEB_VIEW)
-#include "platform/result_webview.h"
+#include "result_webview.h"
 #endif
-#include "shell/document.h"
+#include "document.h"
 
 #include <QApplication>
 #include <QDir>

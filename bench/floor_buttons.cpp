@@ -1,6 +1,6 @@
 // Floor program: a window of plain buttons, the least a widget program can start with.
 
-#include "bench/floor_window.h"
+#include "floor_window.h"
 
 #include <QApplication>
 

@@ -10,8 +10,8 @@
 //                             the same, with the view hidden before each later load and
 //                             shown with it, as the app's keypad view hides its pane
 
-#include "bench/floor_window.h"
-#include "bench/painted_wait.h"
+#include "floor_window.h"
+#include "painted_wait.h"
 
 #include <QApplication>
 #include <QFile>

@@ -4,7 +4,7 @@
 // polled on the event loop until the pane holds a page (more than one colour) that differs
 // from the picture it showed before. Needs a display server (Xvfb), not offscreen.
 
-#include "platform/pane_picture.h"
+#include "pane_picture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "bench/process_probe.h"
+#include "process_probe.h"
 
 #include <algorithm>
 #include <chrono>

@@ -16,7 +16,7 @@ configure_file(packaging/caldrano.metainfo.xml.in ${_dist}/caldrano.metainfo.xml
 # which has none, makes no desktop files.
 if(NOT CMAKE_CROSSCOMPILING OR CMAKE_CROSSCOMPILING_EMULATOR)
     add_executable(caldrano_write_metadata packaging/metadata/write_metadata.cpp)
-    target_link_libraries(caldrano_write_metadata PRIVATE caldrano_catalogue)
+    target_link_libraries(caldrano_write_metadata PRIVATE caldrano_texts)
     add_custom_command(
         OUTPUT ${_desktop_entry} ${_metainfo}
         COMMAND caldrano_write_metadata desktop ${_dist}/caldrano.desktop.in ${_desktop_entry}

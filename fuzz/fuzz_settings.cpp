@@ -1,7 +1,7 @@
 // libFuzzer target over the settings file's reader and writer. Whatever a file holds, the
 // values read are in range; writing them and reading the line back gives the same values;
 // no input hangs the reader (libFuzzer's -timeout).
-#include "shell/settings_format.h"
+#include "settings/settings_format.h"
 
 #include <QString>
 #include <cmath>

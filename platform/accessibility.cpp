@@ -1,11 +1,11 @@
-#include "platform/accessibility.h"
+#include "accessibility.h"
 
-#include "platform/display_field.h"
-#include "platform/display_surface.h"
-#include "platform/drop_list.h"
-#include "platform/flat_button.h"
-#include "platform/pane_caret.h"
-#include "platform/shapes.h"
+#include "display_field.h"
+#include "display_surface.h"
+#include "drop_list.h"
+#include "flat_button.h"
+#include "pane_caret.h"
+#include "shapes.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "platform/announcer.h"
+#include "announcer.h"
 
 announcer::announcer(QWidget* window) : QWidget(window) {
     setObjectName("announcer");

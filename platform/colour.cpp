@@ -1,5 +1,5 @@
-#include "platform/colour.h"
-#include "shell/themes.h"
+#include "colour.h"
+#include "settings/themes.h"
 
 QColor to_qcolor(const QString& hex) {
     const QStringView digits = colour_digits(hex);

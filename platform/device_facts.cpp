@@ -1,6 +1,6 @@
-#include "platform/device_facts.h"
-#include "platform/device_readers.h"
-#include "shell/catalogue.h"
+#include "device_facts.h"
+#include "device_readers/device_readers.h"
+#include "texts/catalogue.h"
 
 #include <QGuiApplication>
 #include <QScreen>

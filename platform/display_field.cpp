@@ -1,6 +1,6 @@
-#include "platform/display_field.h"
-#include "platform/focus_frame.h"
-#include "platform/fonts.h"
+#include "display_field.h"
+#include "focus_frame.h"
+#include "fonts.h"
 
 #include <QAccessible>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "platform/display_surface.h"
-#include "platform/accessibility.h"
-#include "platform/device_readers.h"
+#include "display_surface.h"
+#include "accessibility.h"
+#include "device_readers/device_readers.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
-#include "platform/drop_list.h"
-#include "platform/focus_frame.h"
-#include "platform/fonts.h"
+#include "drop_list.h"
+#include "focus_frame.h"
+#include "fonts.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

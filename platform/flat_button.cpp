@@ -1,6 +1,6 @@
-#include "platform/flat_button.h"
-#include "platform/focus_frame.h"
-#include "platform/fonts.h"
+#include "flat_button.h"
+#include "focus_frame.h"
+#include "fonts.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "platform/image_loader.h"
+#include "image_loader.h"
 
 #include <QFile>
 #include <QFileInfo>

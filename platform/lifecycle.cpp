@@ -1,4 +1,4 @@
-#include "platform/lifecycle.h"
+#include "lifecycle.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "platform/module_loader.h"
+#include "module_loader.h"
 
 #include <QCoreApplication>
 #include <QDir>

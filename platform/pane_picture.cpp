@@ -1,4 +1,4 @@
-#include "platform/pane_picture.h"
+#include "pane_picture.h"
 
 #include <QImage>
 

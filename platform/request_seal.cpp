@@ -1,8 +1,8 @@
-#include "platform/request_seal.h"
+#include "request_seal.h"
 
 #include <QObject>
 #if defined(CALDRANO_SEAL_MODULE_NAME)
-#include "platform/module_loader.h"
+#include "module_loader.h"
 #endif
 
 #if defined(CALDRANO_SEAL_MODULE_NAME)

@@ -1,7 +1,7 @@
-#include "platform/result_pane_maker.h"
-#include "platform/light_pane/light_result_pane.h"
+#include "result_pane_maker.h"
+#include "light_pane/light_result_pane.h"
 #if defined(CALDRANO_WEB_VIEW)
-#include "platform/result_webview.h"
+#include "result_webview.h"
 #endif
 
 result_pane_view* make_result_pane(result_pane_kind kind, QWidget* display, QObject* parent) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/result_pane_kind.h"
+#include "result_pane_kind.h"
 
 class QObject;
 class QWidget;

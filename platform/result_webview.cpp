@@ -1,10 +1,10 @@
-#include "platform/result_webview.h"
-#include "platform/pane_caret.h"
-#include "platform/request_seal.h"
+#include "result_webview.h"
+#include "pane_caret.h"
+#include "request_seal.h"
 
 #include <QWidget>
 #if defined(CALDRANO_PANE_MODULE_NAME)
-#include "platform/module_loader.h"
+#include "module_loader.h"
 #else
 #include <QtWebView>
 #endif

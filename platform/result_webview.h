@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/result_pane_view.h"
+#include "result_pane_view.h"
 
 #include <QObject>
 #include <QPointer>

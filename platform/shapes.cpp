@@ -1,4 +1,4 @@
-#include "platform/shapes.h"
+#include "shapes.h"
 
 #include <QMouseEvent>
 #include <QPainter>

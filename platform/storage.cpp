@@ -1,4 +1,4 @@
-#include "platform/storage.h"
+#include "storage.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 // A calculator screen's state without its widgets: the controller as entering a calculator
 // leaves it, and the input fields a form would show, made by hand.
 
-#include "platform/display_field.h"
-#include "platform/display_surface.h"
-#include "tests/test_support.h"
+#include "display_field.h"
+#include "display_surface.h"
+#include "test_support.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -3,12 +3,12 @@
 // A calculator entered from the start screen and driven by real presses: the helpers the form
 // and keypad tests share.
 
-#include "platform/display_field.h"
-#include "platform/display_surface.h"
-#include "platform/drop_list.h"
-#include "platform/flat_button.h"
-#include "platform/shapes.h"
-#include "tests/test_support.h"
+#include "display_field.h"
+#include "display_surface.h"
+#include "drop_list.h"
+#include "flat_button.h"
+#include "shapes.h"
+#include "test_support.h"
 
 #include <QAbstractItemView>
 #include <QHash>

@@ -1,8 +1,8 @@
-#include "tests/monkey_walk.h"
-#include "platform/display_field.h"
-#include "platform/display_surface.h"
-#include "platform/drop_list.h"
-#include "shell/scene.h"
+#include "monkey_walk.h"
+#include "display_field.h"
+#include "display_surface.h"
+#include "drop_list.h"
+#include "scene.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/test_support.h"
+#include "test_support.h"
 
 #include <QObject>
 #include <QRandomGenerator>

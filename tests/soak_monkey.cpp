@@ -3,7 +3,7 @@
 // tree (the app's process and the browser engine's) at the start, every 100,000 actions and
 // at the end; a progress line every 1,000 actions, with the violations found so far.
 // SOAK_KEEP_HEAP=1 ends it without freeing anything, for a heap profiler (see below).
-#include "tests/monkey_walk.h"
+#include "monkey_walk.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

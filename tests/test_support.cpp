@@ -1,7 +1,7 @@
-#include "tests/test_support.h"
-#include "platform/display_surface.h"
+#include "test_support.h"
+#include "display_surface.h"
 #if defined(CALDRANO_WEB_VIEW)
-#include "platform/result_webview.h"
+#include "result_webview.h"
 #endif
 
 #include <QCoreApplication>

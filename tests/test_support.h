@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/device_facts.h"
+#include "device_facts.h"
+#include "document.h"
 #include "screens/screen_controls.h"
-#include "shell/document.h"
 
 #include <QSize>
 #include <QString>

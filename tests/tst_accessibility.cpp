@@ -1,5 +1,5 @@
-#include "platform/display_surface.h"
-#include "tests/test_support.h"
+#include "display_surface.h"
+#include "test_support.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

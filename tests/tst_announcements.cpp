@@ -1,13 +1,13 @@
-#include "platform/accessibility.h"
-#include "platform/announcer.h"
-#include "platform/display_field.h"
-#include "platform/display_surface.h"
-#include "platform/drop_list.h"
-#include "platform/flat_button.h"
-#include "platform/focus_frame.h"
-#include "platform/pane_caret.h"
-#include "tests/keypad_fixture.h"
-#include "tests/test_support.h"
+#include "accessibility.h"
+#include "announcer.h"
+#include "display_field.h"
+#include "display_surface.h"
+#include "drop_list.h"
+#include "flat_button.h"
+#include "focus_frame.h"
+#include "keypad_fixture.h"
+#include "pane_caret.h"
+#include "test_support.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,5 +1,5 @@
+#include "calculator_form.h"
 #include "calculators/result_lines.h"
-#include "tests/calculator_form.h"
 
 #include <QSignalSpy>
 #include <QTest>

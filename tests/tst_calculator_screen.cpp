@@ -1,12 +1,12 @@
-#include "platform/colour.h"
-#include "platform/display_field.h"
-#include "platform/display_surface.h"
-#include "platform/flat_button.h"
-#include "platform/fonts.h"
-#include "platform/result_pane_view.h"
-#include "platform/shapes.h"
+#include "colour.h"
+#include "display_field.h"
+#include "display_surface.h"
+#include "flat_button.h"
+#include "fonts.h"
+#include "result_pane_view.h"
 #include "screens/key_grid.h"
-#include "tests/test_support.h"
+#include "shapes.h"
+#include "test_support.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,9 +1,9 @@
 #include "caldrano_version.h"
-#include "shell/device.h"
-#include "shell/maker.h"
-#include "shell/messages/message_rows.h"
-#include "shell/text_forms.h"
-#include "tests/test_support.h"
+#include "device.h"
+#include "test_support.h"
+#include "texts/maker.h"
+#include "texts/messages/message_rows.h"
+#include "texts/text_forms.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,5 +1,5 @@
-#include "app/desktop_window.h"
 #include "caldrano_version.h"
+#include "gui/desktop_window.h"
 
 #include <QGuiApplication>
 #include <QIcon>

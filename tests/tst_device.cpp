@@ -1,5 +1,5 @@
-#include "shell/device.h"
-#include "tests/test_support.h"
+#include "device.h"
+#include "test_support.h"
 
 #include <QTest>
 

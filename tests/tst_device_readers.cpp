@@ -1,4 +1,4 @@
-#include "platform/device_readers.h"
+#include "device_readers/device_readers.h"
 
 #include <QTest>
 

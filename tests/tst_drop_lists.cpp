@@ -1,8 +1,8 @@
-#include "platform/colour.h"
-#include "platform/display_surface.h"
-#include "platform/drop_list.h"
-#include "shell/themes.h"
-#include "tests/test_support.h"
+#include "colour.h"
+#include "display_surface.h"
+#include "drop_list.h"
+#include "settings/themes.h"
+#include "test_support.h"
 
 #include <QAbstractItemView>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "tests/calculator_form.h"
+#include "calculator_form.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "platform/colour.h"
-#include "tests/keypad_fixture.h"
+#include "colour.h"
+#include "keypad_fixture.h"
 
 // The calculator forms: rows, titles, focus and frames, fonts, the BMI lock and the lists.
 

@@ -1,8 +1,8 @@
-#include "app/command_line.h"
-#include "app/options.h"
-#include "platform/display_field.h"
-#include "platform/display_surface.h"
-#include "tests/test_support.h"
+#include "cli/command_line.h"
+#include "display_field.h"
+#include "display_surface.h"
+#include "gui/options.h"
+#include "test_support.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "platform/display_field.h"
-#include "platform/flat_button.h"
-#include "tests/test_support.h"
+#include "display_field.h"
+#include "flat_button.h"
+#include "test_support.h"
 
 #include <QTest>
 

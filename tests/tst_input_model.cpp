@@ -1,6 +1,6 @@
-#include "platform/display_field.h"
-#include "platform/display_surface.h"
-#include "tests/test_support.h"
+#include "display_field.h"
+#include "display_surface.h"
+#include "test_support.h"
 
 #include <QTest>
 

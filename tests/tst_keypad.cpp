@@ -1,4 +1,4 @@
-#include "tests/keypad_fixture.h"
+#include "keypad_fixture.h"
 
 // The keypad, the dispatcher, clearing and undo, and the toolbar, driven by real presses.
 

@@ -1,5 +1,5 @@
-#include "platform/fonts.h"
-#include "tests/test_support.h"
+#include "fonts.h"
+#include "test_support.h"
 
 #include <QFont>
 #include <QFontMetrics>

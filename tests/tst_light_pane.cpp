@@ -1,7 +1,7 @@
-#include "platform/light_pane/light_result_pane.h"
-#include "platform/light_pane/page_markup.h"
+#include "light_pane/light_result_pane.h"
+#include "light_pane/page_markup.h"
 #include "results/page_text.h"
-#include "tests/test_support.h"
+#include "test_support.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
+#include "calculator_form.h"
 #include "results/mail_text.h"
-#include "shell/maker.h"
-#include "tests/calculator_form.h"
-#include "tests/test_support.h"
+#include "test_support.h"
+#include "texts/maker.h"
 
 #include <QDesktopServices>
 #include <QTest>

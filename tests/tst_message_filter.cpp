@@ -1,4 +1,4 @@
-#include "app/message_filter.h"
+#include "cli/message_filter.h"
 
 #include <QTest>
 

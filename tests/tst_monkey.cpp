@@ -1,4 +1,4 @@
-#include "tests/monkey_walk.h"
+#include "monkey_walk.h"
 
 #include <QTest>
 

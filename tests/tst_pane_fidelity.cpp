@@ -1,8 +1,8 @@
-#include "platform/light_pane/light_result_pane.h"
-#include "platform/light_pane/page_lines.h"
-#include "platform/result_webview.h"
-#include "tests/test_support.h"
-#include "tests/web_view_script.h"
+#include "light_pane/light_result_pane.h"
+#include "light_pane/page_lines.h"
+#include "result_webview.h"
+#include "test_support.h"
+#include "web_view_script.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "tests/keypad_fixture.h"
+#include "keypad_fixture.h"
 
 #include <QAccessible>
 

@@ -1,6 +1,6 @@
-#include "platform/display_surface.h"
-#include "shell/scene.h"
-#include "tests/test_support.h"
+#include "display_surface.h"
+#include "scene.h"
+#include "test_support.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "platform/drop_list.h"
+#include "drop_list.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

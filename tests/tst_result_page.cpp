@@ -1,7 +1,7 @@
+#include "calculator_form.h"
 #include "calculators/result_lines.h"
 #include "results/page_text.h"
-#include "tests/calculator_form.h"
-#include "tests/test_support.h"
+#include "test_support.h"
 
 #include <QTest>
 

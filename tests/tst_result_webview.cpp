@@ -1,7 +1,7 @@
-#include "platform/display_surface.h"
-#include "platform/result_webview.h"
-#include "tests/test_support.h"
-#include "tests/web_view_script.h"
+#include "display_surface.h"
+#include "result_webview.h"
+#include "test_support.h"
+#include "web_view_script.h"
 
 #include <QApplication>
 #include <QNetworkDatagram>

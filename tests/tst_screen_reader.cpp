@@ -1,9 +1,9 @@
 #include "caldrano_version.h"
-#include "platform/display_field.h"
-#include "platform/display_surface.h"
-#include "platform/drop_list.h"
-#include "platform/flat_button.h"
-#include "tests/test_support.h"
+#include "display_field.h"
+#include "display_surface.h"
+#include "drop_list.h"
+#include "flat_button.h"
+#include "test_support.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,7 +1,7 @@
 #include "numbers/number_text.h"
-#include "platform/storage.h"
-#include "shell/settings_format.h"
-#include "tests/test_support.h"
+#include "settings/settings_format.h"
+#include "storage.h"
+#include "test_support.h"
 
 #include <QDir>
 #include <QFile>

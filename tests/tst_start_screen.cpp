@@ -1,9 +1,9 @@
-#include "platform/colour.h"
-#include "platform/display_field.h"
-#include "platform/display_surface.h"
-#include "platform/flat_button.h"
-#include "platform/shapes.h"
-#include "tests/test_support.h"
+#include "colour.h"
+#include "display_field.h"
+#include "display_surface.h"
+#include "flat_button.h"
+#include "shapes.h"
+#include "test_support.h"
 
 #include <QPointer>
 #include <QTest>

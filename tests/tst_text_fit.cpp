@@ -1,10 +1,10 @@
-#include "platform/display_field.h"
-#include "platform/display_surface.h"
-#include "platform/drop_list.h"
-#include "platform/flat_button.h"
-#include "shell/catalogue.h"
-#include "shell/scene.h"
-#include "tests/test_support.h"
+#include "display_field.h"
+#include "display_surface.h"
+#include "drop_list.h"
+#include "flat_button.h"
+#include "scene.h"
+#include "test_support.h"
+#include "texts/catalogue.h"
 
 #include <QFontMetrics>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "platform/colour.h"
-#include "shell/themes.h"
-#include "tests/test_support.h"
+#include "colour.h"
+#include "settings/themes.h"
+#include "test_support.h"
 
 #include <QTest>
 

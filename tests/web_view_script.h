@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/result_webview.h"
+#include "result_webview.h"
 
 #include <QSignalSpy>
 #include <QString>

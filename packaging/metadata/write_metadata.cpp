@@ -6,7 +6,7 @@
 //
 // Usage: caldrano_write_metadata desktop|metainfo TEMPLATE OUTPUT
 
-#include "shell/catalogue.h"
+#include "texts/catalogue.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
-#include "platform/light_pane/light_page_view.h"
-#include "platform/light_pane/page_markup.h"
+#include "light_page_view.h"
+#include "page_markup.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/light_pane/page_container.h"
-#include "platform/light_pane/page_lines.h"
+#include "page_container.h"
+#include "page_lines.h"
 
 #include <QAbstractScrollArea>
 #include <QPainter>

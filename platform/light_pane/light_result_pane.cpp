@@ -1,6 +1,6 @@
-#include "platform/light_pane/light_result_pane.h"
-#include "platform/light_pane/light_page_view.h"
-#include "platform/light_pane/page_accessible.h"
+#include "light_result_pane.h"
+#include "light_page_view.h"
+#include "page_accessible.h"
 
 light_result_pane::light_result_pane(QWidget* display, QObject* parent)
     : result_pane_view(parent), view_(new light_page_view(display)) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/result_pane_view.h"
+#include "result_pane_view.h"
 
 #include <QPointer>
 
-#include "platform/light_pane/light_page_view.h"
+#include "light_page_view.h"
 
 // The result pane drawn by litehtml on QPainter (light_page_view), in the app's own
 // process: a page is laid out when it is loaded and shown at once.

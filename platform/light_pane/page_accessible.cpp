@@ -1,5 +1,5 @@
-#include "platform/light_pane/page_accessible.h"
-#include "platform/light_pane/light_page_view.h"
+#include "page_accessible.h"
+#include "light_page_view.h"
 
 #include <QAccessibleWidget>
 #include <QScrollBar>

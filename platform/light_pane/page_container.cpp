@@ -1,4 +1,4 @@
-#include "platform/light_pane/page_container.h"
+#include "page_container.h"
 
 #include <QFontMetricsF>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "platform/light_pane/page_lines.h"
+#include "page_lines.h"
 
 #include <algorithm>
 #include <numeric>

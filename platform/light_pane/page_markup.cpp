@@ -1,4 +1,4 @@
-#include "platform/light_pane/page_markup.h"
+#include "page_markup.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 // The result pane's Qt Quick side: Qt WebView's WebView item in a QQuickWidget. On the
 // desktop it is a module of its own, opened with the first pane (see result_webview.cpp), so
 // that a start that shows no result never loads Qt Quick and Qt QML.
-#include "platform/web_pane/result_pane.h"
+#include "result_pane.h"
 
 #include <QCoreApplication>
 #include <QOpenGLContext>

@@ -1,5 +1,5 @@
-#include "platform/web_pane/result_pane.h"
-#include "platform/pane_caret.h"
+#include "result_pane.h"
+#include "pane_caret.h"
 
 #include <QAccessible>
 

@@ -1,0 +1,98 @@
+#include "calc_json.h"
+#include "calculators/exact_steps.h"
+#include "command_line.h"
+
+#include "numbers/number_text.h"
+#include "results/mail_text.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const char* const failure_names[] = {"incorrect_value", "missing_field", "out_of_range"};
+const char* const category_names[] = {"underweight", "healthy", "overweight", "obese"};
+
+constexpr int bmi_scene = 3;
+constexpr int bmi_row = 0;
+
+// A number as a script reads it; null for a text that is no number.
+QJsonValue number_of(const number_rules& numbers, const QString& text) {
+    const fraction value = numbers.read(text);
+    return value.is_valid() ? QJsonValue(checked_value(numbers, value)) : QJsonValue::Null;
+}
+
+// The rows given, by name, as typed and as numbers, with their units; the computed BMI row
+// is no input.
+QJsonObject inputs_of(int scene, const calc_input& in, const calc_outcome& out) {
+    const bool bmi = scene == bmi_scene;
+    const char* const names[] = {bmi ? "bmi" : "age", "weight", "height", "inches"};
+    const char* const units[] = {bmi ? "kg/m2" : "years",
+                                 weight_unit_names[in.format[choice::weight_unit]],
+                                 height_unit_names[in.format[choice::height_unit]], "in"};
+    QJsonObject inputs;
+    for (int row = 0; row < form_rows(in.format); ++row) {
+        const QString text = in.fields.value(row);
+        if (text.isEmpty() || (out.field && out.field->row == row)) continue;
+        inputs[names[row]] = QJsonObject{
+            {"text", text}, {"value", number_of(in.numbers, text)}, {"unit", units[row]}};
+    }
+    if (!bmi) inputs["gender"] = gender_names[in.format[choice::gender]];
+    if (scene == 1) inputs["activity"] = in.format[choice::activity];
+    return inputs;
+}
+
+// The unit of the computed value: energy per day, a BMI, or the weight for a typed BMI.
+QString value_unit(int scene, const calc_input& in, const calc_outcome& out) {
+    if (scene != bmi_scene) return "kcal/day";
+    if (out.field && out.field->row != bmi_row)
+        return weight_unit_names[in.format[choice::weight_unit]];
+    return "kg/m2";
+}
+
+QJsonObject bmi_fields(const calc_input& in, const bmi_reading& reading) {
+    return {{"category", category_names[int(reading.category)]},
+            {"category_text", reading.category_text},
+            {"healthy_weight",
+             QJsonObject{{"low", reading.healthy_low},
+                         {"high", reading.healthy_high},
+                         {"low_displayed", reading.healthy_low_shown},
+                         {"high_displayed", reading.healthy_high_shown},
+                         {"unit", weight_unit_names[in.format[choice::weight_unit]]}}}};
+}
+
+// The daily calories for each goal; empty for a failure.
+QJsonArray goals_of(const calc_input& in, const calc_outcome& out) {
+    QJsonArray goals;
+    for (const calorie_goal& goal : out.goals)
+        goals.append(QJsonObject{{"change_per_week", goal.change_per_week},
+                                 {"unit", weight_unit_names[in.format[choice::weight_unit]]},
+                                 {"kcal_per_day", goal.kcal_per_day},
+                                 {"displayed", goal.shown},
+                                 {"below_minimum", goal.below_minimum}});
+    return goals;
+}
+
+} // namespace
+
+QByteArray calc_json(int scene, const calc_input& in, const calc_outcome& out) {
+    QJsonObject json{{"calculator", calculator_names[scene - 1]},
+                     {"ok", out.solved()},
+                     {"inputs", inputs_of(scene, in, out)}};
+    if (out.failure) {
+        json["failure"] = failure_names[int(*out.failure)];
+        json["failure_text"] = result_plain_text(out.text);
+    } else {
+        json["value"] = read_number(out.value);
+        json["displayed"] = out.shown;
+        json["unit"] = value_unit(scene, in, out);
+    }
+    if (scene == 1) json["goals"] = goals_of(in, out);
+    if (out.bmi) {
+        const QJsonObject reading = bmi_fields(in, *out.bmi);
+        for (auto it = reading.begin(); it != reading.end(); ++it)
+            json[it.key()] = it.value();
+    }
+    return QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
+}

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "app/app_options.h"
-#include "platform/device_facts.h"
-
-// The device facts with the command line's overrides applied.
-void apply_overrides(const app_options& o, device_facts& facts);

@@ -1,0 +1,138 @@
+#include "display_surface.h"
+#include "document.h"
+#include "lifecycle.h"
+#include "numbers/number_text.h"
+#include "scene.h"
+
+#include <QDateTime>
+#include <QThread>
+#include <QTimer>
+#include <cmath>
+
+void document_class::show_screen(int n) {
+    follow_language();
+    name_window();
+    // A calculator shows the first 4, 3 or 2 of the choice lists.
+    if (n == scene::start)
+        enter_start_screen();
+    else if (n == scene::tdee)
+        enter_calculator_screen(4);
+    else if (n == scene::bmr)
+        enter_calculator_screen(3);
+    else if (n == scene::bmi)
+        enter_calculator_screen(2);
+    else if (n == scene::settings)
+        enter_settings_screen();
+}
+
+void document_class::enter_start_screen() {
+    // The display surface exists from construction on: nothing to wait for.
+    const QSize screen = m_display->size();
+    if (screen.width() > 0) layout.mg_screen_width = screen.width();
+    if (screen.height() > 0) layout.mg_screen_height = screen.height();
+    layout.mg_orientation = layout.mg_screen_width > layout.mg_screen_height ? 1 : 0;
+
+    result.m_DP_max = prefs.mg_DP_max;
+    result.m_header.clear();
+    result.m_header1.clear();
+    result.m_footter1.clear();
+    layout.m_row = layout.mga_buttons_number[size_t(layout.mg_orientation)].r_n;
+    layout.m_col = layout.mga_buttons_number[size_t(layout.mg_orientation)].c_n;
+    nav.mg_done = false;
+    hist.mg_ishistory = false;
+    result.mg_is_solved = false;
+
+    const double token = double(QDateTime::currentMSecsSinceEpoch());
+    layout.mga_stack.append(token);
+    // A pass that cannot run yet is asked again every 50 ms on a timer, so that the event
+    // loop can deliver the real window size meanwhile; this routine adds no pause.
+    run_layout_request(token, false);
+}
+
+void document_class::enter_calculator_screen(int lists) {
+    input.mg_combo_num = lists;
+    result.m_DP_max = prefs.mg_DP_max;
+    result.mg_round = int(std::pow(10, result.mg_decimal_max));
+    result.mg_DP_round = int(std::pow(10, std::clamp(prefs.mg_DP_max, 0, 8)));
+    layout.mga_stack.clear();
+    hist.mg_ishistory = false;
+    result.mg_is_solved = false;
+    nav.mg_main_scene = nav.mg_scene;
+    hist.mg_h_postion = hist.mga_history_count[nav.mg_scene];
+    resize_elements();
+    init_app_m();
+}
+
+void document_class::enter_settings_screen() {
+    m_display->forget_focus(); // a control noted on the last visit is not this one's
+    resize_elements();
+    init_app99();
+}
+
+void document_class::btn_ProductClick(const QString& name) {
+    if (nav.mg_scene != scene::start) return;
+    int n = name.mid(name.lastIndexOf('_') + 1).toInt();
+    if (!scene::is_calculator(n)) n = scene::tdee;
+    clear_screen();
+    nav.mg_scene = n;
+    resize_elements();
+    nav.mg_selected_index1 = n == scene::bmi ? 2 : 0;
+    show_screen(nav.mg_scene);
+}
+
+void document_class::btn_mainClick() {
+    leave_for(scene::start);
+}
+
+void document_class::btn_infoClick() {
+    leave_for(scene::settings);
+}
+
+void document_class::leave_for(int target) {
+    if (nav.mg_scene != scene::start && !scene::is_calculator(nav.mg_scene)) return;
+    if (nav.mg_scene == scene::start) {
+        clear_screen();
+    } else {
+        update_data_in(); // a calculator's typed values go into the model first
+        clear_screen_m();
+    }
+    nav.mg_main_scene = nav.mg_scene;
+    nav.mg_scene = target;
+    resize_elements();
+    show_screen(target);
+}
+
+void document_class::attach_app_handlers() {
+    if (!m_activate_attached) {
+        connect(m_lifecycle, &lifecycle_watcher::activated, this, [this] { onAppActivate(); });
+        m_activate_attached = true;
+    }
+    if (!m_exit_attached) {
+        connect(m_lifecycle, &lifecycle_watcher::exiting, this, [this] { onAppExit(); });
+        m_exit_attached = true;
+    }
+}
+
+void document_class::onAppActivate() {
+    if (!layout.m_resize_attached) attach_resize_handler();
+}
+
+void document_class::onAppExit() {
+    if (layout.m_resize_attached) detach_resize_handler();
+    update_data_in();
+    save_dat();
+}
+
+void document_class::onAppDeactivate() {
+    if (layout.m_resize_attached) detach_resize_handler();
+    update_data_in();
+    save_dat();
+    if (!m_activate_attached) {
+        connect(m_lifecycle, &lifecycle_watcher::activated, this, [this] { onAppActivate(); });
+        m_activate_attached = true;
+    }
+}
+
+void document_class::sleep(int ms) {
+    if (ms > 0) QThread::msleep(ulong(ms));
+}

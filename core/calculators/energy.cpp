@@ -1,0 +1,151 @@
+#include "calculation.h"
+#include "exact_steps.h"
+#include "history_log.h"
+#include "result_lines.h"
+#include "unit_factors.h"
+
+// TDEE and BMR: the Mifflin-St Jeor basal rate, for TDEE times the activity multiplier.
+
+namespace {
+
+enum class energy_kind { tdee, bmr };
+
+// The inputs in years, kilograms and centimetres.
+struct body_values {
+    fraction age;
+    fraction weight;
+    fraction height;
+};
+
+// Reads the shown rows in order into their slots and exact values, then checks the ranges.
+// Gives the failure that ends the calculation, if any. Rows are read before anything is
+// counted as missing, so a text that does not read wins over an empty field before it.
+std::optional<calc_failure> read_body_values(const calc_input& in, QList<input_slot>& slots,
+                                             body_values& v) {
+    exact_steps steps(in.numbers);
+    int missing = 0;
+    const int n = form_rows(in.format);
+    for (int row = 0; row < n; ++row) {
+        const QString text = in.fields.value(row);
+        QString& slot = slots[row].value;
+        // An empty inches field reads as 0 inches; every other empty field is missing.
+        if (row != slot_index::inches && text.isEmpty()) {
+            slot.clear();
+            ++missing;
+            continue;
+        }
+        const fraction value = in.numbers.read(text);
+        if (!value.is_valid()) return calc_failure::incorrect_value;
+        slot = text;
+        switch (row) {
+        case slot_index::age:
+            v.age = value;
+            break;
+        case slot_index::weight:
+            v.weight = selected_index(in.format, choice::weight_unit) == 0
+                           ? steps.mul(value, steps.constant(unit_factor::kg_per_lb))
+                           : value;
+            break;
+        case slot_index::height:
+            v.height = selected_index(in.format, choice::height_unit) == 1
+                           ? value
+                           : steps.mul(value, steps.constant(unit_factor::cm_per_ft));
+            break;
+        default:
+            v.height =
+                steps.add(v.height, steps.mul(value, steps.constant(unit_factor::cm_per_in)));
+            break;
+        }
+        if (!steps.ok()) return calc_failure::incorrect_value;
+    }
+    if (missing > 0) return calc_failure::missing_field;
+    // Bounds are inclusive; age has no upper bound.
+    if (checked_value(in.numbers, v.age) < 3) return calc_failure::out_of_range;
+    const double kg = checked_value(in.numbers, v.weight);
+    if (kg < 20 || kg > 1000) return calc_failure::out_of_range;
+    const double cm = checked_value(in.numbers, v.height);
+    if (cm < 50 || cm > 500) return calc_failure::out_of_range;
+    return std::nullopt;
+}
+
+// E = 10 weight + 6.25 height - 5 age + s, in this order; the age as typed (25.5 stays).
+fraction energy_of(const calc_input& in, energy_kind kind, const body_values& v, bool& ok) {
+    exact_steps steps(in.numbers);
+    const bool male = selected_index(in.format, choice::gender) == 0;
+    fraction e = steps.mul({10, 1}, v.weight);
+    e = steps.add(e, steps.mul({625, 100}, v.height));
+    e = steps.sub(e, steps.mul({5, 1}, v.age));
+    e = steps.add(e, {male ? 5.0 : -161.0, 1});
+    if (kind == energy_kind::tdee)
+        e = steps.mul(
+            e, steps.constant(activity_multiplier(selected_index(in.format, choice::activity))));
+    ok = steps.ok();
+    return e;
+}
+
+QString energy_text(const calc_input& in, energy_kind kind, const QList<input_slot>& slots,
+                    const QString& shown) {
+    const language_texts& t = in.texts;
+    const auto label = [&in](int list) { return selected_label(in.texts, in.format, list); };
+    const QString unit = unit_fraction(in.result_format, t.trimmed(message::energy_unit),
+                                       t.trimmed(message::per_day));
+    const QString value_part = "<b>" + shown + "</b> " + unit + "<br>";
+    const QString gender = t.trimmed(message::gender) + ": " + label(choice::gender);
+    const QString age = t.trimmed(message::age) + ": " + slots[slot_index::age].value + "<br>";
+    const QString weight = t.trimmed(message::weight) + ": " + slots[slot_index::weight].value +
+                           "(" + label(choice::weight_unit) + ")" + "<br>";
+    if (kind == energy_kind::bmr)
+        return t[message::bmr_title] + "<br>" + t[message::bmr_short] + "= " + value_part + age +
+               height_line(in, slots) + "<br>" + weight + gender;
+    // Most languages put no name before the value.
+    const QString name = t[message::tdee_name];
+    return t[message::tdee_title] + "<br>" + (name.isEmpty() ? QString() : name + "= ") +
+           value_part + gender + "<br>" + age + height_line(in, slots) + "<br>" + weight +
+           t.trimmed(message::activity_level) + ": " + label(choice::activity) + "<br>";
+}
+
+calc_outcome compute_energy(const calc_input& in, energy_kind kind) {
+    calc_outcome out;
+    out.slots = in.slots;
+    out.slots.resize(slot_index::count);
+    const auto fail = [&out, &in](calc_failure failure) {
+        out.failure = failure;
+        out.text = failure_text(in.texts, failure);
+        return out;
+    };
+    body_values v;
+    if (const auto failure = read_body_values(in, out.slots, v)) return fail(*failure);
+    bool ok = true;
+    const fraction e = energy_of(in, kind, v, ok);
+    // Only ages in the thousands leave the arithmetic range.
+    if (!ok) return fail(calc_failure::incorrect_value);
+
+    const auto& slots = out.slots;
+    out.copies.age = read_int32(slots[slot_index::age].value);
+    out.copies.weight = read_number(slots[slot_index::weight].value);
+    out.copies.height1 = read_number(slots[slot_index::height].value);
+    out.copies.height2 = read_number(slots[slot_index::inches].value);
+    out.value = in.numbers.write(e);
+    out.shown = in.numbers.displayed(read_number(out.value));
+    out.text = energy_text(in, kind, slots, out.shown);
+    if (kind == energy_kind::tdee)
+        out.goals =
+            calorie_goals(in.numbers, e, selected_index(in.format, choice::weight_unit) == 0,
+                          selected_index(in.format, choice::gender) == 1);
+    out.entry = snapshot_of(false, slots, in.format, in.last_key, in.period);
+    return out;
+}
+
+} // namespace
+
+int form_rows(const std::array<int, 4>& format) {
+    return format[choice::height_unit] == 0 ? 4 : 3;
+}
+
+calc_outcome compute_tdee(const calc_input& in) {
+    return compute_energy(in, energy_kind::tdee);
+}
+
+calc_outcome compute_bmr(const calc_input& in) {
+    return compute_energy(in, energy_kind::bmr);
+}
