@@ -2,6 +2,7 @@
 
 #include "display_field.h"
 #include "display_surface.h"
+#include "document_interface.h"
 #include "drop_list.h"
 #include "flat_button.h"
 #include "pane_caret.h"
@@ -262,9 +263,9 @@ class field_interface : public QAccessibleWidget, public read_only_text {
 
 // The result pane: a document named "Result" whose text is the shown result's plain text,
 // with a reading point that the arrow keys move line by line (the pane keeps it).
-class pane_interface : public QAccessibleWidget, public read_only_text {
+class pane_interface : public document_interface<read_only_text> {
   public:
-    explicit pane_interface(QWidget* w) : QAccessibleWidget(w, QAccessible::Document) {}
+    explicit pane_interface(QWidget* w) : document_interface(w) {}
     QString whole_text() const override { return widget()->accessibleDescription(); }
     int cursorPosition() const override {
         return std::clamp(widget()->property(pane_caret_property).toInt(), 0, characterCount());
@@ -274,19 +275,6 @@ class pane_interface : public QAccessibleWidget, public read_only_text {
         QAccessibleTextCursorEvent moved(widget(), cursorPosition());
         QAccessible::updateAccessibility(&moved);
     }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        s.multiLine = true;
-        return s;
-    }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 };
 
 // A named group of controls.

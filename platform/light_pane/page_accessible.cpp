@@ -1,4 +1,5 @@
 #include "page_accessible.h"
+#include "document_interface.h"
 #include "light_page_view.h"
 
 #include <QAccessibleWidget>
@@ -6,25 +7,16 @@
 
 namespace {
 
-class page_interface : public QAccessibleWidget, public QAccessibleTextInterface {
+class page_interface : public document_interface<QAccessibleTextInterface> {
   public:
-    explicit page_interface(light_page_view* v) : QAccessibleWidget(v, QAccessible::Document) {}
+    explicit page_interface(light_page_view* v) : document_interface(v) {}
     light_page_view* view() const { return static_cast<light_page_view*>(widget()); }
 
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
     QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        s.multiLine = true;
+        QAccessible::State s = document_interface::state();
         s.selectableText = true;
         return s;
     }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
     void selection(int index, int* start, int* end) const override {
         *start = *end = 0;
