@@ -13,7 +13,7 @@ set -euo pipefail
 dir=$(realpath -m "${1:?usage: $0 DIR}")
 packages=(libc6-dev libstdc++-12-dev qt6-base-dev qt6-declarative-dev qt6-webview-dev
           qt6-webengine-dev qt6-qpa-plugins qml6-module-qtquick qml6-module-qtqml-workerscript
-          libgl-dev libvulkan-dev libbenchmark-dev)
+          libgl-dev libvulkan-dev libbenchmark-dev liblitehtml-dev)
 # The list it was made from is kept in .complete, so a longer list fills in what is new.
 [ "$(cat "$dir/.complete" 2>/dev/null)" = "${packages[*]}" ] && exit 0
 

@@ -1,4 +1,6 @@
+#include "fonts.h"
 #include "light_pane/light_result_pane.h"
+#include "light_pane/page_container.h"
 #include "light_pane/page_markup.h"
 #include "results/page_text.h"
 #include "test_support.h"
@@ -107,11 +109,25 @@ class tst_light_pane : public QObject {
         QVERIFY(line.height() > x.height());
     }
 
-    // The page's text uses the app's own text face, which stands in for Helvetica.
+    // Every run of the page is drawn in the app's own text face, which stands in for Helvetica
+    // and the generic sans, also where the system has no Liberation of its own (ctest runs this
+    // once more with such a font configuration).
     void embedded_text_face() {
+        load_app_fonts(); // as the app does at its start
         pane_on_display p(framed("Total"));
         QCOMPARE(QFontInfo(QFont("Helvetica")).family(), QString("Liberation Sans"));
         QVERIFY(p.view->line_rect(0).width() > 30);
+        page_container container(1);
+        container.set_client_width(400);
+        litehtml::context context;
+        const QByteArray page =
+            framed("<b>Total</b> <span style='font-family: sans-serif'>kcal</span>").toUtf8();
+        const auto doc = litehtml::document::createFromUTF8(page.constData(), &container, &context);
+        doc->render(400);
+        const page_drawing drawn = container.record(*doc);
+        QVERIFY(!drawn.runs.empty());
+        for (const page_text_run& run : drawn.runs)
+            QCOMPARE(QFontInfo(run.font).family(), QString("Liberation Sans"));
     }
 
     // The zoom scales the page like the app's fonts; a page wider than the pane is drawn
