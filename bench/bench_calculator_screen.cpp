@@ -8,6 +8,7 @@
 #include "result_webview.h"
 #endif
 #include "document.h"
+#include "step_access.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -126,10 +127,10 @@ void rebuild(benchmark::State& state, QSize screen) {
     calculator_bench b(1, screen);
     document_class& doc = *b.doc;
     for (auto _ : state) {
-        doc.update_data_in();
-        doc.clear_screen_m();
-        doc.resize_elements();
-        doc.init_app_m();
+        steps_of(doc).update_data_in();
+        steps_of(doc).clear_screen_m();
+        steps_of(doc).resize_elements();
+        steps_of(doc).init_app_m();
         calculator_bench::settle(); // the deferred deletes of the old controls belong to it
     }
 }

@@ -6,6 +6,7 @@
 #include "numbers/decimal.h"
 #include "numbers/fraction_ops.h"
 #include "numbers/number_text.h"
+#include "step_access.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -67,7 +68,7 @@ void BM_read_number(benchmark::State& state) {
 
 // Age 30, 898.2 lb, 176 cm, male, little to no exercise, one decimal place, done with the
 // controller's methods in the order the TDEE calculation uses them.
-QString tdee(const document_class& doc, bool with_checks) {
+QString tdee(const controller_steps& doc, bool with_checks) {
     const fraction age = doc.prepare3(QStringLiteral("30"));
     fraction weight = doc.prepare3(QStringLiteral("898.2"));
     weight = doc.multiplication(weight, doc.convert_decimal(unit_factor::kg_per_lb), true);
@@ -97,12 +98,13 @@ void run_tdee(benchmark::State& state, bool with_checks) {
     document_class doc(facts);
     doc.result.mg_round = 10000000;
     doc.result.mg_DP_round = 10;
-    if (tdee(doc, with_checks) != QStringLiteral("6035")) {
+    const controller_steps steps = steps_of(doc);
+    if (tdee(steps, with_checks) != QStringLiteral("6035")) {
         state.SkipWithError("the TDEE evaluation gives a wrong text");
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(tdee(doc, with_checks));
+        benchmark::DoNotOptimize(tdee(steps, with_checks));
 }
 
 void BM_tdee_evaluation(benchmark::State& state) {

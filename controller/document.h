@@ -4,15 +4,20 @@
 //
 // Data flow: the platform layer (platform/) hands device facts, presses, list events, resizes
 // and lifecycle events to this object. A press reaches process_button (screens/dispatcher.cpp),
-// which edits the focused field or runs a command. Calculate reads the fields into exact
-// fractions (numbers/), computes (calculators/), composes a result text from the catalogue
-// (shell/catalogue.cpp) and hands it to show_results (results/), which loads the themed page
-// into the result web view. The input model carries typed values from one calculator to the
-// next; the settings file (shell/settings_file.cpp) carries preferences and values between
-// launches. Screens are built whole by their builders and taken down whole by their clearers.
+// which edits the focused field or runs a command. A calculation (calculations.cpp) reads the
+// form into the core's calculation (core/calculators/), which computes on exact fractions
+// (core/numbers/) and composes the result text from the catalogue (core/texts/catalogue.cpp);
+// show_results (result_view.cpp) puts the page of core/results/ around it and loads the themed
+// page into the result pane. The input model (input_control.cpp, over
+// core/calculators/input_model.cpp) carries typed values from one calculator to the next; the
+// settings file (settings_file.cpp, in the format of core/settings/settings_format.cpp)
+// carries preferences and values between launches. Screens are built whole by their builders
+// in screens/ and taken down whole by their clearers.
 //
-// Methods are defined in the folder of the subsystem that owns them; every field keeps the
-// name and start value that the rest of the code knows it by.
+// Other layers (the app, the tests, the benchmarks) use the public surface below; the
+// controller's own steps are private, and the tests and benchmarks that check or measure one
+// step alone reach it through controller_steps (step_access.h). Every field keeps the name and
+// start value that the rest of the code knows it by.
 
 #include "calculators/input_model.h"
 #include "calculators/result_extras.h"
@@ -50,7 +55,7 @@ class QTimer;
 // The controller's state, one plain record per subsystem; each field keeps the name that the
 // rest of the code, the settings file and the tests know it by.
 
-// Which screen is shown and what it was entered from (shell/navigation.cpp).
+// Which screen is shown and what it was entered from (navigation.cpp).
 struct navigation_state {
     int mg_scene = 0;
     int mg_main_scene = 0;
@@ -60,7 +65,7 @@ struct navigation_state {
     int mg_selected_index1 = 0;
 };
 
-// What the device is (shell/device.cpp).
+// What the device is (device.cpp).
 struct device_state {
     int mg_device = 0; // 0 iPhone, 1 iPod, 2 iPad, 3 anything else
     QString mgDevice;
@@ -68,7 +73,7 @@ struct device_state {
     device_facts m_facts;
 };
 
-// The usable area, its scale and the layout tables (shell/geometry.cpp, shell/layout_tables.cpp).
+// The usable area, its scale and the layout tables (geometry.cpp, layout_tables.cpp).
 struct layout_state {
     int mg_orientation = 0;
     int mg_screen_width = 640;
@@ -102,7 +107,7 @@ struct layout_state {
     bool m_resize_attached = false;
 };
 
-// What the settings file keeps between launches (shell/settings_file.cpp).
+// What the settings file keeps between launches (settings_file.cpp).
 struct preferences {
     int mg_language = 1;
     int mg_DP_max = 1;
@@ -110,7 +115,7 @@ struct preferences {
     int mg_textcolor = 5;
 };
 
-// The typed values that the calculators share (calculators/input_model.cpp).
+// The typed values that the calculators share (input_control.cpp).
 struct input_state {
     QList<QList<input_slot>> ma_mg_Coefficients; // five slots, one column
     QList<QList<choice_item>> mg_format_data;    // weight unit, height unit, gender, activity
@@ -124,14 +129,15 @@ struct input_state {
     int mg_combo_num = 4;
 };
 
-// The keypad's tables and the state of the field being typed in (screens/keypad.cpp).
+// The keypad's tables and the state of the field being typed in (screens/keypad.cpp,
+// screens/dispatcher.cpp).
 struct keypad_state {
     int mg_LastKey = 1;
     bool mg_period = false;
     std::array<QList<key_record>, 2> mg_buttons_data;
 };
 
-// Each calculator's history and the undo buffer (calculators/history.cpp).
+// Each calculator's history and the undo buffer (history_control.cpp).
 struct history_state {
     bool mg_ishistory = false;
     int mg_history_max = 25;
@@ -144,7 +150,8 @@ struct history_state {
     QString mg_delimiter = "<br>--------------------------";
 };
 
-// The shown result, its page and how results are rounded (calculators/, results/, numbers/).
+// The shown result, its page and how results are rounded (calculations.cpp, result_view.cpp,
+// document_numbers.cpp).
 struct result_state {
     double mg_nMax = 999999999999999.0;
     int mg_decimal_max = 7;
@@ -164,7 +171,7 @@ struct result_state {
     result_extras extras;        // what the last result adds around its text on page and mail
 };
 
-// The catalogue, the list entries and the themes (shell/catalogue.cpp, shell/themes.cpp).
+// The catalogue, the list entries and the themes (document_texts.cpp, document_theme.cpp).
 struct texts_state {
     QList<QStringList> ma_mg_message; // 19 languages by message_count messages
     int mg_language_number = 19;
@@ -193,43 +200,52 @@ class document_class : public QObject {
     explicit document_class(const device_facts& facts, QObject* parent = nullptr);
     ~document_class() override;
 
-    // ---- Navigation (shell/navigation.cpp) -------------------------------------------------
+    // ---- The display and the result pane the app shows ------------------------------------
+    display_surface* m_display = nullptr;       // the main window
+    result_pane_view* result_webview = nullptr; // the one result pane
+    // The engine the result pane is made with (--result-pane).
+    result_pane_kind m_result_pane_kind = default_result_pane;
+    bool m_web_engine = true;         // false: no result pane at all (command-line calculations)
+    bool m_activate_attached = false; // the activation and exit handlers, each attached once
+    bool m_exit_attached = false;
+    QImage m_bitmap;                  // the start screen's logo
+    announcer* m_announcer = nullptr; // made with the first announcement
 
-    void show_screen(int n);
-    void enter_start_screen();
-    void enter_calculator_screen(int lists);
-    void enter_settings_screen();
-    void btn_ProductClick(const QString& name);
-    void btn_mainClick();
-    void btn_infoClick();
-    void leave_for(int target); // from screens 0..3 to the start screen or screen 4
-    void on_back_key();         // the hardware Back key
-    void onAppActivate();
+    // ---- What a user does: the screen shown first, and the presses the controls, scripted
+    // runs and tests make -----------------------------------------------------------------
+
+    void show_screen(int n);                    // navigation.cpp
+    void btn_ProductClick(const QString& name); // a start-screen entry
+    void btn_mainClick();                       // Main menu
+    void btn_infoClick();                       // Settings
+    void btn_Click(QObject* sender);            // a key (screens/dispatcher.cpp)
+    void process_button(const QString& name, const QString& label);
+    void btn_emailClick();    // email.cpp
+    void btn_ClickShowHide(); // the keypad and result view toggle (screens/calculator_screen.cpp)
+    void show_hide();
+    void button_show(); // back to the keypad
+    void button_hide(); // to the result view
+
+    // ---- What the platform reports (navigation.cpp, geometry.cpp) --------------------------
+
     void onAppExit();
     void onAppDeactivate();
-    void sleep(int ms);
-
-    // ---- Device facts (shell/device.cpp) ---------------------------------------------------
-
-    void detect_device();
-    void detect_language();
-    void choose_default_units();
-
-    // ---- Geometry and layout (shell/geometry.cpp, shell/layout_tables.cpp) ----------------
-
-    void fill_layout_tables();
     void handleResize();
-    int processResize(double token);
-    QSize window_area() const;          // physical: the display's size, Android's visible height
-    QSize inside_safe_area(QSize area); // physical: the origin clear of the notch, usable size
-    void rebuild_shown_screen(QSize usable, const fraction& ratio); // physical size
-    bool is_safe_area(int width, int height);
-    void resize_elements();
-    // Design units in pixels: mode 0 down, 1 across, 2 by the mean of both factors; swap
-    // follows the orientation. Callers use the named forms below.
-    int recalculate(int value, int mode, bool swap) const;
-    fraction logical_of(int pixels) const; // physical pixels over the pixel ratio, exact
-    int to_logical(int pixels) const;      // the same, truncated: a physical size as placed
+
+    // ---- What callers read ----------------------------------------------------------------
+
+    QString msg(int n) const; // message n in the current language, trailing spaces kept
+    QString msg(message m) const { return msg(int(m)); }
+    const theme& current_theme() const; // never indexes outside the table
+    QString field_text(int row) const;  // empty when the row has no field
+    QString settings_path() const;
+
+    // ---- How a screen's builder measures (geometry.cpp) ------------------------------------
+    // The builders of screens/ place their controls with these; the tests compare with them.
+
+    int scale_x(int units) const;    // across, in the shown orientation
+    int scale_y(int units) const;    // down, in the shown orientation
+    int scale_font(int units) const; // by the landscape factors, whatever the orientation
     // Composed layouts (the keypad grid, the start entries) are summed in physical pixels
     // and placed with one truncation, so that they land on the same pixels at every ratio:
     // a design size across or down in physical pixels, and a physical rectangle as placed.
@@ -237,49 +253,105 @@ class document_class : public QObject {
     int pixels_y(int units) const;
     QRect placed_rect(const QRect& pixels) const;
     layout_slot slot_pixels(int slot) const; // a slot of the shown screen in physical pixels
+
+    // ---- What the form's builder and the calculations' helpers reach ----------------------
+    // Their file-local helpers (screens/forms.cpp, calculations.cpp) hold the document by
+    // reference, so what they call is public; other layers have no use for it.
+
+    int field_count() const;        // 3, or 4 while the height unit is ft (input_control.cpp)
+    int slot_of_row(int row) const; // BMI screen: row 0 is slot 4
+    int update_field0_font(int length) const; // screens/forms.cpp
+    void field_select(const QString& name);   // screens/forms_events.cpp
+    void field_changed(int row);
+    void focus_moved_to(int row); // Tab or a screen reader chose a field
+    void btn_formatActivate(int list);
+    void btn_formatDeactivate(int list);
+    void btn_formatChange(int list, int index);
+    void btn_triangleClick(int list);
+    void set_field_text(int row, const QString& text); // silent: no change is announced
+    void show_results(const QString& text, int mode);  // result_view.cpp
+    void record_calculation(const QString& text);      // with the snapshot of the inputs
+    void record_calculation(const QString& text, const history& entry);
+    void announce(const QString& text); // screens/announcements.cpp
+    void announce_failure(const QString& failure, bool missing);
+    QString spoken_field_name(int row) const;
+
+  private:
+    // The tests and benchmarks that check or measure one step alone (step_access.h).
+    friend class controller_steps;
+    // The physical keyboard presses keys through the dispatcher as the screen's keys do.
+    friend class calculator_keyboard;
+    // The Settings screen's builder, whose controls' presses reach the handlers below.
+    class settings_builder;
+
+    // ---- Navigation (navigation.cpp, screens/back_key.cpp) ---------------------------------
+
+    void enter_start_screen();
+    void enter_calculator_screen(int lists);
+    void enter_settings_screen();
+    void leave_for(int target); // from screens 0..3 to the start screen or screen 4
+    void on_back_key();         // the hardware Back key
+    void onAppActivate();
+    void attach_app_handlers(); // activation and exit handlers, each only once
+    void sleep(int ms);
+    lifecycle_watcher* m_lifecycle = nullptr;
+
+    // ---- Device facts (device.cpp) ---------------------------------------------------------
+
+    void detect_device();
+    void detect_language();
+    void choose_default_units();
+
+    // ---- Geometry and layout (geometry.cpp, layout_tables.cpp) -----------------------------
+
+    void fill_layout_tables();
+    int processResize(double token);
+    QSize window_area() const;          // physical: the display's size, Android's visible height
+    QSize inside_safe_area(QSize area); // physical: the origin clear of the notch, usable size
+    void rebuild_shown_screen(QSize usable, const fraction& ratio); // physical size
+    bool is_safe_area(int width, int height);
+    void resize_elements();
+    // Design units in pixels: mode 0 down, 1 across, 2 by the mean of both factors; swap
+    // follows the orientation. Callers use the named forms above.
+    int recalculate(int value, int mode, bool swap) const;
+    fraction logical_of(int pixels) const; // physical pixels over the pixel ratio, exact
+    int to_logical(int pixels) const;      // the same, truncated: a physical size as placed
     // The result page's zoom, for every result pane: the same at every pixel ratio, as the
     // panes count in logical pixels.
     double result_page_zoom() const;
-    int scale_x(int units) const;    // across, in the shown orientation
-    int scale_y(int units) const;    // down, in the shown orientation
-    int scale_font(int units) const; // by the landscape factors, whatever the orientation
     void attach_resize_handler();
     void detach_resize_handler();
     // Asks processResize with token until it answers 1, retrying every 50 ms on a timer so
     // the event loop can deliver the real window size; then ends the request (pause: the
     // 10 ms pause and the handler re-attachment of a resize request).
     void run_layout_request(double token, bool pause);
+    QMetaObject::Connection m_resize_connection;
 
-    // ---- Preferences (written and read by shell/settings_file.cpp) ------------------------
+    // ---- Preferences (settings_file.cpp) ---------------------------------------------------
 
     void save_dat();
     void load_dat();
-    QString settings_path() const;
 
-    // ---- Input model (calculators/input_model.cpp) -----------------------------------------
+    // ---- Input model (input_control.cpp) ---------------------------------------------------
 
     void create_input_model();
     void update_data_in();
     void update_data_out();
     void clear_data_in();
-    int slot_of_row(int row) const; // BMI screen: row 0 is slot 4
-    int field_count() const;        // 3, or 4 while the height unit is ft
 
-    // ---- Keypad editing state (screens/keypad.cpp, screens/dispatcher.cpp) ----------------
+    // ---- Keypad and dispatcher (screens/keypad.cpp, screens/dispatcher.cpp) ----------------
 
     void fill_key_tables();
-    void btn_Click(QObject* sender);
-    void process_button(const QString& name, const QString& label);
     // The dispatcher's two kinds of press; each answers whether the form and toolbar refresh.
     bool edit_focused_field(const QString& key, int row, bool has_focus, const QString& text,
                             const QString& edited);
     bool run_command(const QString& command);
-    void calculate_shown(); // calculate1, 2 or 3 for the shown calculator
+    void end_edit(int row, bool digit); // how every edit of the focused field ends
+    void calculate_shown();             // calculate1, 2 or 3 for the shown calculator
     void toggle_history_view();
     void update_buttons_view();
-    bool period_locked(int row, const QString& text) const; // the rule, for any row and text
 
-    // ---- Numbers and rounding (numbers/document_numbers.cpp) -------------------------------
+    // ---- Numbers and rounding (document_numbers.cpp) ---------------------------------------
 
     double NOD(double a, double b) const;
     double NOK(double a, double b) const;
@@ -295,13 +367,11 @@ class document_class : public QObject {
     double m_DP_round_check(double x) const;
     QString displayed_value(double x) const; // the number text a result is shown with
 
-    // ---- Results and history (calculators/, results/) --------------------------------------
+    // ---- Calculations (calculations.cpp) and history (history_control.cpp) ----------------
 
     void calculate1();
     void calculate2();
     void calculate3();
-    void record_calculation(const QString& text); // with the snapshot of the inputs
-    void record_calculation(const QString& text, const history& entry);
     history snapshot() const;
     void history_back();
     void history_forward();
@@ -312,37 +382,19 @@ class document_class : public QObject {
     void restore_undo();
     void update_toolbar();
 
-    void fill_result_formats();
-    void show_results(const QString& text, int mode);
-    void build_page_head(); // the result page's head, frame and foot for the current theme
-    void btn_emailClick();
+    // ---- The result page (result_view.cpp) -------------------------------------------------
 
-    // ---- Catalogue (shell/catalogue.cpp, shell/messages/) ----------------------------------
+    void fill_result_formats();
+    void build_page_head(); // the result page's head, frame and foot for the current theme
+
+    // ---- Catalogue (document_texts.cpp, over core/texts/) ----------------------------------
 
     void fill_messages();
-    QString msg(int n) const; // message n in the current language, trailing spaces kept
-    QString msg(message m) const { return msg(int(m)); }
     void name_products();
     void name_choice_lists();
 
-    // ---- Themes (shell/themes.cpp) and Settings lists --------------------------------------
+    // ---- Start screen (screens/start_screen.cpp) -------------------------------------------
 
-    const theme& current_theme() const; // never indexes outside the table
-
-    // ---- The display and the controls -----------------------------------------------------
-    display_surface* m_display = nullptr;       // the main window
-    result_pane_view* result_webview = nullptr; // the one result pane
-    // The engine the result pane is made with (--result-pane).
-    result_pane_kind m_result_pane_kind = default_result_pane;
-    lifecycle_watcher* m_lifecycle = nullptr;
-    bool m_activate_attached = false;
-    bool m_exit_attached = false;
-    bool m_web_engine = true;   // false: no result pane at all (command-line calculations)
-    void attach_app_handlers(); // activation and exit handlers, each only once
-    QMetaObject::Connection m_resize_connection;
-
-    // Start screen (screens/start_screen.cpp)
-    QImage m_bitmap;
     void init_app();
     void update_screen();
     void configureListeners(image_loader* loader);
@@ -357,14 +409,11 @@ class document_class : public QObject {
     void remove_event_listeners();
     void btn_RollOut(QObject* control);
 
-    // Calculator screen (screens/calculator_screen.cpp)
+    // ---- Calculator screen (screens/calculator_screen.cpp, screens/calculator_buttons.cpp) -
+
     void init_app_m();
     void update_screen_m();
     void clear_screen_m();
-    void button_show();
-    void button_hide();
-    void btn_ClickShowHide();
-    void show_hide();
     void update_show_hide_button();
     bool focus_in_result_view() const;
     void create_calculator_buttons(); // toolbar and result-view buttons
@@ -376,26 +425,20 @@ class document_class : public QObject {
     void retire_calculator_controls();
     bool press_key_of(const QString& label); // the physical keyboard's road to the dispatcher
 
-    // Forms (screens/forms.cpp)
+    // ---- Forms (screens/forms.cpp, screens/forms_events.cpp) -------------------------------
+
+    void build_form(bool refresh); // the three forms share one builder
     void clear_fields();
     void clear_fields_text(int first_row);
     void select_frame();
     void update_frames();
-    void update_period_lock();    // mg_period and mg_LastKey from the focused field
-    void focus_selected_field();  // the keyboard focus follows the selected field
-    void focus_moved_to(int row); // Tab or a screen reader chose a field
-    void field_select(const QString& name);
-    void field_changed(int row);
-    void btn_formatActivate(int list);
-    void btn_formatDeactivate(int list);
-    void btn_formatChange(int list, int index);
-    void btn_triangleClick(int list);
+    void update_period_lock();   // mg_period and mg_LastKey from the focused field
+    void focus_selected_field(); // the keyboard focus follows the selected field
     void update_selectable();
-    int update_field0_font(int length) const;
-    void build_form(bool refresh);      // the three forms share one builder
-    void end_edit(int row, bool digit); // how every edit of the focused field ends
+    bool period_locked(int row, const QString& text) const; // the rule, for any row and text
 
-    // Settings and About (screens/settings_screen.cpp)
+    // ---- Settings and About (screens/settings_screen.cpp, screens/settings_handlers.cpp) ---
+
     void init_app99();
     void clear_screen99();
     void btn_aboutClick();
@@ -417,28 +460,19 @@ class document_class : public QObject {
     void btn_okClick();
     void update_settings_in();
 
-    // What the calculator screen shows, for the code outside screens/, which reaches no
-    // control: the form's field texts and the toolbar's history buttons.
-    bool has_field(int row) const;
-    QString field_text(int row) const;                 // empty when the row has no field
-    void set_field_text(int row, const QString& text); // silent: no change is announced
-    void set_field_selectable(int row, bool selectable);
-    void enable_history_buttons(bool history, bool back, bool forward, bool undo);
-
     // ---- What a screen reader is told (screens/announcements.cpp) -------------------------
-    announcer* m_announcer = nullptr; // made with the first announcement
-    void announce(const QString& text);
-    QString spoken_field_name(int row) const;
+
     QString spoken_fields() const;                     // "Age 30, Weight 160"
     QString with_fields(const QString& opening) const; // "Restored: Age 30, Weight 160"
     int first_missing_row() const;                     // -1: none
-    void announce_failure(const QString& failure, bool missing);
     void name_window();     // the window's title says the screen: "TDEE — Caldrano"
     void follow_language(); // the application's locale is the app's language
 
-  private:
-    // The controls of every screen belong to screens/ (screens/screen_controls.h); tests reach
-    // them through screen_access (tests/test_support.h).
+    // ---- The controls of every screen (screens/screen_controls.cpp) ------------------------
+    // They belong to screens/ (screens/screen_controls.h); tests reach them through
+    // screen_access (tests/test_support.h). The code outside screens/ reaches no control:
+    // it asks for the form's field texts and the toolbar's history buttons.
+
     friend struct screen_access;
     struct controls_deleter {
         void operator()(screen_controls* c) const;
@@ -449,6 +483,9 @@ class document_class : public QObject {
     calculator_controls& calc_ui() const;
     form_controls& form_ui() const;
     settings_controls& settings_ui() const;
+    bool has_field(int row) const;
+    void set_field_selectable(int row, bool selectable);
+    void enable_history_buttons(bool history, bool back, bool forward, bool undo);
 
   Q_SIGNALS:
     // A screen finished building (the start screen once its entries exist).

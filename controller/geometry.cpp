@@ -1,5 +1,6 @@
 #include "display_surface.h"
 #include "document.h"
+#include "numbers/fraction_ops.h"
 #include "scene.h"
 
 #include <QDateTime>
@@ -16,21 +17,33 @@ int truncated(const fraction& f) {
     return int(qint64(f.numerator) / qint64(f.denominator)); // whole numbers: exact
 }
 
+// The exact operations of numbers/ with the controller's limit, as its own number steps
+// compute them.
+fraction times(const document_class& doc, const fraction& a, const fraction& b) {
+    return multiply(a, b, true, doc.result.mg_nMax);
+}
+fraction over(const document_class& doc, const fraction& a, const fraction& b) {
+    return divide(a, b, true, doc.result.mg_nMax);
+}
+fraction plus(const document_class& doc, const fraction& a, const fraction& b) {
+    return add(a, b, true, doc.result.mg_nMax);
+}
+
 // offset + value x factor, computed as an exact fraction and truncated once, toward zero.
 // Screen sizes and design values are small, so the products stay far inside the fraction
 // range.
 int scaled(const document_class& doc, int value, const fraction& factor,
            const fraction& offset = {0, 1}) {
-    const fraction product = doc.multiplication(fraction{double(value), 1}, factor, true);
-    return truncated(doc.summa(offset, product, true));
+    const fraction product = times(doc, fraction{double(value), 1}, factor);
+    return truncated(plus(doc, offset, product));
 }
 
 // (W / dw + H / dh) / 2.
 fraction mean_of(const document_class& doc, const fraction& width, int dw, const fraction& height,
                  int dh) {
-    const fraction sum = doc.summa(doc.division(width, fraction{double(dw), 1}, true),
-                                   doc.division(height, fraction{double(dh), 1}, true), true);
-    return doc.multiplication(sum, fraction{1, 2}, true);
+    const fraction sum = plus(doc, over(doc, width, fraction{double(dw), 1}),
+                              over(doc, height, fraction{double(dh), 1}));
+    return times(doc, sum, fraction{1, 2});
 }
 
 bool is_android(const document_class& doc) {
@@ -74,8 +87,8 @@ slot_scale scale_for(const document_class& doc, int o, const fraction& W, const 
     // The design is 410 by 640 in portrait and 640 by 410 in landscape; fonts follow the
     // mean of both landscape factors whatever the orientation.
     slot_scale k;
-    k.across = doc.division(W, fraction{o == 0 ? 410.0 : 640.0, 1}, true);
-    k.down = doc.division(H, fraction{o == 0 ? 640.0 : 410.0, 1}, true);
+    k.across = over(doc, W, fraction{o == 0 ? 410.0 : 640.0, 1});
+    k.down = over(doc, H, fraction{o == 0 ? 640.0 : 410.0, 1});
     k.font = mean_of(doc, W, 640, H, 410);
     k.left = left;
     k.top = top;

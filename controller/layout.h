@@ -26,7 +26,7 @@ struct key_size {
     int height = 0;
 };
 
-// Slot roles in the layout tables (shell/layout_tables.cpp describes each).
+// Slot roles in the layout tables (layout_tables.cpp describes each).
 namespace start_slot {
 inline constexpr int entry = 0; // the product entry row
 } // namespace start_slot

@@ -6,7 +6,7 @@
 #include <QDir>
 
 // The controller's preferences and values to and from the settings file, whose text format
-// and key table live in shell/settings_format.cpp.
+// and key table live in core/settings/settings_format.cpp.
 
 namespace {
 

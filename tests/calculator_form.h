@@ -5,6 +5,7 @@
 
 #include "display_field.h"
 #include "display_surface.h"
+#include "step_access.h"
 #include "test_support.h"
 
 #include <QRegularExpression>
@@ -34,7 +35,7 @@ struct calculator_form {
         doc.result.m_DP_max = places;
         doc.result.mg_round = int(std::pow(10, doc.result.mg_decimal_max));
         doc.result.mg_DP_round = int(std::pow(10, places));
-        doc.name_choice_lists();
+        steps_of(doc).name_choice_lists();
     }
 
     // Selections: weight unit (0 lb, 1 kg), height unit (0 ft, 1 cm), gender, activity.

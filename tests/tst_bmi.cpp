@@ -1,5 +1,6 @@
 #include "calculator_form.h"
 #include "calculators/result_lines.h"
+#include "step_access.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -21,7 +22,7 @@ class tst_bmi : public QObject {
         form.type({"", "70", "175"});
         QSignalSpy announced(screen_access::form_ui(form.doc).ma_textFields[0][0],
                              &display_field::changed);
-        form.doc.calculate3();
+        steps_of(form.doc).calculate3();
         QCOMPARE(
             form.doc.result.mg_result,
             "Calculate body mass index:<br>Height: 175(cm), Weight: 70(kg)<br>BMI = " + green_open +
@@ -42,7 +43,7 @@ class tst_bmi : public QObject {
         calculator_form form(1, 3, 1);
         form.choose(0, 0);
         form.type({"22", "", "5", "10"});
-        form.doc.calculate3();
+        steps_of(form.doc).calculate3();
         QCOMPARE(
             form.doc.result.mg_result,
             "Calculate weight:<br>Height: 5(ft) 10(in), Weight: 153.3(lb)<br>BMI = " + green_open +
@@ -133,7 +134,7 @@ class tst_bmi : public QObject {
         form.choose(weight_unit, fields.size() == 4 ? 0 : 1);
         form.type(fields);
         const int target = fields[0].isEmpty() ? 0 : 1;
-        form.doc.calculate3();
+        steps_of(form.doc).calculate3();
         const QString failure = expected_failure(outcome);
         if (!failure.isEmpty()) {
             QCOMPARE(form.doc.result.mg_result, failure);
@@ -177,7 +178,7 @@ class tst_bmi : public QObject {
         form.type(fields); // both filled: the flags stay as set below
         doc.input.ma_mg_Coefficients[4][0].selectable = bmi_is_input;
         doc.input.ma_mg_Coefficients[1][0].selectable = !bmi_is_input;
-        doc.calculate3();
+        steps_of(doc).calculate3();
         QCOMPARE(doc.result.mg_result, expected_failure(outcome));
         QCOMPARE(form.field(target_row), QString());
         QCOMPARE(form.slot(target_row == 0 ? 4 : 1), QString());
@@ -197,7 +198,7 @@ class tst_bmi : public QObject {
         form.choose(1, 1);
         document_class& doc = form.doc;
         form.type({"", "70", "175"});
-        doc.calculate3();
+        steps_of(doc).calculate3();
         QCOMPARE(form.field(0), QString("22.9"));
         const QStringList restored{form.slot(4), form.slot(1), form.slot(2)};
         const bool bmi_input = doc.input.ma_mg_Coefficients[4][0].selectable;
@@ -209,7 +210,7 @@ class tst_bmi : public QObject {
         doc.input.ma_mg_Coefficients[1][0].selectable = true;
         doc.prefs.mg_DP_max = 2;
         doc.result.mg_DP_round = 100;
-        doc.calculate3();
+        steps_of(doc).calculate3();
         QVERIFY2(doc.result.mg_result.startsWith("Calculate body mass index:<br>"),
                  qPrintable(doc.result.mg_result));
         QCOMPARE(form.field(0), QString("22.86"));
@@ -222,7 +223,7 @@ class tst_bmi : public QObject {
         calculator_form form(12, 3, 1);
         form.choose(1, 1);
         form.type({"", "70", "175"});
-        form.doc.calculate3();
+        steps_of(form.doc).calculate3();
         const QString text = form.doc.result.mg_result;
         QVERIFY2(text.endsWith("(kg)</b><br><br>"), qPrintable(text));
         QVERIFY2(!text.contains("18.5"), qPrintable(text));
@@ -244,7 +245,7 @@ class tst_bmi : public QObject {
         calculator_form form(language, 3, 1);
         form.choose(1, 1);
         form.type({"", "70", "175"});
-        form.doc.calculate3();
+        steps_of(form.doc).calculate3();
         QCOMPARE(form.doc.result.mg_result.contains(QString::fromUtf8("30 ≤ ")), table);
         QVERIFY2(form.doc.result.mg_result.endsWith("<br>"), qPrintable(form.doc.result.mg_result));
     }

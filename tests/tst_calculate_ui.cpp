@@ -1,5 +1,6 @@
 #include "display_field.h"
 #include "flat_button.h"
+#include "step_access.h"
 #include "test_support.h"
 
 #include <QTest>
@@ -53,7 +54,7 @@ document_class& open_empty_bmi(app_fixture& app) {
     doc.input.mg_weight = doc.input.mg_height1 = doc.input.mg_height2 = doc.input.mg_bmi = 0;
     doc.nav.mg_scene = 3;
     doc.nav.mg_selected_index1 = 2;
-    doc.resize_elements();
+    steps_of(doc).resize_elements();
     doc.show_screen(3);
     settle();
     return doc;

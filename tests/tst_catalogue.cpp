@@ -1,5 +1,6 @@
 #include "caldrano_version.h"
 #include "device.h"
+#include "step_access.h"
 #include "test_support.h"
 #include "texts/maker.h"
 #include "texts/messages/message_rows.h"
@@ -440,7 +441,7 @@ class tst_catalogue : public QObject {
         doc->prefs.mg_language = language;
         doc->layout.mg_orientation = orientation;
         doc->device.mg_device = device;
-        doc->name_products();
+        steps_of(*doc).name_products();
         QCOMPARE(doc->texts.mga_products.size(), 5);
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(doc->texts.mga_products[i].label, labels[i]);
@@ -484,7 +485,7 @@ class tst_catalogue : public QObject {
         QFETCH(int, language);
         QFETCH(QList<QStringList>, lists);
         doc->prefs.mg_language = language;
-        doc->name_choice_lists();
+        steps_of(*doc).name_choice_lists();
         QCOMPARE(doc->input.mg_format_data.size(), lists.size());
         for (int i = 0; i < lists.size(); ++i) {
             QCOMPARE(doc->input.mg_format_data[i].size(), lists[i].size());
@@ -492,7 +493,7 @@ class tst_catalogue : public QObject {
                 QCOMPARE(doc->input.mg_format_data[i][k].label, lists[i][k]);
         }
         doc->prefs.mg_language = 1;
-        doc->name_choice_lists(); // the next language replaces every label
+        steps_of(*doc).name_choice_lists(); // the next language replaces every label
         QCOMPARE(doc->input.mg_format_data[0][1].label, u"kg "_s);
     }
 

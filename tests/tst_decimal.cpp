@@ -1,6 +1,7 @@
 #include "fraction_test_text.h"
 #include "numbers/decimal.h"
 #include "numbers/fraction_ops.h"
+#include "step_access.h"
 #include "test_support.h"
 
 #include <QRandomGenerator64>
@@ -204,28 +205,29 @@ void tst_decimal::controller_uses_its_fields() {
     document_class& doc = app.make();
     doc.result.mg_round = 10000000;
     doc.result.mg_DP_round = 10;
-    QCOMPARE(fraction_text(doc.prepare3("70.5")), QString("141/2"));
-    QCOMPARE(fraction_text(doc.prepare3("")), QString("0/1"));
-    QCOMPARE(fraction_text(doc.prepare3(".")), QString("NaN/0"));
-    QCOMPARE(fraction_text(doc.convert_decimal("1.375")), QString("11/8"));
-    QCOMPARE(doc.convert_fraction({754375000101, 125000000}), QString("6035.00000081"));
-    QCOMPARE(number_text(doc.ml_round_check(6, 7)), QString("0.85714286"));
-    QCOMPARE(number_text(doc.m_DP_round_check(1482.75)), QString("1482.8"));
-    QCOMPARE(doc.displayed_value(1e-20), QString("1e-20"));
-    QCOMPARE(number_text(doc.NOD(12, 18)), QString("6"));
-    QCOMPARE(number_text(doc.NOK(4, 6)), QString("12"));
+    const controller_steps steps = steps_of(doc);
+    QCOMPARE(fraction_text(steps.prepare3("70.5")), QString("141/2"));
+    QCOMPARE(fraction_text(steps.prepare3("")), QString("0/1"));
+    QCOMPARE(fraction_text(steps.prepare3(".")), QString("NaN/0"));
+    QCOMPARE(fraction_text(steps.convert_decimal("1.375")), QString("11/8"));
+    QCOMPARE(steps.convert_fraction({754375000101, 125000000}), QString("6035.00000081"));
+    QCOMPARE(number_text(steps.ml_round_check(6, 7)), QString("0.85714286"));
+    QCOMPARE(number_text(steps.m_DP_round_check(1482.75)), QString("1482.8"));
+    QCOMPARE(steps.displayed_value(1e-20), QString("1e-20"));
+    QCOMPARE(number_text(steps.NOD(12, 18)), QString("6"));
+    QCOMPARE(number_text(steps.NOK(4, 6)), QString("12"));
     fraction f{6, -4};
-    QCOMPARE(fraction_text(doc.reduce(f)), QString("3/-2"));
-    QCOMPARE(fraction_text(doc.summa({1, 6}, {1, 3}, false)), QString("9/18"));
-    QCOMPARE(fraction_text(doc.subtraction({1, 2}, {1, 3}, true)), QString("1/6"));
-    QCOMPARE(fraction_text(doc.multiplication({3, 4}, {2, 3}, true)), QString("1/2"));
-    QCOMPARE(fraction_text(doc.division({2, 3}, {-4, 5}, true)), QString("-5/6"));
+    QCOMPARE(fraction_text(steps.reduce(f)), QString("3/-2"));
+    QCOMPARE(fraction_text(steps.summa({1, 6}, {1, 3}, false)), QString("9/18"));
+    QCOMPARE(fraction_text(steps.subtraction({1, 2}, {1, 3}, true)), QString("1/6"));
+    QCOMPARE(fraction_text(steps.multiplication({3, 4}, {2, 3}, true)), QString("1/2"));
+    QCOMPARE(fraction_text(steps.division({2, 3}, {-4, 5}, true)), QString("-5/6"));
     // The controller's limit is the one the operations test.
     doc.result.mg_nMax = 100;
-    QCOMPARE(fraction_text(doc.multiplication({60, 1}, {2, 1}, true)), QString("NaN/NaN"));
-    QCOMPARE(fraction_text(doc.convert_decimal("101")), QString("NaN/0"));
+    QCOMPARE(fraction_text(steps.multiplication({60, 1}, {2, 1}, true)), QString("NaN/NaN"));
+    QCOMPARE(fraction_text(steps.convert_decimal("101")), QString("NaN/0"));
     doc.result.mg_DP_round = 1;
-    QCOMPARE(doc.displayed_value(1482.75), QString("1483"));
+    QCOMPARE(steps.displayed_value(1482.75), QString("1483"));
 }
 
 QTEST_MAIN(tst_decimal)

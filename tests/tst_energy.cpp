@@ -1,4 +1,5 @@
 #include "calculator_form.h"
+#include "step_access.h"
 
 #include <QTest>
 
@@ -10,7 +11,7 @@ class tst_energy : public QObject {
         calculator_form form(1, 1, 1);
         form.choose(0, 0, 0, 2);
         form.type({"30", "150", "5", "10"});
-        form.doc.calculate1();
+        steps_of(form.doc).calculate1();
         QCOMPARE(form.doc.result.mg_result,
                  QString("Total daily energy expenditure <br>TDEE = <b>2552.3</b> "
                          "<div class=\"fraction\"><div class=\"numerator\">Cal(kcal)</div>"
@@ -24,7 +25,7 @@ class tst_energy : public QObject {
         calculator_form form(1, 2, 1);
         form.choose(0, 0, 0);
         form.type({"30", "150", "5", "10"});
-        form.doc.calculate2();
+        steps_of(form.doc).calculate2();
         QCOMPARE(form.doc.result.mg_result,
                  QString("Basal metabolic rate <br>BMR = <b>1646.6</b> "
                          "<div class=\"fraction\"><div class=\"numerator\">Cal(kcal)</div>"
@@ -38,7 +39,7 @@ class tst_energy : public QObject {
         calculator_form form(3, 1, 1);
         form.choose(1, 1, 0, 2);
         form.type({"30", "70", "175"});
-        form.doc.calculate1();
+        steps_of(form.doc).calculate1();
         const QStringList lines = form.lines();
         QVERIFY2(lines.size() > 1, qPrintable(form.doc.result.mg_result));
         QCOMPARE(lines[1], QString("<b>2555.6</b> <div class=\"fraction\">"
@@ -116,7 +117,7 @@ class tst_energy : public QObject {
         calculator_form form(1, scene, places);
         form.choose(weight_unit, fields.size() == 4 ? 0 : 1, gender, activity);
         form.type(fields);
-        scene == 1 ? form.doc.calculate1() : form.doc.calculate2();
+        scene == 1 ? steps_of(form.doc).calculate1() : steps_of(form.doc).calculate2();
         const QString failure = expected_failure(outcome);
         if (!failure.isEmpty())
             QCOMPARE(form.doc.result.mg_result, failure);
@@ -142,7 +143,7 @@ class tst_energy : public QObject {
         calculator_form form(1, 2, 1);
         form.choose(1, fields.size() == 4 ? 0 : 1);
         form.type(fields);
-        form.doc.calculate2();
+        steps_of(form.doc).calculate2();
         QVERIFY2(form.lines().contains(line), qPrintable(form.doc.result.mg_result));
     }
 
@@ -150,7 +151,7 @@ class tst_energy : public QObject {
         calculator_form form(1, 2, 1);
         form.choose(1, 1);
         form.type({"30", "70.", "175"});
-        form.doc.calculate2();
+        steps_of(form.doc).calculate2();
         QVERIFY2(form.lines().contains("Weight: 70.(kg)"), qPrintable(form.doc.result.mg_result));
         QCOMPARE(form.doc.input.mg_weight, 70.0);
     }
@@ -160,7 +161,7 @@ class tst_energy : public QObject {
         calculator_form form(1, 1, 1);
         form.choose(1, 0);
         form.type({"25.5", "70", "5", "10"});
-        form.doc.calculate1();
+        steps_of(form.doc).calculate1();
         QCOMPARE(form.slot(0), QString("25.5"));
         QCOMPARE(form.slot(3), QString("10"));
         QCOMPARE(form.doc.input.mg_age, 25);
@@ -200,7 +201,7 @@ class tst_energy : public QObject {
         doc.input.mg_height2 = 2;
         doc.result.mg_value = "before";
         form.type(fields);
-        scene == 1 ? doc.calculate1() : doc.calculate2();
+        scene == 1 ? steps_of(doc).calculate1() : steps_of(doc).calculate2();
         QVERIFY(!doc.result.mg_result.isEmpty());
         QCOMPARE(doc.hist.mga_history_count[scene], 0);
         QVERIFY(doc.hist.mg_history[scene].isEmpty());

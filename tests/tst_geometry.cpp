@@ -2,6 +2,7 @@
 #include "display_field.h"
 #include "display_surface.h"
 #include "gui/options.h"
+#include "step_access.h"
 #include "test_support.h"
 
 #include <QSignalSpy>
@@ -15,7 +16,7 @@ class tst_geometry : public QObject {
     static void lay_out(document_class& doc) {
         doc.layout.mga_stack = {1};
         doc.layout.mg_resizing = false;
-        QCOMPARE(doc.processResize(1), 1);
+        QCOMPARE(steps_of(doc).processResize(1), 1);
         doc.layout.mg_resizing = false;
         doc.layout.mga_stack.clear();
     }
@@ -102,7 +103,7 @@ class tst_geometry : public QObject {
         app_fixture app("en", QSize(2048, 2732), "iPadOS 16 iPad13,4");
         document_class& doc = app.make();
         doc.layout.mg_marginTop = 7;
-        QVERIFY(!doc.is_safe_area(2048, 2732));
+        QVERIFY(!steps_of(doc).is_safe_area(2048, 2732));
         QCOMPARE(doc.layout.mg_marginTop, 7);
     }
 
@@ -185,7 +186,7 @@ class tst_geometry : public QObject {
         document_class& doc = app.make();
         doc.layout.m_usable_pixels = usable;
         doc.layout.mg_orientation = orientation;
-        QCOMPARE(doc.recalculate(value, mode, swap), expected);
+        QCOMPARE(steps_of(doc).recalculate(value, mode, swap), expected);
     }
 
     void resize_elements_data() {
@@ -215,7 +216,7 @@ class tst_geometry : public QObject {
         document_class& doc = app.make();
         lay_out(doc);
         doc.nav.mg_scene = scene;
-        doc.resize_elements();
+        steps_of(doc).resize_elements();
         const layout_slot& s = doc.layout.mgla_scene[scene][doc.layout.mg_orientation][slot];
         QCOMPARE(QString("%1 %2 %3 %4 %5").arg(s.x).arg(s.y).arg(s.width).arg(s.height).arg(s.font),
                  scaled);
@@ -240,7 +241,7 @@ class tst_geometry : public QObject {
         // The slot's design x is 0, so its scaled x is the left offset.
         doc.layout.m_origin_pixels = QPoint(left, 0);
         doc.nav.mg_scene = 0;
-        doc.resize_elements();
+        steps_of(doc).resize_elements();
         QCOMPARE(doc.layout.mgla_scene[0][0][0].x, left);
         QCOMPARE(doc.layout.mgla_scene[0][0][0].width, width);
     }
@@ -261,7 +262,7 @@ class tst_geometry : public QObject {
         document_class& doc = app.make();
         doc.layout.m_usable_pixels = usable;
         doc.layout.mg_orientation = orientation;
-        doc.resize_elements();
+        steps_of(doc).resize_elements();
         QCOMPARE(QString("%1 %2 %3")
                      .arg(doc.layout.mgl_style0_size)
                      .arg(doc.layout.mgl_style1_size)
@@ -296,7 +297,7 @@ class tst_geometry : public QObject {
         doc.layout.mga_stack = first ? QList<double>{5, 6} : QList<double>{4, 5};
         doc.layout.mg_resizing = busy;
         const int before = doc.layout.mg_screen_width;
-        QCOMPARE(doc.processResize(5), answer);
+        QCOMPARE(steps_of(doc).processResize(5), answer);
         if (answer == -2) {
             QVERIFY(!doc.layout.mg_resizing);             // released for the next attempt
             QCOMPARE(doc.layout.mg_screen_width, before); // geometry left alone
@@ -390,9 +391,9 @@ class tst_geometry : public QObject {
         document_class& doc = app.make();
         doc.m_display->show();
         settle();
-        doc.attach_resize_handler();
-        doc.attach_resize_handler();
-        doc.detach_resize_handler();
+        steps_of(doc).attach_resize_handler();
+        steps_of(doc).attach_resize_handler();
+        steps_of(doc).detach_resize_handler();
         QVERIFY(!doc.layout.m_resize_attached);
         doc.m_display->resize(500, 700);
         settle(60);

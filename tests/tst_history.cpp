@@ -1,5 +1,6 @@
 #include "display_field.h"
 #include "flat_button.h"
+#include "step_access.h"
 #include "test_support.h"
 
 #include <QTest>
@@ -23,7 +24,7 @@ void calculate(document_class& doc, int n, const QString& text) {
     doc.input.ma_mg_Coefficients[1][0].value = QString::number(50 + n);
     doc.record_calculation(text);
     doc.result.mg_is_solved = true;
-    doc.update_toolbar();
+    steps_of(doc).update_toolbar();
 }
 
 // The toolbar as a user sees it: position, then the enabled buttons.
@@ -132,7 +133,7 @@ class tst_history : public QObject {
         doc.input.mga_format = {1, 1, 1, 0};
         calculate(doc, 2, "BMR 2");
         doc.hist.mg_h_postion = 1;
-        doc.history_back();
+        steps_of(doc).history_back();
         QCOMPARE(doc.input.mga_format, (std::array<int, 4>{1, 1, 0, 4}));
     }
 
@@ -147,7 +148,7 @@ class tst_history : public QObject {
         doc.input.ma_mg_Coefficients[4][0] = {"", true};
         doc.input.mga_format = {0, 0, 1, 2};
         doc.hist.mg_h_postion = 1;
-        doc.history_back();
+        steps_of(doc).history_back();
         QCOMPARE(doc.nav.mg_selected_index1, 1);
         QCOMPARE(doc.input.ma_mg_Coefficients[4][0].value, QString("22.9"));
         QVERIFY(!doc.input.ma_mg_Coefficients[4][0].selectable);
@@ -163,7 +164,7 @@ class tst_history : public QObject {
         doc.hist.mga_history_count[1] = 1;
         doc.hist.mg_history[1] = "x" + dashes;
         doc.hist.mg_h_postion = 0;
-        doc.show_instance();
+        steps_of(doc).show_instance();
         QCOMPARE(doc.input.mga_format, (std::array<int, 4>{1, 0, 0, 0}));
     }
 
@@ -200,8 +201,8 @@ class tst_history : public QObject {
         document_class& doc = enter(app, 1);
         for (int n = 1; n <= 3; ++n)
             calculate(doc, n, QString("TDEE %1").arg(n));
-        doc.clear_history();
-        doc.update_toolbar();
+        steps_of(doc).clear_history();
+        steps_of(doc).update_toolbar();
         QCOMPARE(toolbar(doc), QString("p0"));
         calculate(doc, 4, "TDEE 4");
         QCOMPARE(doc.hist.mga_history_count[1], 1);
@@ -218,7 +219,7 @@ class tst_history : public QObject {
         doc.btn_ProductClick("btn_Product_2");
         settle();
         QCOMPARE(doc.nav.mg_scene, 2);
-        doc.update_toolbar();
+        steps_of(doc).update_toolbar();
         QCOMPARE(toolbar(doc), QString("p0"));
         QCOMPARE(doc.hist.mga_history_count[1], 3);
     }

@@ -1,5 +1,6 @@
 #include "display_field.h"
 #include "display_surface.h"
+#include "step_access.h"
 #include "test_support.h"
 
 #include <QTest>
@@ -83,9 +84,9 @@ class tst_input_model : public QObject {
         doc.nav.mg_scene = scene;
         doc.input.mga_format[1] = height_unit;
         make_fields(doc, fields);
-        doc.update_data_in();
+        steps_of(doc).update_data_in();
         QCOMPARE(slot_values(doc), slots_in);
-        doc.update_data_out();
+        steps_of(doc).update_data_out();
         QCOMPARE(slot_values(doc), slots_out);
     }
 
@@ -95,7 +96,7 @@ class tst_input_model : public QObject {
         doc.nav.mg_scene = 1;
         doc.input.mga_format[1] = 0;
         make_fields(doc, {"25.9", "150", "5", "10"});
-        doc.update_data_in();
+        steps_of(doc).update_data_in();
         QCOMPARE(doc.input.mg_age, 25);
         QCOMPARE(doc.input.mg_weight, 150.0);
         QCOMPARE(doc.input.mg_height1, 5.0);
@@ -110,8 +111,8 @@ class tst_input_model : public QObject {
             doc.nav.mg_scene = scene;
             doc.input.mg_weight = 70;
             make_fields(doc, {"1", "2", "3"});
-            doc.update_data_in();
-            doc.update_data_out();
+            steps_of(doc).update_data_in();
+            steps_of(doc).update_data_out();
             QCOMPARE(doc.input.mg_weight, 70.0);
             QCOMPARE(slot_values(doc), (QStringList{"", "", "", "", ""}));
         }
@@ -125,12 +126,12 @@ class tst_input_model : public QObject {
             slot[0].selectable = false;
         }
         doc.nav.mg_scene = 1;
-        doc.clear_data_in();
+        steps_of(doc).clear_data_in();
         QCOMPARE(slot_values(doc), (QStringList{"", "", "", "", ""}));
         QVERIFY(
             !doc.input.ma_mg_Coefficients[4][0].selectable); // flags matter on the BMI screen only
         doc.nav.mg_scene = 3;
-        doc.clear_data_in();
+        steps_of(doc).clear_data_in();
         for (const auto& slot : doc.input.ma_mg_Coefficients)
             QVERIFY(slot[0].selectable);
     }

@@ -1,4 +1,5 @@
 #include "keypad_fixture.h"
+#include "step_access.h"
 
 // The keypad, the dispatcher, clearing and undo, and the toolbar, driven by real presses.
 
@@ -7,7 +8,7 @@ namespace {
 // Whether the other engineers' parts that a test leans on have landed.
 bool calculations_ready() {
     calculator c(1);
-    c.doc().calculate1(); // empty fields: a message
+    steps_of(c.doc()).calculate1(); // empty fields: a message
     return !c.doc().result.mg_result.isEmpty();
 }
 bool history_ready() {
@@ -17,7 +18,7 @@ bool history_ready() {
 }
 bool undo_ready() {
     calculator c(1);
-    c.doc().take_undo();
+    steps_of(c.doc()).take_undo();
     return c.doc().hist.mg_undo_full;
 }
 

@@ -1,4 +1,5 @@
 #include "fonts.h"
+#include "step_access.h"
 #include "test_support.h"
 
 #include <QFont>
@@ -125,7 +126,7 @@ class tst_layout_tables : public QObject {
         app.facts.visible_height = visible;
         document_class& doc = app.make();
         doc.layout.mga_stack = {1};
-        QCOMPARE(doc.processResize(1), 1);
+        QCOMPARE(steps_of(doc).processResize(1), 1);
         doc.layout.mg_resizing = false;
         doc.layout.mga_stack.clear();
         const int o = doc.layout.mg_orientation;
@@ -134,7 +135,7 @@ class tst_layout_tables : public QObject {
 
         for (int screen = 0; screen < 5; ++screen) {
             doc.nav.mg_scene = screen;
-            doc.resize_elements();
+            steps_of(doc).resize_elements();
             const QList<layout_slot>& slots = doc.layout.mgla_scene[screen][o];
             const QString where = QString("screen %1").arg(screen);
             // Every slot that places something lies inside the usable area.
@@ -166,11 +167,11 @@ class tst_layout_tables : public QObject {
         app_fixture app("en", size);
         document_class& doc = app.make();
         doc.layout.mga_stack = {1};
-        QCOMPARE(doc.processResize(1), 1);
+        QCOMPARE(steps_of(doc).processResize(1), 1);
         doc.layout.mg_resizing = false;
         doc.layout.mga_stack.clear();
         doc.nav.mg_scene = screen;
-        doc.resize_elements();
+        steps_of(doc).resize_elements();
         const bool portrait = doc.layout.mg_orientation == 0;
         const QList<layout_slot>& slots = doc.layout.mgla_scene[screen][doc.layout.mg_orientation];
         const int lists = int(slots.size()) - 11;
@@ -250,7 +251,7 @@ class tst_layout_tables : public QObject {
         app_fixture app("en", size);
         document_class& doc = app.make();
         doc.layout.mga_stack = {1};
-        QCOMPARE(doc.processResize(1), 1);
+        QCOMPARE(steps_of(doc).processResize(1), 1);
         doc.layout.mg_resizing = false;
         doc.layout.mga_stack.clear();
         const int o = doc.layout.mg_orientation;
@@ -262,12 +263,12 @@ class tst_layout_tables : public QObject {
         for (int language = 0; language < doc.texts.mg_language_number; ++language) {
             doc.prefs.mg_language = language;
             doc.nav.mg_scene = 1;
-            doc.resize_elements();
+            steps_of(doc).resize_elements();
             const layout_slot settings = doc.layout.mgla_scene[1][o][2];
             QVERIFY2(width_of(doc.msg(3), settings.font) <= settings.width,
                      qPrintable(QString("language %1: %2").arg(language).arg(doc.msg(3))));
             doc.nav.mg_scene = 4;
-            doc.resize_elements();
+            steps_of(doc).resize_elements();
             const layout_slot tabs = doc.layout.mgla_scene[4][o][6];
             int px = tabs.font;
             if (language == 11 && o == 0) px -= doc.scale_font(2);
@@ -283,7 +284,7 @@ class tst_layout_tables : public QObject {
     // list keeps 6 pixels free on the left and its marker's 14 units on the right, and an
     // entry wider than that would be drawn smaller.
     static void check_entries_fit(document_class& doc, const QList<layout_slot>& slots, int lists) {
-        doc.name_choice_lists();
+        steps_of(doc).name_choice_lists();
         const int room_right = std::max(6, doc.scale_x(14));
         for (int k = 0; k < lists && k < doc.input.mg_format_data.size(); ++k) {
             const layout_slot& list = slots[10 + k];

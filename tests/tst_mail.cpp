@@ -1,5 +1,6 @@
 #include "calculator_form.h"
 #include "results/mail_text.h"
+#include "step_access.h"
 #include "test_support.h"
 #include "texts/maker.h"
 
@@ -150,7 +151,7 @@ class tst_mail : public QObject {
         calculator_form form(language::english, 1, 1);
         form.choose(0, 0, 0, 2);
         form.type({"30", "160", "5", "10"});
-        form.doc.calculate1();
+        steps_of(form.doc).calculate1();
         form.doc.btn_emailClick();
         form.doc.hist.mg_ishistory = true;
         form.doc.btn_emailClick();
@@ -175,7 +176,7 @@ class tst_mail : public QObject {
         calculator_form form(language::english, 3, 1);
         form.choose(1, 1);
         form.type({"", "70", "175"});
-        form.doc.calculate3();
+        steps_of(form.doc).calculate3();
         form.doc.btn_emailClick();
         QCOMPARE(opened.size(), 1);
         const QString body = mail_body(opened[0]);

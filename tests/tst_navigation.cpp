@@ -1,5 +1,6 @@
 #include "display_field.h"
 #include "display_surface.h"
+#include "step_access.h"
 #include "test_support.h"
 
 #include <QApplication>
@@ -159,7 +160,7 @@ class tst_navigation : public QObject {
         document_class& doc = app.make();
         QElapsedTimer t;
         t.start();
-        doc.sleep(30);
+        steps_of(doc).sleep(30);
         QVERIFY(t.elapsed() >= 30);
     }
 };

@@ -1,6 +1,7 @@
 #include "calculator_form.h"
 #include "calculators/result_lines.h"
 #include "results/page_text.h"
+#include "step_access.h"
 #include "test_support.h"
 
 #include <QTest>
@@ -147,9 +148,9 @@ class tst_result_page : public QObject {
         form.choose(1, 1);
         form.type(fields);
         document_class& doc = form.doc;
-        if (scene == 1) doc.calculate1();
-        if (scene == 2) doc.calculate2();
-        if (scene == 3) doc.calculate3();
+        if (scene == 1) steps_of(doc).calculate1();
+        if (scene == 2) steps_of(doc).calculate2();
+        if (scene == 3) steps_of(doc).calculate3();
         const QString page = doc.result.ml_page;
         const QString text_page = doc.result.m_header + doc.result.m_header1 +
                                   normalised_result_text(doc.result.mg_result);

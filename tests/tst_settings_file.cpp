@@ -1,5 +1,6 @@
 #include "numbers/number_text.h"
 #include "settings/settings_format.h"
+#include "step_access.h"
 #include "storage.h"
 #include "test_support.h"
 
@@ -50,7 +51,7 @@ class tst_settings_file : public QObject {
   private Q_SLOTS:
     void first_save_on_an_english_device() {
         app_fixture app("en");
-        app.make().save_dat();
+        steps_of(app.make()).save_dat();
         QCOMPARE(file_bytes(app), first_save.toUtf8());
     }
 
@@ -67,7 +68,7 @@ class tst_settings_file : public QObject {
         w.input.mg_height2 = 0;
         w.input.mg_bmi = 22.857142857142858;
         w.input.ma_mg_Coefficients[4][0].selectable = false;
-        w.save_dat();
+        steps_of(w).save_dat();
         const QByteArray line = file_bytes(writer);
         QVERIFY(line.contains("mg_weight_70.25;"));
         QVERIFY(line.contains("mg_bmi_22.857142857142858;"));
@@ -86,7 +87,7 @@ class tst_settings_file : public QObject {
         QCOMPARE(r.input.ma_mg_Coefficients[4][0].selectable, false);
         QCOMPARE(r.input.ma_mg_Coefficients[1][0].selectable, true);
         QCOMPARE(r.prefs.mg_textcolor, 5);
-        r.save_dat();
+        steps_of(r).save_dat();
         QCOMPARE(file_bytes(reader), line);
     }
 
@@ -275,7 +276,7 @@ class tst_settings_file : public QObject {
         QVERIFY(QFile::link(aim, path));
         document_class& doc = app.make();
         doc.input.mg_age = 41;
-        doc.save_dat();
+        steps_of(doc).save_dat();
         QVERIFY(!QFileInfo(path).isSymLink());
         QVERIFY(file_bytes(app).contains("mg_age_41;"));
         QCOMPARE(QDir(dir.filePath("elsewhere"))
@@ -297,7 +298,7 @@ class tst_settings_file : public QObject {
         QVERIFY(QFile::link(aim, dir.filePath("caldrano_dat.txt")));
         document_class& doc = app.make();
         doc.input.mg_age = 41;
-        doc.save_dat();
+        steps_of(doc).save_dat();
         QVERIFY(QFileInfo(dir.filePath("caldrano_dat.txt")).isSymLink());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("mg_age_41;"));
@@ -328,7 +329,7 @@ class tst_settings_file : public QObject {
         f.close();
         document_class& doc = app.make();
         doc.input.mg_age = 41;
-        doc.save_dat();
+        steps_of(doc).save_dat();
         QVERIFY(file_bytes(app).contains("mg_age_41;"));
         QVERIFY(file_bytes(app).size() < 400);
     }
@@ -381,20 +382,20 @@ class tst_settings_file : public QObject {
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^caldrano: cannot save the settings to "
                                                 ".*/caldrano_dat.txt: .+$"));
-        doc.save_dat();
+        steps_of(doc).save_dat();
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, old_handler);
         QCOMPARE(file_bytes(app), first_save.toUtf8());
         const QStringList left = QDir(app.storage.path()).entryList(QDir::Files);
         QCOMPARE(left, QStringList{"caldrano_dat.txt"});
-        doc.save_dat(); // and a later write works again
+        steps_of(doc).save_dat(); // and a later write works again
         QVERIFY(file_bytes(app).contains("mg_age_77;"));
     }
 
     void missing_storage_directory_is_created() {
         app_fixture app("en");
         app.facts.storage_dir = QDir(app.storage.path()).filePath("new/deeper");
-        app.make().save_dat();
+        steps_of(app.make()).save_dat();
         QVERIFY(QFile::exists(app.facts.storage_dir + "/caldrano_dat.txt"));
     }
 };

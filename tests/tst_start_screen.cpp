@@ -3,6 +3,7 @@
 #include "display_surface.h"
 #include "flat_button.h"
 #include "shapes.h"
+#include "step_access.h"
 #include "test_support.h"
 
 #include <QPointer>
@@ -322,7 +323,7 @@ class tst_start_screen : public QObject {
         settle(20);
         flat_button* entry = entries(doc)[0];
         entry->setDown(true);
-        doc.btn_RollOut(entry);
+        steps_of(doc).btn_RollOut(entry);
         QVERIFY(!entry->isDown());
     }
 

@@ -42,11 +42,9 @@ flat_button::faces framed_faces(const theme& t) {
 
 } // namespace
 
-namespace {
-
 // Builds one face of the screen, step by step, into ui; every control goes into ui.m_created
 // in the order laid, and the face that is not shown keeps its controls hidden.
-class settings_builder {
+class document_class::settings_builder {
   public:
     settings_builder(document_class& doc, settings_controls& ui)
         : doc_(doc), ui_(ui), t_(doc.current_theme()), settings_(doc.nav.mg_settings),
@@ -87,15 +85,15 @@ class settings_builder {
     const QSize full_;
 };
 
-void settings_builder::lay(QWidget* w, const QString& name, bool visible) {
+void document_class::settings_builder::lay(QWidget* w, const QString& name, bool visible) {
     w->setObjectName(name);
     ui_.m_created << w;
     w->raise();
     w->setVisible(visible);
 }
 
-flat_button* settings_builder::framed(const QString& name, const QString& text, int font,
-                                      bool visible) {
+flat_button* document_class::settings_builder::framed(const QString& name, const QString& text,
+                                                      int font, bool visible) {
     auto* b = new flat_button(doc_.m_display);
     b->set_faces(framed_faces(t_));
     b->setFont(helvetica(font));
@@ -107,7 +105,7 @@ flat_button* settings_builder::framed(const QString& name, const QString& text, 
 }
 
 // Backdrop, white page, top strip.
-void settings_builder::add_backdrop() {
+void document_class::settings_builder::add_backdrop() {
     ui_.r_backdrop = new filled_rect(doc_.m_display, colour(t_.bgcolor));
     ui_.r_backdrop->setGeometry(0, 0, full_.width(), full_.height());
     lay(ui_.r_backdrop, "r_backdrop", true);
@@ -120,8 +118,8 @@ void settings_builder::add_backdrop() {
     lay(ui_.r_toolbar, "r_toolbar", true);
 }
 
-flat_button* settings_builder::tab(const QString& name, const QString& text, bool shown,
-                                   const QRect& place) {
+flat_button* document_class::settings_builder::tab(const QString& name, const QString& text,
+                                                   bool shown, const QRect& place) {
     const layout_slot bar = slot(settings_slot::tab_bar);
     const bool greek_portrait = doc_.prefs.mg_language == language::greek && portrait_;
     auto* b = new flat_button(doc_.m_display);
@@ -147,7 +145,7 @@ flat_button* settings_builder::tab(const QString& name, const QString& text, boo
 }
 
 // Face tabs: About on the left half, Settings on the right.
-void settings_builder::add_tabs() {
+void document_class::settings_builder::add_tabs() {
     // The halves are split in physical pixels and each placed with one truncation.
     const layout_slot bar = doc_.slot_pixels(settings_slot::tab_bar);
     const QRect left(bar.x, bar.y, bar.width / 2, bar.height);
@@ -162,7 +160,7 @@ void settings_builder::add_tabs() {
 }
 
 // Notice band and rights notice (About).
-void settings_builder::add_notice() {
+void document_class::settings_builder::add_notice() {
     const layout_slot s = slot(settings_slot::rights_notice);
     ui_.r_notice_band = new filled_rect(doc_.m_display, colour(t_.bgcolor));
     const layout_slot p = doc_.slot_pixels(settings_slot::rights_notice);
@@ -184,8 +182,8 @@ void settings_builder::add_notice() {
     lay(ui_.m_CopyrightTxt, "m_CopyrightTxt", !settings_);
 }
 
-display_field* settings_builder::title(const QString& name, const QString& text,
-                                       const layout_slot& s) {
+display_field* document_class::settings_builder::title(const QString& name, const QString& text,
+                                                       const layout_slot& s) {
     auto* l = new display_field(doc_.m_display);
     l->set_pixel_size(slot(settings_slot::language_list).font);
     l->set_text_color(colour(t_.textcolor2));
@@ -201,8 +199,10 @@ display_field* settings_builder::title(const QString& name, const QString& text,
     return l;
 }
 
-drop_list* settings_builder::list(const QString& name, const QString& spoken, const layout_slot& s,
-                                  const QList<choice_item>& items, int selected, int rows) {
+drop_list* document_class::settings_builder::list(const QString& name, const QString& spoken,
+                                                  const layout_slot& s,
+                                                  const QList<choice_item>& items, int selected,
+                                                  int rows) {
     auto* d = new drop_list(doc_.m_display);
     drop_list::looks looks;
     looks.face = colour(t_.btncolor);
@@ -226,8 +226,8 @@ drop_list* settings_builder::list(const QString& name, const QString& spoken, co
     return d;
 }
 
-void settings_builder::markers(const QString& name, const layout_slot& s, triangle_shape*& down,
-                               triangle_shape*& up) {
+void document_class::settings_builder::markers(const QString& name, const layout_slot& s,
+                                               triangle_shape*& down, triangle_shape*& up) {
     const QRect box(s.x, s.y, doc_.scale_x(8), doc_.scale_y(6));
     down = new triangle_shape(doc_.m_display, triangle_shape::direction::down, colour(t_.bgcolor));
     down->setGeometry(box);
@@ -239,7 +239,7 @@ void settings_builder::markers(const QString& name, const layout_slot& s, triang
 }
 
 // The two lists with their titles and markers (Settings).
-void settings_builder::add_lists() {
+void document_class::settings_builder::add_lists() {
     // The list is lowered by 25 units into the slot: its title takes the strip above it.
     const layout_slot language_slot = slot(settings_slot::language_list);
     layout_slot language_strip = language_slot;
@@ -279,7 +279,7 @@ void settings_builder::add_lists() {
 }
 
 // Appearance heading, ending where the swatches begin (Settings).
-void settings_builder::add_appearance_heading() {
+void document_class::settings_builder::add_appearance_heading() {
     const layout_slot swatch = slot(settings_slot::colour_swatch);
     const layout_slot titles = slot(settings_slot::language_list);
     ui_.m_colors = new display_field(doc_.m_display);
@@ -294,7 +294,7 @@ void settings_builder::add_appearance_heading() {
 }
 
 // Name and version; the whole box opens the maker's home page (About).
-void settings_builder::add_version() {
+void document_class::settings_builder::add_version() {
     const layout_slot s = slot(settings_slot::version_text);
     ui_.mb_app_version = new display_field(doc_.m_display);
     ui_.mb_app_version->set_spoken_as(display_field::spoken_as::link);
@@ -314,7 +314,7 @@ void settings_builder::add_version() {
 }
 
 // Terms of Use (About), with the pressed-look reset.
-void settings_builder::add_terms() {
+void document_class::settings_builder::add_terms() {
     const layout_slot s = slot(settings_slot::terms_button);
     flat_button* terms = ui_.btn_terms =
         framed("btn_terms", doc_.msg(message::terms_of_use), s.font, !settings_);
@@ -326,7 +326,7 @@ void settings_builder::add_terms() {
 }
 
 // OK, centred; kept clear of the notice band on the About face.
-void settings_builder::add_ok() {
+void document_class::settings_builder::add_ok() {
     const layout_slot s = slot(settings_slot::ok_button);
     ui_.btn_ok = framed("btn_ok", "OK", s.font, true);
     ui_.btn_ok->setAccessibleName("OK");
@@ -343,7 +343,7 @@ void settings_builder::add_ok() {
 }
 
 // Help and Our Apps (About).
-void settings_builder::add_help_and_other_apps() {
+void document_class::settings_builder::add_help_and_other_apps() {
     const layout_slot help = slot(settings_slot::help_button);
     const layout_slot other = slot(settings_slot::other_apps_button);
     ui_.m_HelpBtn = framed("m_HelpBtn", doc_.msg(message::help), help.font, !settings_);
@@ -356,7 +356,7 @@ void settings_builder::add_help_and_other_apps() {
 }
 
 // The seven swatches spread evenly across the usable width (Settings).
-void settings_builder::add_swatches() {
+void document_class::settings_builder::add_swatches() {
     const layout_slot s = slot(settings_slot::colour_swatch);
     const int gap = int(double(doc_.layout.mg_screen_width - 7 * s.width) / 8 - 4);
     const auto left_of = [&](int i) {
@@ -392,8 +392,6 @@ void settings_builder::add_swatches() {
         ui_.ma_btn_colors << swatch;
     }
 }
-
-} // namespace
 
 void document_class::init_app99() {
     settings_builder build(*this, settings_ui());
