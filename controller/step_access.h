@@ -65,12 +65,11 @@ class controller_steps {
     void take_undo() { doc_.take_undo(); }
     void update_toolbar() { doc_.update_toolbar(); }
 
-    // Screens: the calculator screen's builder and clearer, and presses the tests make
-    // without the control in the way.
+    // Screens: the calculator screen's builder and clearer, and the end of a touch on a
+    // control that no release reaches.
     void init_app_m() { doc_.init_app_m(); }
     void clear_screen_m() { doc_.clear_screen_m(); }
     void btn_RollOut(QObject* control) { doc_.btn_RollOut(control); }
-    void btn_languageClick() { doc_.btn_languageClick(); }
 
   private:
     document_class& doc_;

@@ -7,7 +7,6 @@
 #include "focus_frame.h"
 #include "keypad_fixture.h"
 #include "pane_caret.h"
-#include "step_access.h"
 #include "test_support.h"
 
 #include <QAbstractItemView>
@@ -179,7 +178,6 @@ void tst_announcements::locale_follows_the_language() {
     auto* languages = qobject_cast<drop_list*>(find_control(doc, "btn_language"));
     QVERIFY(languages);
     languages->setCurrentIndex(1); // English
-    steps_of(doc).btn_languageClick();
     QCOMPARE(QLocale().language(), QLocale::English);
     go(doc, {"btn_ok"});
     QCOMPARE(doc.m_display->windowTitle(), "Caldrano");
