@@ -206,9 +206,6 @@ class document_class : public QObject {
     // The engine the result pane is made with (--result-pane).
     result_pane_kind m_result_pane_kind = default_result_pane;
     bool m_web_engine = true;         // false: no result pane at all (command-line calculations)
-    bool m_activate_attached = false; // the activation and exit handlers, each attached once
-    bool m_exit_attached = false;
-    QImage m_bitmap;                  // the start screen's logo
     announcer* m_announcer = nullptr; // made with the first announcement
 
     // ---- What a user does: the screen shown first, and the presses the controls, scripted
@@ -295,6 +292,8 @@ class document_class : public QObject {
     void attach_app_handlers(); // activation and exit handlers, each only once
     void sleep(int ms);
     lifecycle_watcher* m_lifecycle = nullptr;
+    bool m_activate_attached = false; // the activation and exit handlers, each attached once
+    bool m_exit_attached = false;
 
     // ---- Device facts (device.cpp) ---------------------------------------------------------
 
@@ -395,6 +394,7 @@ class document_class : public QObject {
 
     // ---- Start screen (screens/start_screen.cpp) -------------------------------------------
 
+    QImage m_bitmap; // the logo
     void init_app();
     void update_screen();
     void configureListeners(image_loader* loader);

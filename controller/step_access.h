@@ -11,6 +11,7 @@ class controller_steps {
 
     // Navigation and the settings file.
     void sleep(int ms) { doc_.sleep(ms); }
+    bool activate_attached() const { return doc_.m_activate_attached; }
     void save_dat() { doc_.save_dat(); }
 
     // Geometry and layout.

@@ -110,7 +110,7 @@ class tst_navigation : public QObject {
         QFile f(doc.settings_path());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("mg_age_44;"));
-        QVERIFY(doc.m_activate_attached);
+        QVERIFY(steps_of(doc).activate_attached());
         doc.input.mg_age = 45;
         doc.onAppExit();
         f.close();
