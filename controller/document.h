@@ -231,11 +231,13 @@ class document_class : public QObject {
 
     // ---- What callers read ----------------------------------------------------------------
 
-    QString msg(int n) const; // message n in the current language, trailing spaces kept
+    // Message n in the current language, trailing spaces kept (document_texts.cpp).
+    QString msg(int n) const;
     QString msg(message m) const { return msg(int(m)); }
-    const theme& current_theme() const; // never indexes outside the table
-    QString field_text(int row) const;  // empty when the row has no field
-    QString settings_path() const;
+    const theme& current_theme() const; // never indexes outside the table (document_theme.cpp)
+    // A field's text as shown, empty when the row has no field (screens/screen_controls.cpp).
+    QString field_text(int row) const;
+    QString settings_path() const; // settings_file.cpp
 
     // ---- How a screen's builder measures (geometry.cpp) ------------------------------------
     // The builders of screens/ place their controls with these; the tests compare with them.
@@ -253,7 +255,7 @@ class document_class : public QObject {
 
     // ---- What the form's builder and the calculations' helpers reach ----------------------
     // Their file-local helpers (screens/forms.cpp, calculations.cpp) hold the document by
-    // reference, so what they call is public; other layers have no use for it.
+    // reference, so what they call is public too.
 
     int field_count() const;        // 3, or 4 while the height unit is ft (input_control.cpp)
     int slot_of_row(int row) const; // BMI screen: row 0 is slot 4
@@ -265,9 +267,12 @@ class document_class : public QObject {
     void btn_formatDeactivate(int list);
     void btn_formatChange(int list, int index);
     void btn_triangleClick(int list);
-    void set_field_text(int row, const QString& text); // silent: no change is announced
-    void show_results(const QString& text, int mode);  // result_view.cpp
-    void record_calculation(const QString& text);      // with the snapshot of the inputs
+    // A field's text set silently: no change is announced (screens/screen_controls.cpp).
+    void set_field_text(int row, const QString& text);
+    void show_results(const QString& text, int mode); // result_view.cpp
+    // A result into the shown calculator's history, with the snapshot of the inputs or the
+    // given one (history_control.cpp).
+    void record_calculation(const QString& text);
     void record_calculation(const QString& text, const history& entry);
     void announce(const QString& text); // screens/announcements.cpp
     void announce_failure(const QString& failure, bool missing);
