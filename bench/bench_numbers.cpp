@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr double n_max = 999999999999999.0;
-constexpr writer_precision precision{10000000.0, 1000000000000000.0};
+constexpr double n_max = number_limit;
+constexpr writer_precision precision{};
 
 // Operands of the size a TDEE calculation meets: a weight in kilograms and a height factor.
 const fraction weight_kg{4073649049397, 10000000000};
@@ -96,8 +96,8 @@ void run_tdee(benchmark::State& state, bool with_checks) {
     facts.screen = QSize(410, 640);
     facts.storage_dir = storage.path();
     document_class doc(facts);
-    doc.result.mg_round = 10000000;
-    doc.result.mg_DP_round = 10;
+    doc.result.mg_round = int(power_of_ten(doc.result.mg_decimal_max));
+    doc.result.mg_DP_round = int(display_scale_of(1));
     const controller_steps steps = steps_of(doc);
     if (tdee(steps, with_checks) != QStringLiteral("6035")) {
         state.SkipWithError("the TDEE evaluation gives a wrong text");

@@ -17,7 +17,7 @@ document_class::document_class(const device_facts& facts, QObject* parent) : QOb
     fill_key_tables();
     fill_result_formats();
     fill_messages();
-    for (int places = 0; places <= 8; ++places)
+    for (int places = 0; places <= max_decimal_places; ++places)
         texts.mg_dp_data << choice_item{QString::number(places), QString::number(places), {}};
     result.mg_resFormat = 2;
     detect_device();

@@ -24,6 +24,7 @@
 #include "device_facts.h"
 #include "layout.h"
 #include "numbers/fraction.h"
+#include "numbers/number_limits.h"
 #include "result_pane_kind.h"
 #include "screens/key_record.h"
 #include "settings/themes.h"
@@ -110,7 +111,7 @@ struct layout_state {
 // What the settings file keeps between launches (settings_file.cpp).
 struct preferences {
     int mg_language = 1;
-    int mg_DP_max = 1;
+    int mg_DP_max = default_decimal_places;
     int mg_bgcolor = 5; // the colour theme: a row of texts.mga_color
     int mg_textcolor = 5;
 };
@@ -153,12 +154,12 @@ struct history_state {
 // The shown result, its page and how results are rounded (calculations.cpp, result_view.cpp,
 // document_numbers.cpp).
 struct result_state {
-    double mg_nMax = 999999999999999.0;
-    int mg_decimal_max = 7;
+    double mg_nMax = number_limit;
+    int mg_decimal_max = writer_exponent;
     int mg_round = 1;
     int mg_DP_round = 1;
     int m_DP_max = 1;
-    double mg_max_round = 1000000000000000.0;
+    double mg_max_round = precision_search_end;
     QString mg_result;
     QString mg_value;
     bool mg_is_solved = false;

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QThread>
 #include <QTimer>
-#include <cmath>
 
 void document_class::show_screen(int n) {
     follow_language();
@@ -52,8 +51,8 @@ void document_class::enter_start_screen() {
 void document_class::enter_calculator_screen(int lists) {
     input.mg_combo_num = lists;
     result.m_DP_max = prefs.mg_DP_max;
-    result.mg_round = int(std::pow(10, result.mg_decimal_max));
-    result.mg_DP_round = int(std::pow(10, std::clamp(prefs.mg_DP_max, 0, 8)));
+    result.mg_round = int(power_of_ten(result.mg_decimal_max));
+    result.mg_DP_round = int(display_scale_of(prefs.mg_DP_max));
     layout.mga_stack.clear();
     hist.mg_ishistory = false;
     result.mg_is_solved = false;

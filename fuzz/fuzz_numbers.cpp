@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr double n_max = 999999999999999.0;
-constexpr writer_precision precision{10000000.0, 1000000000000000.0};
+constexpr double n_max = number_limit;
+constexpr writer_precision precision{};
 using i128 = __int128;
 
 void require(bool condition) {

@@ -10,7 +10,6 @@
 
 #include <QRegularExpression>
 #include <QStringList>
-#include <cmath>
 
 inline const QString incorrect_value_en = "<font color='#E51B16'>Incorrect value</font>";
 inline const QString fill_all_fields = "Please fill in all fields";
@@ -33,8 +32,8 @@ struct calculator_form {
         doc.nav.mg_main_scene = scene;
         doc.prefs.mg_DP_max = places;
         doc.result.m_DP_max = places;
-        doc.result.mg_round = int(std::pow(10, doc.result.mg_decimal_max));
-        doc.result.mg_DP_round = int(std::pow(10, places));
+        doc.result.mg_round = int(power_of_ten(doc.result.mg_decimal_max));
+        doc.result.mg_DP_round = int(display_scale_of(places));
         steps_of(doc).name_choice_lists();
     }
 

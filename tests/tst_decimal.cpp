@@ -14,8 +14,8 @@ class tst_decimal : public QObject {
     Q_OBJECT
 
   private:
-    static constexpr double n_max = 999999999999999.0;
-    static constexpr writer_precision precision{10000000.0, 1000000000000000.0};
+    static constexpr double n_max = number_limit;
+    static constexpr writer_precision precision{};
 
   private Q_SLOTS:
     void reader_data();
@@ -203,8 +203,8 @@ void tst_decimal::writer_text_reads_back_within_its_precision() {
 void tst_decimal::controller_uses_its_fields() {
     app_fixture app;
     document_class& doc = app.make();
-    doc.result.mg_round = 10000000;
-    doc.result.mg_DP_round = 10;
+    doc.result.mg_round = int(power_of_ten(doc.result.mg_decimal_max));
+    doc.result.mg_DP_round = int(display_scale_of(1));
     const controller_steps steps = steps_of(doc);
     QCOMPARE(fraction_text(steps.prepare3("70.5")), QString("141/2"));
     QCOMPARE(fraction_text(steps.prepare3("")), QString("0/1"));

@@ -1,5 +1,6 @@
 #include "fraction_test_text.h"
 #include "numbers/fraction_ops.h"
+#include "numbers/number_limits.h"
 
 #include <QTest>
 
@@ -9,7 +10,7 @@ class tst_fraction : public QObject {
     Q_OBJECT
 
   private:
-    static constexpr double n_max = 999999999999999.0;
+    static constexpr double n_max = number_limit;
 
   private Q_SLOTS:
     void nod_nok_data();

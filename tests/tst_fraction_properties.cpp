@@ -1,5 +1,6 @@
 #include "fraction_test_text.h"
 #include "numbers/fraction_ops.h"
+#include "numbers/number_limits.h"
 
 #include <QRandomGenerator64>
 #include <QTest>
@@ -12,8 +13,8 @@
 namespace {
 
 using i128 = __int128;
-constexpr double n_max = 999999999999999.0;
-constexpr i128 limit = 999999999999999;
+constexpr double n_max = number_limit;
+constexpr i128 limit = i128(number_limit);
 constexpr i128 exact_limit = i128(1) << 53;
 
 i128 abs128(i128 x) {

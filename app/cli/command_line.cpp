@@ -50,6 +50,8 @@ const option_row option_table[] = {
     {{"goals"},              "",             used_by::calc,   "add the daily calories for weight goals (tdee)"},
 };
 // clang-format on
+static_assert(max_decimal_places == 8 && default_decimal_places == 1,
+              "the help of --decimals names its range and default");
 
 constexpr int quoted_length = 40;
 
@@ -119,6 +121,14 @@ template <size_t count> QStringList choices(const char* const (&names)[count]) {
 
 const QStringList calculators = choices(calculator_names);
 
+// The texts of the numbers 0 to last.
+QStringList numbers_up_to(int last) {
+    QStringList list;
+    for (int n = 0; n <= last; ++n)
+        list << QString::number(n);
+    return list;
+}
+
 const QString language_choices = language_codes().join('|');
 
 // A --language code that selects no language: the window keeps English and says so.
@@ -187,8 +197,7 @@ void read_calc(const QCommandLineParser& p, calc_options& c) {
         c.height_unit = picked(p, "height-unit", choices(height_unit_names));
     if (p.isSet("gender")) c.gender = picked(p, "gender", choices(gender_names));
     if (p.isSet("activity")) c.activity = picked(p, "activity", {"0", "1", "2", "3", "4"});
-    if (p.isSet("decimals"))
-        c.decimals = picked(p, "decimals", {"0", "1", "2", "3", "4", "5", "6", "7", "8"});
+    if (p.isSet("decimals")) c.decimals = picked(p, "decimals", numbers_up_to(max_decimal_places));
     if (p.isSet("language")) {
         c.language = p.value("language");
         if (!known_language(*c.language))

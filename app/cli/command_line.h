@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_options.h"
+#include "numbers/number_limits.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,7 @@ struct calc_options {
     int scene = 1; // 1 TDEE, 2 BMR, 3 BMI
     std::optional<QString> age, weight, height, inches, bmi;
     std::optional<int> weight_unit, height_unit, gender, activity;
-    int decimals = 1;
+    int decimals = default_decimal_places;
     std::optional<QString> language; // nullopt: the system's
     bool html = false;
     bool json = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fraction.h"
+#include "number_limits.h"
 
 #include <QString>
 
@@ -12,11 +13,11 @@
 // fraction NaN/0.
 fraction read_decimal(const QString& text, double n_max);
 
-// The precisions of the decimal writer: `base` is 10^7 (the writer keeps at least one more
-// place, 8), `max` bounds its search for a non-zero fractional part (10^15).
+// The precisions of the decimal writer, by default the app's: `base` is 10^7 (the writer keeps
+// at least one more place, 8), `max` bounds its search for a non-zero fractional part (10^15).
 struct writer_precision {
-    double base = 10000000.0;
-    double max = 1000000000000000.0;
+    double base = power_of_ten(writer_exponent);
+    double max = precision_search_end;
 };
 
 // a ÷ b (both positive) rounded to the first of 8 to 15 places that gives a non-zero value;

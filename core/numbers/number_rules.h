@@ -1,22 +1,22 @@
 #pragma once
 
 #include "decimal.h"
+#include "number_limits.h"
 
 #include <QString>
-#include <cmath>
 
 // The limit and precisions a calculation runs with: the arithmetic bound, the decimal
 // writer's precision and the display rounding of the chosen decimal places.
 struct number_rules {
-    double limit = 999999999999999.0;      // no magnitude beyond this
-    double write_base = 10000000.0;        // 10^7: the writer keeps at least 8 places
-    double display_scale = 10.0;           // 10^places
-    double max_scale = 1000000000000000.0; // 10^15
+    double limit = number_limit;                       // no magnitude beyond this
+    double write_base = power_of_ten(writer_exponent); // the writer keeps at least 8 places
+    double display_scale = display_scale_of(default_decimal_places); // 10^places
+    double max_scale = precision_search_end;                         // 10^15
 
     // The standard rules with `places` decimal places (0..8) on display.
     static number_rules with_places(int places) {
         number_rules r;
-        r.display_scale = std::pow(10.0, places < 0 ? 0 : places > 8 ? 8 : places);
+        r.display_scale = display_scale_of(places);
         return r;
     }
 

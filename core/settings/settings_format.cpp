@@ -1,4 +1,5 @@
 #include "settings_format.h"
+#include "numbers/number_limits.h"
 #include "numbers/number_text.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ const settings_key keys[] = {
     // key               kind                    NaN  low  high  out of range  fallback
     {"btncolor_",        value_kind::colour_pair, 0,  0,   6,    keep,    zero, SETTING(bgcolor)},
     {"mg_language_",     whole,                  0,   0,   18,   keep,    zero, SETTING(language)},
-    {"mg_DP_max_",       whole,                  0,   0,   8,    keep,    zero, SETTING(places)},
+    {"mg_DP_max_",       whole,                  0,   0,   max_decimal_places, keep, zero, SETTING(places)},
     {"mg_format0_",      whole,                  0,   0,   1,    replace, zero, SETTING(format[0])},
     {"mg_format1_",      whole,                  0,   0,   1,    replace, zero, SETTING(format[1])},
     {"mg_format2_",      whole,                  0,   0,   1,    replace, zero, SETTING(format[2])},

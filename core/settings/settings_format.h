@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers/number_limits.h"
+
 #include <QString>
 #include <array>
 
@@ -16,7 +18,7 @@ struct settings_values {
     int bgcolor = 5; // the theme
     int textcolor = 5;
     int language = 1;
-    int places = 1; // decimal places
+    int places = default_decimal_places;
     std::array<int, 4> format{0, 0, 1, 2};
     int age = 0;
     double weight = 0, height1 = 0, height2 = 0, bmi = 0;
