@@ -1,3 +1,4 @@
+#include "calculators/bmi_categories.h"
 #include "caldrano_version.h"
 #include "device.h"
 #include "step_access.h"
@@ -164,8 +165,8 @@ class tst_catalogue : public QObject {
         QCOMPARE(scale.count("%2"), 1);
         QCOMPARE(scale.count('%'), 2);
         // The scale's text names the bounds that the scale writes under it.
-        for (const char* bound : {"18.5", "25", "30"})
-            QVERIFY2(scale.contains(QLatin1String(bound)), qPrintable(scale));
+        for (const double bound : bmi_category_bounds)
+            QVERIFY2(scale.contains(bound_text(bound)), qPrintable(scale));
         QVERIFY(!t[message::goals_note].contains('%'));
     }
 

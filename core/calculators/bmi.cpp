@@ -84,34 +84,24 @@ std::optional<calc_failure> read_bmi_inputs(const calc_input& in, const QStringL
     return std::nullopt;
 }
 
-bmi_category category_of(double bmi) {
-    if (bmi < 18.5) return bmi_category::underweight;
-    if (bmi < 25) return bmi_category::healthy;
-    if (bmi < 30) return bmi_category::overweight;
-    return bmi_category::obese;
-}
-
-message category_message(bmi_category category) {
-    constexpr message messages[] = {message::underweight, message::healthy_weight,
-                                    message::overweight, message::obese};
-    return messages[int(category)];
-}
-
+// One line a category: "BMI< 18.5 - ", "18.5 ≤ BMI< 25 - ", ..., "30 ≤ BMI - " and its name.
 QString category_table(const language_texts& t) {
     const QString bmi = t[message::bmi_short];
-    const QString rows[] = {
-        bmi + "< 18.5 - " + t[message::underweight],
-        QString::fromUtf8("18.5 ≤ ") + bmi + "< 25 - " + t[message::healthy_weight],
-        QString::fromUtf8("25 ≤ ") + bmi + "< 30 - " + t[message::overweight],
-        QString::fromUtf8("30 ≤ ") + bmi + " - " + t[message::obese],
-    };
+    const QString at_least = QString::fromUtf8(" ≤ ");
     QString table;
-    for (const QString& row : rows)
+    for (size_t category = 0; category <= bmi_category_bounds.size(); ++category) {
+        QString row;
+        if (category > 0) row += bound_text(bmi_category_bounds[category - 1]) + at_least;
+        row += bmi;
+        if (category < bmi_category_bounds.size())
+            row += "< " + bound_text(bmi_category_bounds[category]);
+        row += " - " + t[category_message(bmi_category(category))];
         table += row + "<br>";
+    }
     return table;
 }
 
-// The computed value, and the healthy weights (BMI 18.5 to 24.99, not 25) at that height.
+// The computed value, and the healthy weights at that height.
 struct bmi_values {
     fraction computed, low, high;
 };
@@ -120,8 +110,8 @@ bool compute_values(const calc_input& in, bool solve_weight, const bmi_inputs& v
     exact_steps steps(in.numbers);
     const fraction h2 = steps.mul(v.height, v.height);
     r.computed = solve_weight ? steps.mul(v.bmi, h2) : steps.div(v.weight, h2);
-    r.low = steps.mul({37, 2}, h2);
-    r.high = steps.mul({2499, 100}, h2);
+    r.low = steps.mul(healthy_bmi_low, h2);
+    r.high = steps.mul(healthy_bmi_high, h2);
     if (selected_index(in.format, choice::weight_unit) == 0) {
         const fraction per_lb = steps.constant(unit_factor::kg_per_lb);
         if (solve_weight) r.computed = steps.div(r.computed, per_lb);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bmi_categories.h"
 #include "calorie_goals.h"
 #include "input_model.h"
 #include "numbers/number_rules.h"
@@ -53,11 +54,8 @@ struct field_write {
     QString text;
 };
 
-// A BMI's weight category; each lower bound (18.5, 25, 30) belongs to the category above it.
-enum class bmi_category { underweight, healthy, overweight, obese };
-
 // What a BMI result tells beside its value: the category of the unrounded BMI and the healthy
-// weights (BMI 18.5 to 24.99) at the given height, in the chosen weight unit.
+// weights at the given height, in the chosen weight unit.
 struct bmi_reading {
     double bmi = 0;    // the BMI the category follows: computed, or typed for a weight
     QString bmi_shown; // that BMI as the result text shows it

@@ -18,9 +18,7 @@ constexpr const char* healthy_colour = "#3cc300"; // the green of a healthy BMI 
 // The colour of each category's band, from underweight to obese.
 constexpr std::array<const char*, 4> band_colours{"#5b9bd5", healthy_colour, "#f5a623",
                                                   warning_colour};
-
-// The bounds between the categories, written under the scale.
-constexpr std::array<double, 3> bounds{18.5, 25, 30};
+static_assert(band_colours.size() == bmi_category_bounds.size() + 1);
 
 QString percent(double p) {
     return QString::number(p, 'f', 2) + "%";
@@ -78,10 +76,8 @@ QString category_in_sentence(const language_texts& t, message category) {
 }
 
 QString scale_text(const result_extras& e) {
-    constexpr message names[] = {message::underweight, message::healthy_weight, message::overweight,
-                                 message::obese};
     return e.texts.trimmed(message::bmi_scale_text)
-        .arg(e.mark->shown, category_in_sentence(e.texts, names[int(e.mark->category)]));
+        .arg(e.mark->shown, category_in_sentence(e.texts, category_message(e.mark->category)));
 }
 
 // The marker: a pin at the BMI's place with the value beside it, on the side with room.
@@ -105,7 +101,8 @@ QString scale_bands() {
     QString row =
         R"(<div class="bmi_bands" style="font-size: 0px; line-height: 0px; height: 12px;">)";
     for (size_t band = 0; band < band_colours.size(); ++band) {
-        const double to = band < bounds.size() ? bounds[band] : bmi_scale_high;
+        const double to =
+            band < bmi_category_bounds.size() ? bmi_category_bounds[band] : bmi_scale_high;
         row += inline_box(percent(bmi_scale_place(to) - bmi_scale_place(from)),
                           QString("height: 12px; background: ") + band_colours[band] + ";");
         from = to;
@@ -118,10 +115,10 @@ QString scale_bounds() {
     constexpr double box = 10;
     QString row = R"(<div style="font-size: 0.8em; line-height: 1.4; color: #434343;">)";
     double end = 0;
-    for (size_t i = 0; i < bounds.size(); ++i) {
-        const double start = bmi_scale_place(bounds[i]) - box / 2;
+    for (size_t i = 0; i < bmi_category_bounds.size(); ++i) {
+        const double start = bmi_scale_place(bmi_category_bounds[i]) - box / 2;
         row += inline_box(percent(start - end), "");
-        row += inline_box(percent(box), "text-align: center;", QString::number(bounds[i]));
+        row += inline_box(percent(box), "text-align: center;", bound_text(bmi_category_bounds[i]));
         end = start + box;
     }
     return row + "</div>";
