@@ -11,8 +11,9 @@
 #include <cstdio>
 
 #ifdef CALDRANO_GUI_MODULE
+#include "module_lookup/module_lookup.h"
+
 #include <dlfcn.h>
-#include <filesystem>
 #include <string>
 #else
 #include "app_main.h"
@@ -25,30 +26,23 @@
 namespace {
 
 #ifdef CALDRANO_GUI_MODULE
-// The module beside the executable (a build tree), else in the installed module folder.
-void* open_gui_module(std::string& tried) {
-    std::error_code error;
-    const std::filesystem::path bin =
-        std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    for (const std::filesystem::path& dir : {bin, bin / CALDRANO_GUI_MODULE_DIR}) {
-        const std::string module = (dir / CALDRANO_GUI_MODULE).lexically_normal().string();
-        // Bound lazily, as the loader binds a program's own libraries: binding at once every
-        // library that Qt GUI pulls in costs a millisecond at each start.
-        if (void* handle = ::dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL)) return handle;
-        tried += (tried.empty() ? "" : "; ") + module + ": " + ::dlerror();
-    }
-    return nullptr;
+// Every path tried, each with the loader's reason.
+std::string tried_paths(const std::vector<module_failure>& failures) {
+    std::string tried;
+    for (const module_failure& failure : failures)
+        tried += (tried.empty() ? "" : "; ") + failure.path + ": " + failure.reason;
+    return tried;
 }
 
 int run_app(int argc, char** argv, const app_options& options, const QElapsedTimer& since_start) {
-    std::string tried;
-    void* handle = open_gui_module(tried);
+    std::vector<module_failure> failures;
+    void* handle = open_module(CALDRANO_GUI_MODULE, failures);
     using run_function = int (*)(int, char**, const app_options*, const QElapsedTimer*);
     const auto run =
         handle ? reinterpret_cast<run_function>(::dlsym(handle, "caldrano_run_app")) : nullptr;
     if (!run) {
         std::fprintf(stderr, "caldrano: cannot load the windowed app: %s\n",
-                     handle ? ::dlerror() : tried.c_str());
+                     handle ? ::dlerror() : tried_paths(failures).c_str());
         return 1;
     }
     return run(argc, argv, &options, &since_start);

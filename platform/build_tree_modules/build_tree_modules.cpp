@@ -1,4 +1,4 @@
-#include "module_loader.h"
+#include "module_lookup/module_lookup.h"
 
 // Linked into the build tree's tests and benchmarks alone, which run from folders other than
 // the modules': it replaces the default that knows no build tree.
