@@ -3,6 +3,7 @@
 // A calculator screen's state without its widgets: the controller as entering a calculator
 // leaves it, and the input fields a form would show, made by hand.
 
+#include "calculators/input_model.h"
 #include "display_field.h"
 #include "display_surface.h"
 #include "step_access.h"
@@ -21,6 +22,17 @@ inline QString expected_failure(const QString& outcome) {
     if (outcome == "B") return fill_all_fields;
     if (outcome == "C") return check_values;
     return {};
+}
+
+// Gives the controller field controls with the given texts, one per row, as a form would.
+inline void make_form_fields(document_class& doc, const QStringList& texts) {
+    screen_access::form_ui(doc).ma_textFields.clear();
+    for (int row = 0; row < texts.size(); ++row) {
+        auto* f = new display_field(doc.m_display);
+        f->setObjectName(QString("field_%1_0").arg(row));
+        f->setText(texts[row]);
+        screen_access::form_ui(doc).ma_textFields << QList<display_field*>{f};
+    }
 }
 
 struct calculator_form {
@@ -44,29 +56,19 @@ struct calculator_form {
 
     // One shown field per text, rows in order (4 rows with ft, 3 with cm).
     void type(const QStringList& texts) {
-        screen_access::form_ui(doc).ma_textFields.clear();
-        for (int row = 0; row < texts.size(); ++row) {
-            auto* f = new display_field(doc.m_display);
-            f->setObjectName(QString("field_%1_0").arg(row));
-            f->setText(texts[row]);
-            screen_access::form_ui(doc).ma_textFields << QList<display_field*>{f};
-        }
+        make_form_fields(doc, texts);
         if (doc.nav.mg_scene == 3) apply_lock_rule();
     }
 
-    // The BMI screen's lock rule: of BMI and weight, a lone filled one is the input and the
-    // other is locked; both empty, both are inputs; both filled, the flags stay.
+    // The BMI screen's lock rule (calculators/input_model.h) on the typed BMI and weight, as
+    // the screen applies it after an edit.
     void apply_lock_rule() {
-        const bool bmi = !field(0).isEmpty();
-        const bool weight = !field(1).isEmpty();
-        if (bmi != weight) {
-            doc.input.ma_mg_Coefficients[4][0].selectable = bmi;
-            doc.input.ma_mg_Coefficients[1][0].selectable = weight;
-        } else if (!bmi) {
-            doc.input.ma_mg_Coefficients[4][0].selectable = true;
-            doc.input.ma_mg_Coefficients[1][0].selectable = true;
-        }
-        doc.input.ma_mg_Coefficients[2][0].selectable = true;
+        auto& slots = doc.input.ma_mg_Coefficients;
+        const bmi_locks locks = bmi_lock_rule(!field(0).isEmpty(), !field(1).isEmpty(),
+                                              {slots[4][0].selectable, slots[1][0].selectable});
+        slots[4][0].selectable = locks.bmi;
+        slots[1][0].selectable = locks.weight;
+        slots[2][0].selectable = true;
     }
 
     QString field(int row) const {

@@ -209,7 +209,7 @@ class tst_bmi : public QObject {
         doc.input.ma_mg_Coefficients[4][0].selectable = bmi_input;
         doc.input.ma_mg_Coefficients[1][0].selectable = true;
         doc.prefs.mg_DP_max = 2;
-        doc.result.mg_DP_round = 100;
+        doc.result.mg_DP_round = int(display_scale_of(2));
         steps_of(doc).calculate3();
         QVERIFY2(doc.result.mg_result.startsWith("Calculate body mass index:<br>"),
                  qPrintable(doc.result.mg_result));

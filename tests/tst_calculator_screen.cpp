@@ -50,12 +50,6 @@ QRect expected_pane(document_class& doc) {
     return QRect(band.left(), band.top() + 2, band.width(), band.height() - 2 - strip);
 }
 
-// The other parts a screen test needs: key table, layout tables, calculations, the dispatcher.
-bool parts_ready(document_class& doc) {
-    return doc.keypad.mg_buttons_data[0].size() == 16 && doc.layout.mgla_scene[1][0].size() > 14 &&
-           doc.layout.mg_buttons_standard[0].width > 0;
-}
-
 // Typed values that every calculator accepts (English: lb, ft with in).
 void give_values(document_class& doc) {
     doc.input.mg_age = 30;
@@ -86,6 +80,8 @@ class tst_calculator_screen : public QObject {
     void grid_rule_data();
     void grid_rule();
     void fonts_are_embedded();
+    void a_started_app_has_its_key_and_layout_tables_data();
+    void a_started_app_has_its_key_and_layout_tables();
     void entering_shows_the_keypad_view_data();
     void entering_shows_the_keypad_view();
     void keys_stand_on_the_grid_data();
@@ -167,6 +163,28 @@ void tst_calculator_screen::fonts_are_embedded() {
     QCOMPARE(QFontInfo(text).family(), QStringLiteral("Liberation Sans"));
 }
 
+void tst_calculator_screen::a_started_app_has_its_key_and_layout_tables_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("os");
+    for (const screen_shape& shape : layout_shapes)
+        QTest::newRow(shape.name) << "en" << shape.size << shape.os;
+    QTest::newRow("german") << "de" << QSize(410, 640) << "Linux";
+}
+
+// What every calculator screen is built from: the key table, the layout tables and the keys'
+// standard size.
+void tst_calculator_screen::a_started_app_has_its_key_and_layout_tables() {
+    QFETCH(QString, language);
+    QFETCH(QSize, screen);
+    QFETCH(QString, os);
+    app_fixture app(language, screen, os);
+    document_class& doc = app.start();
+    QCOMPARE(doc.keypad.mg_buttons_data[0].size(), 16);
+    QVERIFY(doc.layout.mgla_scene[1][0].size() > 14);
+    QVERIFY(doc.layout.mg_buttons_standard[0].width > 0);
+}
+
 void tst_calculator_screen::entering_shows_the_keypad_view_data() {
     QTest::addColumn<int>("scene");
     QTest::addColumn<QSize>("screen");
@@ -181,7 +199,6 @@ void tst_calculator_screen::entering_shows_the_keypad_view() {
     QFETCH(QSize, screen);
     app_fixture app("en", screen);
     document_class& doc = app.start();
-    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     enter(doc, scene);
     QVERIFY(doc.result.mg_keyboard);
     QCOMPARE(screen_access::calc_ui(doc).ma_btns.size(), 16);
@@ -215,7 +232,6 @@ void tst_calculator_screen::keys_stand_on_the_grid() {
     QFETCH(QString, os);
     app_fixture app("en", screen, os);
     document_class& doc = app.start();
-    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     enter(doc, 1);
     const auto& keys = screen_access::calc_ui(doc).ma_btns;
     QCOMPARE(keys.size(), 16);
@@ -243,7 +259,6 @@ void tst_calculator_screen::keys_stand_on_the_grid() {
 void tst_calculator_screen::calculate_opens_the_result_view() {
     app_fixture app;
     document_class& doc = app.start();
-    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     give_values(doc);
     enter(doc, 1);
     QVERIFY(press(doc, "="));
@@ -268,7 +283,6 @@ void tst_calculator_screen::calculate_opens_the_result_view() {
 void tst_calculator_screen::history_adds_clear_button_and_toggles() {
     app_fixture app;
     document_class& doc = app.start();
-    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     give_values(doc);
     enter(doc, 2);
     QVERIFY(press(doc, "="));
@@ -296,7 +310,6 @@ void tst_calculator_screen::history_adds_clear_button_and_toggles() {
 void tst_calculator_screen::bar_returns_to_the_keypad() {
     app_fixture app;
     document_class& doc = app.start();
-    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     give_values(doc);
     enter(doc, 1);
     QVERIFY(press(doc, "="));
@@ -316,7 +329,6 @@ void tst_calculator_screen::bar_returns_to_the_keypad() {
 void tst_calculator_screen::resize_in_result_view_keeps_pane_over_band() {
     app_fixture app;
     document_class& doc = app.start();
-    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     give_values(doc);
     enter(doc, 1);
     QVERIFY(press(doc, "="));
@@ -338,7 +350,6 @@ void tst_calculator_screen::resize_in_result_view_keeps_pane_over_band() {
 void tst_calculator_screen::leaving_takes_everything_down() {
     app_fixture app;
     document_class& doc = app.start();
-    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     give_values(doc);
     enter(doc, 1);
     QVERIFY(press(doc, "="));
@@ -377,7 +388,6 @@ void tst_calculator_screen::keyboard_types_through_the_dispatcher() {
     QFETCH(QString, expected);
     app_fixture app;
     document_class& doc = app.start();
-    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     doc.input.mg_age = 0;
     enter(doc, 2);
     auto* field = qobject_cast<QLabel*>(find_control(doc, "field_0_0"));
@@ -402,7 +412,6 @@ void tst_calculator_screen::keyboard_types_through_the_dispatcher() {
 void tst_calculator_screen::icon_buttons_are_named_in_the_language() {
     app_fixture app("de");
     document_class& doc = app.start();
-    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     enter(doc, 1);
     for (const char* name :
          {"btn_main_window", "btn_history", "btn_back", "btn_forward", "btn_undo", "email",
@@ -420,7 +429,6 @@ void tst_calculator_screen::icon_buttons_are_named_in_the_language() {
 void tst_calculator_screen::theme_colours_the_screen() {
     app_fixture app;
     document_class& doc = app.start();
-    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     for (int theme : {0, 4}) {
         doc.prefs.mg_bgcolor = theme;
         enter(doc, 1);
@@ -443,7 +451,6 @@ void tst_calculator_screen::theme_colours_the_screen() {
 void tst_calculator_screen::a_key_press_repaints_what_changed() {
     app_fixture app;
     document_class& doc = app.start();
-    QVERIFY2(parts_ready(doc), "key and layout tables missing");
     enter(doc, 1);
     settle(50);
     const auto& frames = screen_access::form_ui(doc).ma_Rect;

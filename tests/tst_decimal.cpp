@@ -1,6 +1,7 @@
 #include "fraction_test_text.h"
 #include "numbers/decimal.h"
 #include "numbers/fraction_ops.h"
+#include "numbers/number_rules.h"
 #include "step_access.h"
 #include "test_support.h"
 
@@ -26,6 +27,8 @@ class tst_decimal : public QObject {
     void quotient_rounding();
     void display_data();
     void display();
+    void display_scale_data();
+    void display_scale();
     void writer_text_reads_back_within_its_precision();
     void controller_uses_its_fields();
 };
@@ -162,9 +165,28 @@ void tst_decimal::display() {
     QFETCH(int, places);
     QFETCH(QString, rounded);
     QFETCH(QString, shown);
-    const double scale = std::pow(10.0, places);
+    const double scale = display_scale_of(places);
     QCOMPARE(number_text(display_round(x, scale, precision.max)), rounded);
     QCOMPARE(displayed_text(x, scale, precision.max), shown);
+}
+
+// The display precision of a number of decimal places; places beyond 0..8 (a settings file
+// or a caller out of range) are held to the nearer end.
+void tst_decimal::display_scale_data() {
+    QTest::addColumn<int>("places");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("below none") << -1 << 1.0;
+    QTest::newRow("none") << 0 << 1.0;
+    QTest::newRow("one") << 1 << 10.0;
+    QTest::newRow("eight") << 8 << 100000000.0;
+    QTest::newRow("beyond eight") << 9 << 100000000.0;
+}
+
+void tst_decimal::display_scale() {
+    QFETCH(int, places);
+    QFETCH(double, scale);
+    QCOMPARE(display_scale_of(places), scale);
+    QCOMPARE(number_rules::with_places(places).display_scale, scale);
 }
 
 void tst_decimal::writer_text_reads_back_within_its_precision() {

@@ -411,15 +411,7 @@ class tst_geometry : public QObject {
         doc.btn_ProductClick("btn_Product_1");
         QCOMPARE(doc.nav.mg_scene, 1);
         const QStringList typed{"30", "70.5", "."};
-        const bool form_built = screen_access::form_ui(doc).ma_textFields.size() >= 3;
-        if (!form_built) { // stand-in fields until the calculator form builds its own
-            screen_access::form_ui(doc).ma_textFields.clear();
-            for (int row = 0; row < 3; ++row) {
-                auto* field = new display_field(doc.m_display);
-                field->setObjectName(QString("field_%1_0").arg(row));
-                screen_access::form_ui(doc).ma_textFields << QList<display_field*>{field};
-            }
-        }
+        QCOMPARE(screen_access::form_ui(doc).ma_textFields.size(), 3);
         for (int row = 0; row < 3; ++row)
             screen_access::form_ui(doc).ma_textFields[row][0]->setText(typed[row]);
 
@@ -433,11 +425,9 @@ class tst_geometry : public QObject {
         QCOMPARE(doc.input.ma_mg_Coefficients[0][0].value, QString("30"));
         QCOMPARE(doc.input.ma_mg_Coefficients[1][0].value, QString("70.5"));
         QCOMPARE(doc.input.ma_mg_Coefficients[2][0].value, QString());
-        if (form_built) {
-            QCOMPARE(screen_access::form_ui(doc).ma_textFields[0][0]->text(), QString("30"));
-            QCOMPARE(screen_access::form_ui(doc).ma_textFields[1][0]->text(), QString("70.5"));
-            QCOMPARE(screen_access::form_ui(doc).ma_textFields[2][0]->text(), QString());
-        }
+        QCOMPARE(screen_access::form_ui(doc).ma_textFields[0][0]->text(), QString("30"));
+        QCOMPARE(screen_access::form_ui(doc).ma_textFields[1][0]->text(), QString("70.5"));
+        QCOMPARE(screen_access::form_ui(doc).ma_textFields[2][0]->text(), QString());
     }
 };
 

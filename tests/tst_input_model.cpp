@@ -1,22 +1,9 @@
-#include "display_field.h"
-#include "display_surface.h"
+#include "calculator_form.h"
 #include "step_access.h"
-#include "test_support.h"
 
 #include <QTest>
 
 namespace {
-
-// Gives the controller field controls with the given texts, one per row, as a form would.
-void make_fields(document_class& doc, const QStringList& texts) {
-    screen_access::form_ui(doc).ma_textFields.clear();
-    for (int row = 0; row < texts.size(); ++row) {
-        auto* f = new display_field(doc.m_display);
-        f->setObjectName(QString("field_%1_0").arg(row));
-        f->setText(texts[row]);
-        screen_access::form_ui(doc).ma_textFields << QList<display_field*>{f};
-    }
-}
 
 QStringList slot_values(const document_class& doc) {
     QStringList v;
@@ -83,7 +70,7 @@ class tst_input_model : public QObject {
         doc.input.ma_mg_Coefficients[3][0].value = "9";
         doc.nav.mg_scene = scene;
         doc.input.mga_format[1] = height_unit;
-        make_fields(doc, fields);
+        make_form_fields(doc, fields);
         steps_of(doc).update_data_in();
         QCOMPARE(slot_values(doc), slots_in);
         steps_of(doc).update_data_out();
@@ -95,7 +82,7 @@ class tst_input_model : public QObject {
         document_class& doc = app.make();
         doc.nav.mg_scene = 1;
         doc.input.mga_format[1] = 0;
-        make_fields(doc, {"25.9", "150", "5", "10"});
+        make_form_fields(doc, {"25.9", "150", "5", "10"});
         steps_of(doc).update_data_in();
         QCOMPARE(doc.input.mg_age, 25);
         QCOMPARE(doc.input.mg_weight, 150.0);
@@ -110,7 +97,7 @@ class tst_input_model : public QObject {
         for (int scene : {0, 4}) {
             doc.nav.mg_scene = scene;
             doc.input.mg_weight = 70;
-            make_fields(doc, {"1", "2", "3"});
+            make_form_fields(doc, {"1", "2", "3"});
             steps_of(doc).update_data_in();
             steps_of(doc).update_data_out();
             QCOMPARE(doc.input.mg_weight, 70.0);
