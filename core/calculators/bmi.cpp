@@ -1,3 +1,4 @@
+#include "body_bounds.h"
 #include "calculation.h"
 #include "exact_steps.h"
 #include "history_log.h"
@@ -71,16 +72,16 @@ std::optional<calc_failure> read_bmi_inputs(const calc_input& in, const QStringL
     }
     // The emptied target is always missing; anything more is a field left empty.
     if (missing > 1) return calc_failure::missing_field;
-    // Bounds are inclusive; the computed value is not held to a range.
+    // The typed values are held to the body bounds; the computed one is not.
     if (solve_weight) {
         const double bmi = checked_value(in.numbers, v.bmi);
-        if (bmi < 5 || bmi > 300) return calc_failure::out_of_range;
+        if (body_bounds::typed_bmi.excludes(bmi)) return calc_failure::out_of_range;
     } else {
         const double kg = checked_value(in.numbers, v.weight);
-        if (kg < 20 || kg > 1000) return calc_failure::out_of_range;
+        if (body_bounds::weight_kg.excludes(kg)) return calc_failure::out_of_range;
     }
     const double metres = checked_value(in.numbers, v.height);
-    if (metres < 0.5 || metres > 5) return calc_failure::out_of_range;
+    if (body_bounds::height_m.excludes(metres)) return calc_failure::out_of_range;
     return std::nullopt;
 }
 

@@ -1,3 +1,4 @@
+#include "body_bounds.h"
 #include "calculation.h"
 #include "exact_steps.h"
 #include "history_log.h"
@@ -59,12 +60,11 @@ std::optional<calc_failure> read_body_values(const calc_input& in, QList<input_s
         if (!steps.ok()) return calc_failure::incorrect_value;
     }
     if (missing > 0) return calc_failure::missing_field;
-    // Bounds are inclusive; age has no upper bound.
-    if (checked_value(in.numbers, v.age) < 3) return calc_failure::out_of_range;
+    if (checked_value(in.numbers, v.age) < body_bounds::min_age) return calc_failure::out_of_range;
     const double kg = checked_value(in.numbers, v.weight);
-    if (kg < 20 || kg > 1000) return calc_failure::out_of_range;
+    if (body_bounds::weight_kg.excludes(kg)) return calc_failure::out_of_range;
     const double cm = checked_value(in.numbers, v.height);
-    if (cm < 50 || cm > 500) return calc_failure::out_of_range;
+    if (body_bounds::height_cm.excludes(cm)) return calc_failure::out_of_range;
     return std::nullopt;
 }
 
