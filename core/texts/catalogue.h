@@ -56,7 +56,7 @@ enum class message : int {
     bmr_title = 35,           // Basal metabolic rate
     bmi_title = 36,           // Body mass index
     underweight = 37,         // Underweight
-    healthy_weight = 38,      // Normal/Healthy Weight
+    healthy_weight = 38,      // Normal/Healthy Weight (the category)
     overweight = 39,          // Overweight
     obese = 40,               // Obese
     tdee_short = 41,          // short name of TDEE
