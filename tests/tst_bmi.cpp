@@ -233,7 +233,7 @@ class tst_bmi : public QObject {
     void category_table_by_language_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("table");
-        for (int language = 0; language < 19; ++language) {
+        for (int language = 0; language < language_count; ++language) {
             const bool omitted =
                 language == 12 || language == 13 || language == 14 || language == 17;
             QTest::addRow("language %d", language) << language << !omitted;

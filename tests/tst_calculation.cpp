@@ -274,6 +274,19 @@ class tst_calculation : public QObject {
         QCOMPARE(out.bmi->healthy_high_shown, QString("76.5"));
         QVERIFY(out.text.contains(text + " <br>"));
     }
+    // The healthy category and the heading of the healthy weights read the same today, but
+    // each place shows its own message, so that either can be reworded alone.
+    void healthy_category_and_range_heading_are_apart() {
+        calc_input in = form({"", "70", "175"}, kg, cm);
+        in.texts.row[int(message::healthy_weight)] = "Category ";
+        in.texts.row[int(message::healthy_range)] = "Range ";
+        const calc_outcome out = compute_bmi(in);
+        QVERIFY2(out.bmi, qPrintable(out.text));
+        QCOMPARE(out.bmi->category_text, QString("Category"));
+        QVERIFY2(out.text.contains("</div> - Category <br>Range: <b>56.7(kg) - 76.5(kg)</b>"),
+                 qPrintable(out.text));
+        QVERIFY2(out.text.contains("< 25 - Category <br>"), qPrintable(out.text));
+    }
     void no_bmi_reading_without_a_result() {
         QVERIFY(!compute_bmi(form({"", "", "175"}, kg, cm)).bmi);
         QVERIFY(!compute_bmr(form({"30", "70", "175"}, kg, cm)).bmi);

@@ -3,6 +3,7 @@
 #include "device.h"
 #include "step_access.h"
 #include "test_support.h"
+#include "texts/language_table.h"
 #include "texts/maker.h"
 #include "texts/messages/message_rows.h"
 #include "texts/text_forms.h"
@@ -16,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int languages = 19;
+constexpr int languages = language_count;
 constexpr int messages = message_count;
 
 // The maker's web address as the build sets it, without a trailing "/".
@@ -168,10 +169,13 @@ class tst_catalogue : public QObject {
         for (const double bound : bmi_category_bounds)
             QVERIFY2(scale.contains(bound_text(bound)), qPrintable(scale));
         QVERIFY(!t[message::goals_note].contains('%'));
+        // The metadata's count of languages, filled in when the metadata is written.
+        QCOMPARE(t[message::metainfo_languages].count("%1"), 1);
+        QCOMPARE(t[message::metainfo_languages].count('%'), 1);
     }
 
-    // Each language's own table holds every message once: the catalogue cuts or pads a row
-    // of the wrong length, which would hide a row added twice in a merge.
+    // Each language's own table holds every message once (its table does not compile
+    // otherwise), and the language table names the function of the language in its row.
     void tables_have_every_message() {
         const QList<QStringList (*)()> tables{messages_cs, messages_en, messages_ru, messages_de,
                                               messages_fr, messages_es, messages_pt, messages_da,
@@ -179,9 +183,12 @@ class tst_catalogue : public QObject {
                                               messages_tr, messages_ja, messages_ko, messages_no,
                                               messages_sv, messages_zh, messages_pl};
         QCOMPARE(tables.size(), languages);
-        for (int n = 0; n < languages; ++n)
+        for (int n = 0; n < languages; ++n) {
             QVERIFY2(tables[n]().size() == message_count,
                      qPrintable(QString("language %1: %2 texts").arg(n).arg(tables[n]().size())));
+            QVERIFY2(language_rows()[size_t(n)].messages == tables[n],
+                     qPrintable(QString("language %1: another language's messages").arg(n)));
+        }
     }
 
     void error_text_data() {
@@ -286,7 +293,7 @@ class tst_catalogue : public QObject {
             "Exact arithmetic: results are rounded only for display, to 0 to 8 decimals ",
             "A history of the last 25 calculations of each calculator, and an undo for clearing ",
             "Results sent by e-mail through the mail client ",
-            "19 languages and 7 colour themes ",
+            "%1 languages and 7 colour themes ",
             "Calculations from a terminal or a script with --calc, as text, HTML or JSON ",
             "All fields cleared ",
             "%1 cleared ",
@@ -295,6 +302,16 @@ class tst_catalogue : public QObject {
             "Worked out from weight and height. Clear the weight to type a BMI. ",
             "Worked out from BMI and height. Clear the BMI to type a weight. ",
             "Colour theme ",
+            "Normal/Healthy Weight ",
+            "Main menu ",
+            "History ",
+            "Back ",
+            "Forward ",
+            "Undo ",
+            "E-mail ",
+            "Show keypad ",
+            "Clear history ",
+            "Backspace ",
         };
         QCOMPARE(english.size(), messages - 1);
         for (int n = 1; n < messages; ++n)
@@ -371,7 +388,7 @@ class tst_catalogue : public QObject {
         QCOMPARE(maker::signature_address(), QUrl(url).host());
         QVERIFY(!maker::signature_slogan().trimmed().isEmpty());
         // A language outside the table answers for English.
-        QCOMPARE(maker::home_page(19), maker::home_page(1));
+        QCOMPARE(maker::home_page(language_count), maker::home_page(1));
         QCOMPARE(maker::terms_address(-1), url + u"/en/eula.html"_s);
     }
 

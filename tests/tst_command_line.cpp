@@ -1,5 +1,9 @@
 #include "cli/command_line.h"
+#include "texts/language_table.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -188,6 +192,23 @@ class tst_command_line : public QObject {
                          "English"));
         QCOMPARE(read({"--language", "pt-BR"}).notice, QString());
         QCOMPARE(read({}).notice, QString());
+    }
+
+    // The bash completion offers each language under its first code, and no other code.
+    void completion_offers_every_language() {
+        QFile file(QStringLiteral(CALDRANO_COMPLETION));
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), CALDRANO_COMPLETION);
+        const QString completion = QString::fromUtf8(file.readAll());
+        static const QRegularExpression words(
+            R"(--language\)\s+COMPREPLY=\(\$\(compgen -W '([^']*)')");
+        const QRegularExpressionMatch found = words.match(completion);
+        QVERIFY2(found.hasMatch(), "no word list after --language)");
+        const QStringList offered = found.captured(1).split(' ', Qt::SkipEmptyParts);
+        QSet<QString> codes;
+        for (const language_row& language : language_rows())
+            codes << QLatin1String(language.code);
+        QCOMPARE(QSet<QString>(offered.begin(), offered.end()), codes);
+        QCOMPARE(offered.size(), language_count);
     }
 
     void help_names_defaults_levels_and_exit_codes() {

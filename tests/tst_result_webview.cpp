@@ -462,7 +462,7 @@ class tst_result_webview : public QObject {
         const char* calculators[] = {"TDEE", "BMR", "BMI"};
         for (int shape = 0; shape < int(std::size(shapes)); ++shape)
             for (int scene = 1; scene <= 3; ++scene)
-                for (int language = 0; language < 19; ++language)
+                for (int language = 0; language < language_count; ++language)
                     QTest::addRow("%s %s language %d", shapes[shape].name, calculators[scene - 1],
                                   language)
                         << shape << scene << language;
@@ -593,7 +593,7 @@ class tst_result_webview : public QObject {
         QTest::addColumn<int>("language");
         for (int shape : {0, 4})
             for (int scene : {1, 3})
-                for (int language = 0; language < 19; ++language)
+                for (int language = 0; language < language_count; ++language)
                     QTest::addRow("%s %s language %d", shapes[shape].name,
                                   scene == 1 ? "TDEE" : "BMI", language)
                         << shape << scene << language;

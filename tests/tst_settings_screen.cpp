@@ -104,7 +104,7 @@ class tst_settings_screen : public QObject {
             QCOMPARE(dp->itemText(i), QString::number(i));
         QCOMPARE(dp->currentIndex(), 3);
         QVERIFY2(!doc.texts.mg_lang_data.isEmpty(), "language list empty");
-        QCOMPARE(screen_access::settings_ui(doc).btn_language->count(), 19);
+        QCOMPARE(screen_access::settings_ui(doc).btn_language->count(), language_count);
         QCOMPARE(screen_access::settings_ui(doc).btn_language->currentIndex(),
                  doc.prefs.mg_language);
     }

@@ -9,7 +9,6 @@
 #include "retire.h"
 #include "scene.h"
 #include "screen_controls.h"
-#include "toolbar_texts.h"
 
 // The calculator screen's buttons: toolbar, result-view buttons and the keypad keys.
 
@@ -74,19 +73,19 @@ void configure_main_button(document_class& doc, calculator_controls& ui,
     main->set_faces(toolbar);
     main->set_alignment(Qt::AlignCenter);
     main->setText(icon_text(icon_role::main_menu));
-    describe(main, toolbar_caption(toolbar_text::main_menu, doc.prefs.mg_language));
+    describe(main, doc.msg(message::main_menu).trimmed());
     main->setEnabled(true);
     route_to_click(doc, main);
 }
 
 void add_command_button(document_class& doc, flat_button*& slot, const QString& name,
-                        icon_role role, toolbar_text caption, const flat_button::faces& toolbar) {
+                        icon_role role, message caption, const flat_button::faces& toolbar) {
     retire_control(slot); // the start screen's hidden stand-in: this screen makes its own
     slot = new_button(doc.m_display, name);
     slot->set_faces(toolbar);
     slot->setText(icon_text(role));
     slot->setFont(pixel_font(icon_font_family(), 16));
-    describe(slot, toolbar_caption(caption, doc.prefs.mg_language));
+    describe(slot, doc.msg(caption).trimmed());
     slot->setEnabled(false);
     route_to_click(doc, slot);
 }
@@ -110,7 +109,7 @@ void add_settings_button(document_class& doc, calculator_controls& ui,
 
 // A result-view button: a fixed face, hidden and disabled until the result view opens.
 flat_button* add_result_button(document_class& doc, const QString& name, icon_role role, int px,
-                               toolbar_text caption) {
+                               message caption) {
     flat_button::faces result;
     result.normal = result_button_face;
     result.text = result_button_glyph;
@@ -120,23 +119,22 @@ flat_button* add_result_button(document_class& doc, const QString& name, icon_ro
     b->setText(icon_text(role));
     b->setFont(pixel_font(icon_font_family(), px));
     b->setEnabled(false);
-    describe(b, toolbar_caption(caption, doc.prefs.mg_language));
+    describe(b, doc.msg(caption).trimmed());
     QObject::connect(b, &flat_button::touch_end, &doc, [b] { b->reset_pressed_look(); });
     return b;
 }
 
 void add_result_buttons(document_class& doc, calculator_controls& ui) {
     ui.btn_email = add_result_button(doc, "email", icon_role::email, doc.layout.mgl_btns_e_size,
-                                     toolbar_text::email);
+                                     message::email);
     QObject::connect(ui.btn_email, &QAbstractButton::clicked, &doc,
                      [&doc] { doc.btn_emailClick(); });
     ui.btn_show_hide = add_result_button(doc, "show_hide", icon_role::show_keypad,
-                                         doc.layout.mgl_style1_size, toolbar_text::show_keypad);
+                                         doc.layout.mgl_style1_size, message::show_keypad);
     QObject::connect(ui.btn_show_hide, &QAbstractButton::clicked, &doc,
                      [&doc] { doc.btn_ClickShowHide(); });
-    ui.btn_clearhistory =
-        add_result_button(doc, "btn_clearhistory", icon_role::clear_history,
-                          doc.layout.mgl_style0_size, toolbar_text::clear_history);
+    ui.btn_clearhistory = add_result_button(doc, "btn_clearhistory", icon_role::clear_history,
+                                            doc.layout.mgl_style0_size, message::clear_history);
     route_to_click(doc, ui.btn_clearhistory);
 }
 
@@ -147,13 +145,13 @@ void document_class::create_calculator_buttons() {
     const flat_button::faces toolbar = toolbar_faces(current_theme());
     configure_main_button(*this, calc_ui(), toolbar);
     add_command_button(*this, calc_ui().btn_history, "btn_history", icon_role::history,
-                       toolbar_text::history, toolbar);
+                       message::history, toolbar);
     calc_ui().btn_history->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
-    add_command_button(*this, calc_ui().btn_back, "btn_back", icon_role::back, toolbar_text::back,
+    add_command_button(*this, calc_ui().btn_back, "btn_back", icon_role::back, message::back,
                        toolbar);
     add_command_button(*this, calc_ui().btn_forward, "btn_forward", icon_role::forward,
-                       toolbar_text::forward, toolbar);
-    add_command_button(*this, calc_ui().btn_undo, "btn_undo", icon_role::undo, toolbar_text::undo,
+                       message::forward, toolbar);
+    add_command_button(*this, calc_ui().btn_undo, "btn_undo", icon_role::undo, message::undo,
                        toolbar);
     add_settings_button(*this, calc_ui(), toolbar);
     add_result_buttons(*this, calc_ui());
@@ -228,7 +226,7 @@ void document_class::add_keys() {
     const QString calculate = msg(message::calculate).trimmed();
     const QFont digit_font = pixel_font("Helvetica", layout.mgl_style1_size);
     const QFont calculate_font = pixel_font("Helvetica", layout.mgl_style0_size);
-    const QString backspace = toolbar_caption(toolbar_text::backspace, prefs.mg_language);
+    const QString backspace = msg(message::backspace).trimmed();
 
     for (int index = 0; index < keys.size(); ++index) {
         const key_record& k = keys[index];

@@ -11,7 +11,6 @@
 #include "scene.h"
 #include "screen_controls.h"
 #include "shapes.h"
-#include "toolbar_texts.h"
 
 #include <QDebug>
 #include <QMetaMethod>
@@ -79,8 +78,7 @@ void document_class::init_app() {
     retire_field(calc_ui().btn_main_window);
     calc_ui().btn_main_window = new flat_button(m_display);
     calc_ui().btn_main_window->setObjectName("btn_main_window");
-    calc_ui().btn_main_window->setAccessibleName(
-        toolbar_caption(toolbar_text::main_menu, prefs.mg_language));
+    calc_ui().btn_main_window->setAccessibleName(msg(message::main_menu).trimmed());
     calc_ui().btn_main_window->hide();
 
     update_screen();

@@ -155,7 +155,7 @@ QString bmi_text(const calc_input& in, bool solve_weight, const bmi_reading& rea
     text += t[message::bmi_short] + "= " +
             (green ? R"(<div class="green">)" + shown_bmi + "</div>" : shown_bmi) + " - " +
             t[category_message(reading.category)] + "<br>";
-    text += t.trimmed(message::healthy_weight) + ": <b>" + reading.healthy_low_shown + weight_unit +
+    text += t.trimmed(message::healthy_range) + ": <b>" + reading.healthy_low_shown + weight_unit +
             " - " + reading.healthy_high_shown + weight_unit + "</b>" + "<br><br>";
     if (shows_category_table(t.language_number)) text += category_table(t);
     return text;

@@ -9,11 +9,12 @@
 #include <array>
 #include <optional>
 
-// The catalogue: 19 languages by 88 messages, each message with one role in every language,
-// the language list's names and the language of a user-interface code. Qt Core only.
+// The catalogue: every language's messages, each message with one role in every language,
+// the language list's names and the language of a user-interface code. Qt Core only. The
+// languages and language_count are in languages.h, each language's facts in language_table.cpp
+// and its messages in messages/lang_NN_xx.cpp; docs/translating.md tells how to add one.
 
-inline constexpr int message_count = 88;
-inline constexpr int language_count = 19;
+inline constexpr int message_count = 98;
 
 // The role of each message, numbered as in every language's table.
 enum class message : int {
@@ -55,7 +56,7 @@ enum class message : int {
     bmr_title = 35,           // Basal metabolic rate
     bmi_title = 36,           // Body mass index
     underweight = 37,         // Underweight
-    healthy_weight = 38,      // Normal/Healthy Weight
+    healthy_weight = 38,      // Normal/Healthy Weight (the category)
     overweight = 39,          // Overweight
     obese = 40,               // Obese
     tdee_short = 41,          // short name of TDEE
@@ -100,7 +101,7 @@ enum class message : int {
     metainfo_exact = 76,        // Exact arithmetic: ...
     metainfo_history = 77,      // A history of the last 25 ...
     metainfo_mail = 78,         // Results sent by e-mail ...
-    metainfo_languages = 79,    // 19 languages and 7 colour themes
+    metainfo_languages = 79,    // %1 languages and 7 colour themes; %1 is language_count
     metainfo_command_line = 80, // Calculations from a terminal ...
     fields_cleared = 81,        // All fields cleared (announced)
     field_cleared = 82,         // %1 cleared (announced)
@@ -109,6 +110,19 @@ enum class message : int {
     bmi_locked = 85,            // why the BMI field is locked
     weight_locked = 86,         // why the weight field is locked
     colour_theme = 87,          // Colour theme (swatch group)
+    // The heading of the healthy weights for the height under a BMI, apart from the category
+    // healthy_weight so that either can be reworded alone.
+    healthy_range = 88, // Normal/Healthy Weight (heading)
+    // The accessible names and tooltips of the calculator screen's icon-only buttons.
+    main_menu = 89,     // Main menu
+    history = 90,       // History
+    back = 91,          // Back
+    forward = 92,       // Forward
+    undo = 93,          // Undo
+    email = 94,         // E-mail
+    show_keypad = 95,   // Show keypad
+    clear_history = 96, // Clear history
+    backspace = 97,     // Backspace (the keypad's erase key)
 };
 
 // Every language's messages, in language-number order; each row holds message_count texts.
@@ -121,8 +135,10 @@ const std::array<QString, language_count>& language_names();
 // The locale of a language number (its case rules, and the language a screen reader speaks
 // the app in); English for a number outside the table.
 QLocale language_locale(int language);
+// The locale name the desktop entry and the metainfo give a language ("nb", "zh_CN").
+QString metadata_locale(int language);
 
-// Language number 0..18 from the first two letters of a UI language code; English (1) for
+// Language number from the first two letters of a UI language code; English (1) for
 // any code not in the table. Exact and case-sensitive.
 int language_from_code(const QString& code);
 // The language a code selects, nullopt for a code that language_from_code takes as English

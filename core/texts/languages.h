@@ -1,6 +1,8 @@
 #pragma once
 
-// The languages of the catalogue, in its row order (mg_language).
+// The languages of the catalogue, in its row order (mg_language). A new language takes the
+// next number and raises language_count; language_table.cpp then needs its row, and its
+// messages their file, before the app compiles again.
 namespace language {
 inline constexpr int czech = 0;
 inline constexpr int english = 1;
@@ -22,3 +24,6 @@ inline constexpr int swedish = 16;
 inline constexpr int chinese = 17;
 inline constexpr int polish = 18;
 } // namespace language
+
+// How many languages the catalogue has: every table with a row per language holds this many.
+inline constexpr int language_count = 19;

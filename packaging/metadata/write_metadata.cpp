@@ -35,12 +35,12 @@ const struct {
     {"metainfo_command_line", message::metainfo_command_line},
 };
 
-// The locale names of the catalogue's languages, in its row order, as the desktop entry and
-// AppStream spell them (Norwegian Bokmål, simplified Chinese).
-const char* const locale_names[language_count] = {
-    "cs", "en", "ru", "de", "fr", "es", "pt", "da",    "nl", "it",
-    "fi", "el", "tr", "ja", "ko", "nb", "sv", "zh_CN", "pl",
-};
+// A message as the desktop entry and the metainfo give it: without its trailing space, and
+// the count of languages filled in where the text names it.
+QString metadata_text(int language, message role) {
+    const QString text = texts_of(language).trimmed(role);
+    return role == message::metainfo_languages ? text.arg(language_count) : text;
+}
 
 bool find_message(const QString& name, message& found) {
     for (const auto& row : named_messages) {
@@ -58,25 +58,23 @@ QString xml_escaped(const QString& text) {
 
 // English first, unmarked, then each other language under its locale name.
 QStringList desktop_lines(const QString& key, message role) {
-    QStringList lines{key + u'=' + texts_of(language::english).trimmed(role)};
+    QStringList lines{key + u'=' + metadata_text(language::english, role)};
     for (int language = 0; language < language_count; ++language) {
         if (language == language::english) continue;
         lines << QStringLiteral("%1[%2]=%3")
-                     .arg(key, QLatin1String(locale_names[language]),
-                          texts_of(language).trimmed(role));
+                     .arg(key, metadata_locale(language), metadata_text(language, role));
     }
     return lines;
 }
 
 QStringList metainfo_lines(const QString& indent, const QString& tag, message role) {
-    QStringList lines{
-        QStringLiteral("%1<%2>%3</%2>")
-            .arg(indent, tag, xml_escaped(texts_of(language::english).trimmed(role)))};
+    QStringList lines{QStringLiteral("%1<%2>%3</%2>")
+                          .arg(indent, tag, xml_escaped(metadata_text(language::english, role)))};
     for (int language = 0; language < language_count; ++language) {
         if (language == language::english) continue;
         lines << QStringLiteral("%1<%2 xml:lang=\"%3\">%4</%2>")
-                     .arg(indent, tag, QLatin1String(locale_names[language]),
-                          xml_escaped(texts_of(language).trimmed(role)));
+                     .arg(indent, tag, metadata_locale(language),
+                          xml_escaped(metadata_text(language, role)));
     }
     return lines;
 }

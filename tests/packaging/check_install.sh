@@ -81,18 +81,26 @@ for url in $images; do
     file "$source/packaging/screenshots/${url##*/}" | grep -q "PNG image" ||
         fail "screenshot $url: no picture packaging/screenshots/${url##*/}"
 done
-# Every text a person reads in the desktop entry and the metainfo, in each of the 19 languages.
+# Every text a person reads in the desktop entry and the metainfo, in each of the catalogue's
+# languages.
+languages=$(sed -n 's/^inline constexpr int language_count = \([0-9]*\);$/\1/p' "$source/core/texts/languages.h")
+[ -n "$languages" ] || fail "no language_count in core/texts/languages.h"
+others=$((languages - 1))
 for key in GenericName Comment Keywords; do
     count=$(grep -c "^$key\[" "$root/share/applications/$id.desktop")
-    [ "$count" -eq 18 ] || fail "the desktop entry has $key in $count languages besides English"
+    [ "$count" -eq "$others" ] || fail "the desktop entry has $key in $count languages besides English"
 done
 # (The release notes stay English.)
 about=$(sed '/<releases>/,$d' "$root/share/metainfo/$id.metainfo.xml")
 for tag in summary p li; do
     count=$(grep -c "<$tag xml:lang=" <<< "$about")
     english=$(grep -c "<$tag>" <<< "$about")
-    [ "$count" -eq $((english * 18)) ] || fail "the metainfo has $count translated <$tag> for $english English"
+    [ "$count" -eq $((english * others)) ] || fail "the metainfo has $count translated <$tag> for $english English"
 done
+grep -q ">$languages languages and 7 colour themes<" <<< "$about" ||
+    fail "the metainfo does not count $languages languages"
+! grep -q '%[0-9]' "$root/share/applications/$id.desktop" "$root/share/metainfo/$id.metainfo.xml" ||
+    fail "the desktop entry or the metainfo has a place for a value left unfilled"
 
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/man/man1/caldrano.1.gz" 2>&1 > /dev/null)
 [ -z "$warnings" ] || fail "the manual page: $warnings"

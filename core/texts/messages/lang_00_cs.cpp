@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// Czech (Čeština), language 0: the 47 texts of the catalogue, numbered, with the
+// Czech (Čeština), language 0: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_cs() {
     constexpr int language = 0;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Nesprávná hodnota</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"Nastavení "_s,
         /*  4 Language                       */ u"Jazyk "_s,
         /*  5 Terms of Use                   */ u"Podmínky použití "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"Všechna práva vyhrazena."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"Nápověda  "_s,
@@ -90,7 +90,7 @@ QStringList messages_cs() {
         /* 76 metainfo: exact arithmetic     */ u"Přesná aritmetika: výsledky se zaokrouhlují jen pro zobrazení, na 0 až 8 desetinných míst "_s,
         /* 77 metainfo: history and undo     */ u"Historie posledních 25 výpočtů každé kalkulačky a vrácení smazání "_s,
         /* 78 metainfo: e-mail               */ u"Odeslání výsledků e-mailem přes poštovního klienta "_s,
-        /* 79 metainfo: languages, themes    */ u"19 jazyků a 7 barevných motivů "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 jazyků a 7 barevných motivů "_s,
         /* 80 metainfo: the command line     */ u"Výpočty z terminálu nebo skriptu pomocí --calc, jako text, HTML nebo JSON "_s,
         /* 81 All fields cleared (said)        */ u"Všechna pole vymazána "_s,
         /* 82 %1 cleared (said)                */ u"%1 vymazáno "_s,
@@ -99,6 +99,17 @@ QStringList messages_cs() {
         /* 85 why the BMI field is locked      */ u"Vypočteno z hmotnosti a výšky. Pro zadání BMI vymažte hmotnost. "_s,
         /* 86 why the weight field is locked   */ u"Vypočteno z BMI a výšky. Pro zadání hmotnosti vymažte BMI. "_s,
         /* 87 Colour theme (swatch group)      */ u"Barevný motiv "_s,
+        /* 88 heading of the healthy weights */ u"Normální hmotnost "_s,
+        /* 89 main menu (toolbar)            */ u"Hlavní nabídka "_s,
+        /* 90 History (toolbar)              */ u"Historie "_s,
+        /* 91 Back (toolbar)                 */ u"Zpět "_s,
+        /* 92 Forward (toolbar)              */ u"Vpřed "_s,
+        /* 93 Undo (toolbar)                 */ u"Vrátit zpět "_s,
+        /* 94 E-mail (result view)           */ u"E-mail "_s,
+        /* 95 Show keypad (result view)      */ u"Zobrazit klávesnici "_s,
+        /* 96 Clear history (result view)    */ u"Smazat historii "_s,
+        /* 97 Backspace (key)                */ u"Smazat znak "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

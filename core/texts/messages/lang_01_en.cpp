@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// English (English), language 1: the 47 texts of the catalogue, numbered, with the
+// English (English), language 1: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_en() {
     constexpr int language = 1;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Incorrect value</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"Settings "_s,
         /*  4 Language                       */ u"Language "_s,
         /*  5 Terms of Use                   */ u"Terms of Use "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"All rights reserved."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"Help  "_s,
@@ -90,7 +90,7 @@ QStringList messages_en() {
         /* 76 metainfo: exact arithmetic     */ u"Exact arithmetic: results are rounded only for display, to 0 to 8 decimals "_s,
         /* 77 metainfo: history and undo     */ u"A history of the last 25 calculations of each calculator, and an undo for clearing "_s,
         /* 78 metainfo: e-mail               */ u"Results sent by e-mail through the mail client "_s,
-        /* 79 metainfo: languages, themes    */ u"19 languages and 7 colour themes "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 languages and 7 colour themes "_s,
         /* 80 metainfo: the command line     */ u"Calculations from a terminal or a script with --calc, as text, HTML or JSON "_s,
         /* 81 All fields cleared (said)        */ u"All fields cleared "_s,
         /* 82 %1 cleared (said)                */ u"%1 cleared "_s,
@@ -99,6 +99,17 @@ QStringList messages_en() {
         /* 85 why the BMI field is locked      */ u"Worked out from weight and height. Clear the weight to type a BMI. "_s,
         /* 86 why the weight field is locked   */ u"Worked out from BMI and height. Clear the BMI to type a weight. "_s,
         /* 87 Colour theme (swatch group)      */ u"Colour theme "_s,
+        /* 88 heading of the healthy weights */ u"Normal/Healthy Weight "_s,
+        /* 89 main menu (toolbar)            */ u"Main menu "_s,
+        /* 90 History (toolbar)              */ u"History "_s,
+        /* 91 Back (toolbar)                 */ u"Back "_s,
+        /* 92 Forward (toolbar)              */ u"Forward "_s,
+        /* 93 Undo (toolbar)                 */ u"Undo "_s,
+        /* 94 E-mail (result view)           */ u"E-mail "_s,
+        /* 95 Show keypad (result view)      */ u"Show keypad "_s,
+        /* 96 Clear history (result view)    */ u"Clear history "_s,
+        /* 97 Backspace (key)                */ u"Backspace "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

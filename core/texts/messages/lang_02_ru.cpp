@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// Russian (Русский), language 2: the 47 texts of the catalogue, numbered, with the
+// Russian (Русский), language 2: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_ru() {
     constexpr int language = 2;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Неверное значение</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"Настройки "_s,
         /*  4 Language                       */ u"Язык "_s,
         /*  5 Terms of Use                   */ u"Условия использования "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"Все права защищены."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"Справка  "_s,
@@ -90,7 +90,7 @@ QStringList messages_ru() {
         /* 76 metainfo: exact arithmetic     */ u"Точная арифметика: результаты округляются только для показа, от 0 до 8 знаков после запятой "_s,
         /* 77 metainfo: history and undo     */ u"История последних 25 расчётов каждого калькулятора и отмена очистки "_s,
         /* 78 metainfo: e-mail               */ u"Отправка результатов по электронной почте через почтовый клиент "_s,
-        /* 79 metainfo: languages, themes    */ u"19 языков и 7 цветовых тем "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 языков и 7 цветовых тем "_s,
         /* 80 metainfo: the command line     */ u"Расчёты из терминала или скрипта с --calc, в виде текста, HTML или JSON "_s,
         /* 81 All fields cleared (said)        */ u"Все поля очищены "_s,
         /* 82 %1 cleared (said)                */ u"%1: очищено "_s,
@@ -99,6 +99,17 @@ QStringList messages_ru() {
         /* 85 why the BMI field is locked      */ u"Рассчитано по весу и росту. Чтобы ввести BMI, очистите вес. "_s,
         /* 86 why the weight field is locked   */ u"Рассчитано по BMI и росту. Чтобы ввести вес, очистите BMI. "_s,
         /* 87 Colour theme (swatch group)      */ u"Цветовая тема "_s,
+        /* 88 heading of the healthy weights */ u"Нормальная масса тела "_s,
+        /* 89 main menu (toolbar)            */ u"Главное меню "_s,
+        /* 90 History (toolbar)              */ u"История "_s,
+        /* 91 Back (toolbar)                 */ u"Назад "_s,
+        /* 92 Forward (toolbar)              */ u"Вперёд "_s,
+        /* 93 Undo (toolbar)                 */ u"Отменить "_s,
+        /* 94 E-mail (result view)           */ u"E-mail "_s,
+        /* 95 Show keypad (result view)      */ u"Показать клавиатуру "_s,
+        /* 96 Clear history (result view)    */ u"Очистить историю "_s,
+        /* 97 Backspace (key)                */ u"Стереть "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// German (Deutsch), language 3: the 47 texts of the catalogue, numbered, with the
+// German (Deutsch), language 3: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_de() {
     constexpr int language = 3;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Ungültiger Wert</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"Einstellungen "_s,
         /*  4 Language                       */ u"Sprache "_s,
         /*  5 Terms of Use                   */ u"Nutzungsbedingungen "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"Alle Rechte vorbehalten."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"Hilfe  "_s,
@@ -90,7 +90,7 @@ QStringList messages_de() {
         /* 76 metainfo: exact arithmetic     */ u"Exakte Arithmetik: Ergebnisse werden nur für die Anzeige gerundet, auf 0 bis 8 Nachkommastellen "_s,
         /* 77 metainfo: history and undo     */ u"Ein Verlauf der letzten 25 Berechnungen jedes Rechners und ein Rückgängig für das Löschen "_s,
         /* 78 metainfo: e-mail               */ u"Ergebnisse per E-Mail über das Mailprogramm senden "_s,
-        /* 79 metainfo: languages, themes    */ u"19 Sprachen und 7 Farbthemen "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 Sprachen und 7 Farbthemen "_s,
         /* 80 metainfo: the command line     */ u"Berechnungen im Terminal oder in einem Skript mit --calc, als Text, HTML oder JSON "_s,
         /* 81 All fields cleared (said)        */ u"Alle Felder gelöscht "_s,
         /* 82 %1 cleared (said)                */ u"%1 gelöscht "_s,
@@ -99,6 +99,17 @@ QStringList messages_de() {
         /* 85 why the BMI field is locked      */ u"Aus Gewicht und Größe berechnet. Zum Eingeben des BMI das Gewicht löschen. "_s,
         /* 86 why the weight field is locked   */ u"Aus BMI und Größe berechnet. Zum Eingeben des Gewichts den BMI löschen. "_s,
         /* 87 Colour theme (swatch group)      */ u"Farbschema "_s,
+        /* 88 heading of the healthy weights */ u"Normalgewicht "_s,
+        /* 89 main menu (toolbar)            */ u"Hauptmenü "_s,
+        /* 90 History (toolbar)              */ u"Verlauf "_s,
+        /* 91 Back (toolbar)                 */ u"Zurück "_s,
+        /* 92 Forward (toolbar)              */ u"Vorwärts "_s,
+        /* 93 Undo (toolbar)                 */ u"Rückgängig "_s,
+        /* 94 E-mail (result view)           */ u"E-Mail "_s,
+        /* 95 Show keypad (result view)      */ u"Tastenfeld einblenden "_s,
+        /* 96 Clear history (result view)    */ u"Verlauf löschen "_s,
+        /* 97 Backspace (key)                */ u"Rücktaste "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

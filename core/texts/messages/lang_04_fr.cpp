@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// French (Français), language 4: the 47 texts of the catalogue, numbered, with the
+// French (Français), language 4: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_fr() {
     constexpr int language = 4;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16' size='14'>Valeur incorrecte</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"Réglages "_s,
         /*  4 Language                       */ u"Langue "_s,
         /*  5 Terms of Use                   */ u"Conditions d’utilisation "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"Tous droits réservés."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"Aide  "_s,
@@ -90,7 +90,7 @@ QStringList messages_fr() {
         /* 76 metainfo: exact arithmetic     */ u"Calcul exact : les résultats ne sont arrondis que pour l’affichage, de 0 à 8 décimales "_s,
         /* 77 metainfo: history and undo     */ u"Un historique des 25 derniers calculs de chaque calculateur et une annulation de l’effacement "_s,
         /* 78 metainfo: e-mail               */ u"Envoi des résultats par e-mail via le client de messagerie "_s,
-        /* 79 metainfo: languages, themes    */ u"19 langues et 7 thèmes de couleurs "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 langues et 7 thèmes de couleurs "_s,
         /* 80 metainfo: the command line     */ u"Calculs depuis un terminal ou un script avec --calc, en texte, HTML ou JSON "_s,
         /* 81 All fields cleared (said)        */ u"Tous les champs effacés "_s,
         /* 82 %1 cleared (said)                */ u"%1 effacé "_s,
@@ -99,6 +99,17 @@ QStringList messages_fr() {
         /* 85 why the BMI field is locked      */ u"Calculé à partir du poids et de la taille. Effacez le poids pour saisir un IMC. "_s,
         /* 86 why the weight field is locked   */ u"Calculé à partir de l’IMC et de la taille. Effacez l’IMC pour saisir un poids. "_s,
         /* 87 Colour theme (swatch group)      */ u"Thème de couleur "_s,
+        /* 88 heading of the healthy weights */ u"Poids normal "_s,
+        /* 89 main menu (toolbar)            */ u"Menu principal "_s,
+        /* 90 History (toolbar)              */ u"Historique "_s,
+        /* 91 Back (toolbar)                 */ u"Précédent "_s,
+        /* 92 Forward (toolbar)              */ u"Suivant "_s,
+        /* 93 Undo (toolbar)                 */ u"Annuler "_s,
+        /* 94 E-mail (result view)           */ u"E-mail "_s,
+        /* 95 Show keypad (result view)      */ u"Afficher le clavier "_s,
+        /* 96 Clear history (result view)    */ u"Effacer l'historique "_s,
+        /* 97 Backspace (key)                */ u"Effacer "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// Spanish (Español), language 5: the 47 texts of the catalogue, numbered, with the
+// Spanish (Español), language 5: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_es() {
     constexpr int language = 5;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Valor incorrecto</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"Ajustes "_s,
         /*  4 Language                       */ u"Idioma "_s,
         /*  5 Terms of Use                   */ u"Términos de uso "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"Todos los derechos reservados."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"Ayuda  "_s,
@@ -90,7 +90,7 @@ QStringList messages_es() {
         /* 76 metainfo: exact arithmetic     */ u"Aritmética exacta: los resultados solo se redondean al mostrarlos, de 0 a 8 decimales "_s,
         /* 77 metainfo: history and undo     */ u"Un historial de los últimos 25 cálculos de cada calculadora y deshacer el borrado "_s,
         /* 78 metainfo: e-mail               */ u"Envío de resultados por correo electrónico con el cliente de correo "_s,
-        /* 79 metainfo: languages, themes    */ u"19 idiomas y 7 temas de color "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 idiomas y 7 temas de color "_s,
         /* 80 metainfo: the command line     */ u"Cálculos desde una terminal o un script con --calc, como texto, HTML o JSON "_s,
         /* 81 All fields cleared (said)        */ u"Todos los campos borrados "_s,
         /* 82 %1 cleared (said)                */ u"%1 borrado "_s,
@@ -99,6 +99,17 @@ QStringList messages_es() {
         /* 85 why the BMI field is locked      */ u"Calculado a partir del peso y la altura. Borre el peso para introducir un IMC. "_s,
         /* 86 why the weight field is locked   */ u"Calculado a partir del IMC y la altura. Borre el IMC para introducir un peso. "_s,
         /* 87 Colour theme (swatch group)      */ u"Tema de color "_s,
+        /* 88 heading of the healthy weights */ u"Peso normal "_s,
+        /* 89 main menu (toolbar)            */ u"Menú principal "_s,
+        /* 90 History (toolbar)              */ u"Historial "_s,
+        /* 91 Back (toolbar)                 */ u"Atrás "_s,
+        /* 92 Forward (toolbar)              */ u"Adelante "_s,
+        /* 93 Undo (toolbar)                 */ u"Deshacer "_s,
+        /* 94 E-mail (result view)           */ u"Correo "_s,
+        /* 95 Show keypad (result view)      */ u"Mostrar teclado "_s,
+        /* 96 Clear history (result view)    */ u"Borrar historial "_s,
+        /* 97 Backspace (key)                */ u"Retroceso "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// Portuguese (Português), language 6: the 47 texts of the catalogue, numbered, with the
+// Portuguese (Português), language 6: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_pt() {
     constexpr int language = 6;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Valor incorreto</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"Configurações "_s,
         /*  4 Language                       */ u"Idioma "_s,
         /*  5 Terms of Use                   */ u"Termos de uso "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"Todos os direitos reservados."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"Ajuda  "_s,
@@ -90,7 +90,7 @@ QStringList messages_pt() {
         /* 76 metainfo: exact arithmetic     */ u"Aritmética exata: os resultados só são arredondados para exibição, de 0 a 8 casas decimais "_s,
         /* 77 metainfo: history and undo     */ u"Um histórico dos últimos 25 cálculos de cada calculadora e um desfazer para a limpeza "_s,
         /* 78 metainfo: e-mail               */ u"Resultados enviados por e-mail pelo cliente de e-mail "_s,
-        /* 79 metainfo: languages, themes    */ u"19 idiomas e 7 temas de cores "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 idiomas e 7 temas de cores "_s,
         /* 80 metainfo: the command line     */ u"Cálculos a partir de um terminal ou script com --calc, como texto, HTML ou JSON "_s,
         /* 81 All fields cleared (said)        */ u"Todos os campos apagados "_s,
         /* 82 %1 cleared (said)                */ u"%1 apagado "_s,
@@ -99,6 +99,17 @@ QStringList messages_pt() {
         /* 85 why the BMI field is locked      */ u"Calculado a partir do peso e da altura. Apague o peso para introduzir um IMC. "_s,
         /* 86 why the weight field is locked   */ u"Calculado a partir do IMC e da altura. Apague o IMC para introduzir um peso. "_s,
         /* 87 Colour theme (swatch group)      */ u"Tema de cores "_s,
+        /* 88 heading of the healthy weights */ u"Peso normal "_s,
+        /* 89 main menu (toolbar)            */ u"Menu principal "_s,
+        /* 90 History (toolbar)              */ u"Histórico "_s,
+        /* 91 Back (toolbar)                 */ u"Voltar "_s,
+        /* 92 Forward (toolbar)              */ u"Avançar "_s,
+        /* 93 Undo (toolbar)                 */ u"Desfazer "_s,
+        /* 94 E-mail (result view)           */ u"E-mail "_s,
+        /* 95 Show keypad (result view)      */ u"Mostrar teclado "_s,
+        /* 96 Clear history (result view)    */ u"Limpar histórico "_s,
+        /* 97 Backspace (key)                */ u"Apagar "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

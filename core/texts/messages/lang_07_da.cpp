@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// Danish (Dansk), language 7: the 47 texts of the catalogue, numbered, with the
+// Danish (Dansk), language 7: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_da() {
     constexpr int language = 7;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Ugyldig værdi</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"Indstillinger "_s,
         /*  4 Language                       */ u"Sprog "_s,
         /*  5 Terms of Use                   */ u"Vilkår for brug "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"Alle rettigheder forbeholdes."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"Hjælp  "_s,
@@ -90,7 +90,7 @@ QStringList messages_da() {
         /* 76 metainfo: exact arithmetic     */ u"Præcis aritmetik: resultater afrundes kun ved visning, til 0 til 8 decimaler "_s,
         /* 77 metainfo: history and undo     */ u"En historik over de sidste 25 beregninger for hver beregner og fortryd for rydning "_s,
         /* 78 metainfo: e-mail               */ u"Resultater sendt med e-mail via mailprogrammet "_s,
-        /* 79 metainfo: languages, themes    */ u"19 sprog og 7 farvetemaer "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 sprog og 7 farvetemaer "_s,
         /* 80 metainfo: the command line     */ u"Beregninger fra en terminal eller et script med --calc, som tekst, HTML eller JSON "_s,
         /* 81 All fields cleared (said)        */ u"Alle felter ryddet "_s,
         /* 82 %1 cleared (said)                */ u"%1 ryddet "_s,
@@ -99,6 +99,17 @@ QStringList messages_da() {
         /* 85 why the BMI field is locked      */ u"Beregnet ud fra vægt og højde. Ryd vægten for at indtaste et BMI. "_s,
         /* 86 why the weight field is locked   */ u"Beregnet ud fra BMI og højde. Ryd BMI for at indtaste en vægt. "_s,
         /* 87 Colour theme (swatch group)      */ u"Farvetema "_s,
+        /* 88 heading of the healthy weights */ u"Normalvægt "_s,
+        /* 89 main menu (toolbar)            */ u"Hovedmenu "_s,
+        /* 90 History (toolbar)              */ u"Historik "_s,
+        /* 91 Back (toolbar)                 */ u"Tilbage "_s,
+        /* 92 Forward (toolbar)              */ u"Frem "_s,
+        /* 93 Undo (toolbar)                 */ u"Fortryd "_s,
+        /* 94 E-mail (result view)           */ u"E-mail "_s,
+        /* 95 Show keypad (result view)      */ u"Vis tastatur "_s,
+        /* 96 Clear history (result view)    */ u"Ryd historik "_s,
+        /* 97 Backspace (key)                */ u"Slet tegn "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

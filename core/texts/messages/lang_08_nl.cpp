@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// Dutch (Nederlands), language 8: the 47 texts of the catalogue, numbered, with the
+// Dutch (Nederlands), language 8: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_nl() {
     constexpr int language = 8;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Ongeldige waarde</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"Instellingen "_s,
         /*  4 Language                       */ u"Taal "_s,
         /*  5 Terms of Use                   */ u"Gebruiksvoorwaarden "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"Alle rechten voorbehouden."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"Help  "_s,
@@ -90,7 +90,7 @@ QStringList messages_nl() {
         /* 76 metainfo: exact arithmetic     */ u"Exacte rekenkunde: uitkomsten worden alleen voor weergave afgerond, op 0 tot 8 decimalen "_s,
         /* 77 metainfo: history and undo     */ u"Een geschiedenis van de laatste 25 berekeningen per calculator en ongedaan maken van wissen "_s,
         /* 78 metainfo: e-mail               */ u"Uitkomsten per e-mail versturen via het e-mailprogramma "_s,
-        /* 79 metainfo: languages, themes    */ u"19 talen en 7 kleurthema’s "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 talen en 7 kleurthema’s "_s,
         /* 80 metainfo: the command line     */ u"Berekeningen vanuit een terminal of script met --calc, als tekst, HTML of JSON "_s,
         /* 81 All fields cleared (said)        */ u"Alle velden gewist "_s,
         /* 82 %1 cleared (said)                */ u"%1 gewist "_s,
@@ -99,6 +99,17 @@ QStringList messages_nl() {
         /* 85 why the BMI field is locked      */ u"Berekend uit gewicht en lengte. Wis het gewicht om een BMI in te voeren. "_s,
         /* 86 why the weight field is locked   */ u"Berekend uit BMI en lengte. Wis de BMI om een gewicht in te voeren. "_s,
         /* 87 Colour theme (swatch group)      */ u"Kleurenthema "_s,
+        /* 88 heading of the healthy weights */ u"Gezond gewicht "_s,
+        /* 89 main menu (toolbar)            */ u"Hoofdmenu "_s,
+        /* 90 History (toolbar)              */ u"Geschiedenis "_s,
+        /* 91 Back (toolbar)                 */ u"Terug "_s,
+        /* 92 Forward (toolbar)              */ u"Vooruit "_s,
+        /* 93 Undo (toolbar)                 */ u"Ongedaan maken "_s,
+        /* 94 E-mail (result view)           */ u"E-mail "_s,
+        /* 95 Show keypad (result view)      */ u"Toetsenblok tonen "_s,
+        /* 96 Clear history (result view)    */ u"Geschiedenis wissen "_s,
+        /* 97 Backspace (key)                */ u"Backspace "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// Italian (Italiano), language 9: the 47 texts of the catalogue, numbered, with the
+// Italian (Italiano), language 9: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_it() {
     constexpr int language = 9;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Valore non valido</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"Impostazioni "_s,
         /*  4 Language                       */ u"Lingua "_s,
         /*  5 Terms of Use                   */ u"Condizioni d'uso "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"Tutti i diritti riservati."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"Aiuto  "_s,
@@ -90,7 +90,7 @@ QStringList messages_it() {
         /* 76 metainfo: exact arithmetic     */ u"Aritmetica esatta: i risultati vengono arrotondati solo per la visualizzazione, da 0 a 8 decimali "_s,
         /* 77 metainfo: history and undo     */ u"Una cronologia degli ultimi 25 calcoli di ogni calcolatrice e l’annullamento della cancellazione "_s,
         /* 78 metainfo: e-mail               */ u"Risultati inviati per e-mail tramite il programma di posta "_s,
-        /* 79 metainfo: languages, themes    */ u"19 lingue e 7 temi di colore "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 lingue e 7 temi di colore "_s,
         /* 80 metainfo: the command line     */ u"Calcoli da un terminale o da uno script con --calc, come testo, HTML o JSON "_s,
         /* 81 All fields cleared (said)        */ u"Tutti i campi cancellati "_s,
         /* 82 %1 cleared (said)                */ u"%1 cancellato "_s,
@@ -99,6 +99,17 @@ QStringList messages_it() {
         /* 85 why the BMI field is locked      */ u"Calcolato da peso e altezza. Cancella il peso per inserire un IMC. "_s,
         /* 86 why the weight field is locked   */ u"Calcolato da IMC e altezza. Cancella l’IMC per inserire un peso. "_s,
         /* 87 Colour theme (swatch group)      */ u"Tema colore "_s,
+        /* 88 heading of the healthy weights */ u"Normopeso "_s,
+        /* 89 main menu (toolbar)            */ u"Menu principale "_s,
+        /* 90 History (toolbar)              */ u"Cronologia "_s,
+        /* 91 Back (toolbar)                 */ u"Indietro "_s,
+        /* 92 Forward (toolbar)              */ u"Avanti "_s,
+        /* 93 Undo (toolbar)                 */ u"Annulla "_s,
+        /* 94 E-mail (result view)           */ u"E-mail "_s,
+        /* 95 Show keypad (result view)      */ u"Mostra tastierino "_s,
+        /* 96 Clear history (result view)    */ u"Cancella cronologia "_s,
+        /* 97 Backspace (key)                */ u"Cancella "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

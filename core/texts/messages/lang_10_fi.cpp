@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// Finnish (Suomi), language 10: the 47 texts of the catalogue, numbered, with the
+// Finnish (Suomi), language 10: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_fi() {
     constexpr int language = 10;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Virheellinen arvo</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"Asetukset "_s,
         /*  4 Language                       */ u"Kieli "_s,
         /*  5 Terms of Use                   */ u"Käyttöehdot "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"Kaikki oikeudet pidätetään."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"Ohje  "_s,
@@ -90,7 +90,7 @@ QStringList messages_fi() {
         /* 76 metainfo: exact arithmetic     */ u"Tarkka laskenta: tulokset pyöristetään vain näyttöä varten, 0–8 desimaaliin "_s,
         /* 77 metainfo: history and undo     */ u"Jokaisen laskimen 25 viimeisen laskun historia ja tyhjennyksen kumoaminen "_s,
         /* 78 metainfo: e-mail               */ u"Tulosten lähetys sähköpostilla postiohjelman kautta "_s,
-        /* 79 metainfo: languages, themes    */ u"19 kieltä ja 7 väriteemaa "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 kieltä ja 7 väriteemaa "_s,
         /* 80 metainfo: the command line     */ u"Laskut päätteestä tai skriptistä valitsimella --calc, tekstinä, HTML:nä tai JSONina "_s,
         /* 81 All fields cleared (said)        */ u"Kaikki kentät tyhjennetty "_s,
         /* 82 %1 cleared (said)                */ u"%1 tyhjennetty "_s,
@@ -99,6 +99,17 @@ QStringList messages_fi() {
         /* 85 why the BMI field is locked      */ u"Laskettu painosta ja pituudesta. Tyhjennä paino, jos haluat syöttää BMI:n. "_s,
         /* 86 why the weight field is locked   */ u"Laskettu BMI:stä ja pituudesta. Tyhjennä BMI, jos haluat syöttää painon. "_s,
         /* 87 Colour theme (swatch group)      */ u"Väriteema "_s,
+        /* 88 heading of the healthy weights */ u"Normaalipaino "_s,
+        /* 89 main menu (toolbar)            */ u"Päävalikko "_s,
+        /* 90 History (toolbar)              */ u"Historia "_s,
+        /* 91 Back (toolbar)                 */ u"Takaisin "_s,
+        /* 92 Forward (toolbar)              */ u"Eteenpäin "_s,
+        /* 93 Undo (toolbar)                 */ u"Kumoa "_s,
+        /* 94 E-mail (result view)           */ u"Sähköposti "_s,
+        /* 95 Show keypad (result view)      */ u"Näytä näppäimistö "_s,
+        /* 96 Clear history (result view)    */ u"Tyhjennä historia "_s,
+        /* 97 Backspace (key)                */ u"Askelpalautin "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// Greek (Ελληνικά), language 11: the 47 texts of the catalogue, numbered, with the
+// Greek (Ελληνικά), language 11: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_el() {
     constexpr int language = 11;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Μη έγκυρη τιμή</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"Ρυθμίσεις "_s,
         /*  4 Language                       */ u"Γλώσσα "_s,
         /*  5 Terms of Use                   */ u"Όροι χρήσης "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"Με την επιφύλαξη παντός δικαιώματος."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"Βοήθεια  "_s,
@@ -90,7 +90,7 @@ QStringList messages_el() {
         /* 76 metainfo: exact arithmetic     */ u"Ακριβής αριθμητική: τα αποτελέσματα στρογγυλοποιούνται μόνο για την εμφάνιση, σε 0 έως 8 δεκαδικά "_s,
         /* 77 metainfo: history and undo     */ u"Ιστορικό των 25 τελευταίων υπολογισμών κάθε υπολογιστή και αναίρεση της διαγραφής "_s,
         /* 78 metainfo: e-mail               */ u"Αποστολή αποτελεσμάτων με e-mail μέσω του προγράμματος αλληλογραφίας "_s,
-        /* 79 metainfo: languages, themes    */ u"19 γλώσσες και 7 χρωματικά θέματα "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 γλώσσες και 7 χρωματικά θέματα "_s,
         /* 80 metainfo: the command line     */ u"Υπολογισμοί από τερματικό ή σενάριο με --calc, ως κείμενο, HTML ή JSON "_s,
         /* 81 All fields cleared (said)        */ u"Όλα τα πεδία διαγράφηκαν "_s,
         /* 82 %1 cleared (said)                */ u"%1: διαγράφηκε "_s,
@@ -99,6 +99,17 @@ QStringList messages_el() {
         /* 85 why the BMI field is locked      */ u"Υπολογίστηκε από το βάρος και το ύψος. Διαγράψτε το βάρος για να εισαγάγετε ΔΜΣ. "_s,
         /* 86 why the weight field is locked   */ u"Υπολογίστηκε από τον ΔΜΣ και το ύψος. Διαγράψτε τον ΔΜΣ για να εισαγάγετε βάρος. "_s,
         /* 87 Colour theme (swatch group)      */ u"Θέμα χρωμάτων "_s,
+        /* 88 heading of the healthy weights */ u"Φυσιολογικό βάρος "_s,
+        /* 89 main menu (toolbar)            */ u"Κύριο μενού "_s,
+        /* 90 History (toolbar)              */ u"Ιστορικό "_s,
+        /* 91 Back (toolbar)                 */ u"Πίσω "_s,
+        /* 92 Forward (toolbar)              */ u"Εμπρός "_s,
+        /* 93 Undo (toolbar)                 */ u"Αναίρεση "_s,
+        /* 94 E-mail (result view)           */ u"E-mail "_s,
+        /* 95 Show keypad (result view)      */ u"Εμφάνιση πληκτρολογίου "_s,
+        /* 96 Clear history (result view)    */ u"Διαγραφή ιστορικού "_s,
+        /* 97 Backspace (key)                */ u"Διαγραφή "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

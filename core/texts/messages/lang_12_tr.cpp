@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// Turkish (Türkçe), language 12: the 47 texts of the catalogue, numbered, with the
+// Turkish (Türkçe), language 12: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_tr() {
     constexpr int language = 12;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Geçersiz değer</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"Ayarlar "_s,
         /*  4 Language                       */ u"Dil "_s,
         /*  5 Terms of Use                   */ u"Kullanım koşulları "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"Tüm hakları saklıdır."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"Yardım  "_s,
@@ -90,7 +90,7 @@ QStringList messages_tr() {
         /* 76 metainfo: exact arithmetic     */ u"Kesin aritmetik: sonuçlar yalnızca gösterim için 0 ile 8 ondalık basamağa yuvarlanır "_s,
         /* 77 metainfo: history and undo     */ u"Her hesaplayıcının son 25 hesaplamasının geçmişi ve silmeyi geri alma "_s,
         /* 78 metainfo: e-mail               */ u"Sonuçların e-posta istemcisiyle e-postayla gönderilmesi "_s,
-        /* 79 metainfo: languages, themes    */ u"19 dil ve 7 renk teması "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 dil ve 7 renk teması "_s,
         /* 80 metainfo: the command line     */ u"Terminalden veya betikten --calc ile metin, HTML ya da JSON olarak hesaplama "_s,
         /* 81 All fields cleared (said)        */ u"Tüm alanlar temizlendi "_s,
         /* 82 %1 cleared (said)                */ u"%1 temizlendi "_s,
@@ -99,6 +99,17 @@ QStringList messages_tr() {
         /* 85 why the BMI field is locked      */ u"Kilo ve boydan hesaplandı. VKI girmek için kiloyu silin. "_s,
         /* 86 why the weight field is locked   */ u"VKI ve boydan hesaplandı. Kilo girmek için VKI’yi silin. "_s,
         /* 87 Colour theme (swatch group)      */ u"Renk teması "_s,
+        /* 88 heading of the healthy weights */ u"Normal kilo "_s,
+        /* 89 main menu (toolbar)            */ u"Ana menü "_s,
+        /* 90 History (toolbar)              */ u"Geçmiş "_s,
+        /* 91 Back (toolbar)                 */ u"Geri "_s,
+        /* 92 Forward (toolbar)              */ u"İleri "_s,
+        /* 93 Undo (toolbar)                 */ u"Geri al "_s,
+        /* 94 E-mail (result view)           */ u"E-posta "_s,
+        /* 95 Show keypad (result view)      */ u"Tuş takımını göster "_s,
+        /* 96 Clear history (result view)    */ u"Geçmişi temizle "_s,
+        /* 97 Backspace (key)                */ u"Geri sil "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// Japanese (日本語), language 13: the 47 texts of the catalogue, numbered, with the
+// Japanese (日本語), language 13: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_ja() {
     constexpr int language = 13;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>無効な値</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"設定 "_s,
         /*  4 Language                       */ u"言語 "_s,
         /*  5 Terms of Use                   */ u"利用規約 "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"All rights reserved."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"ヘルプ  "_s,
@@ -90,7 +90,7 @@ QStringList messages_ja() {
         /* 76 metainfo: exact arithmetic     */ u"正確な演算：結果は表示のときだけ小数点以下 0〜8 桁に丸めます "_s,
         /* 77 metainfo: history and undo     */ u"各計算機の直近 25 件の計算履歴と、クリアの取り消し "_s,
         /* 78 metainfo: e-mail               */ u"メールクライアントによる結果のメール送信 "_s,
-        /* 79 metainfo: languages, themes    */ u"19 の言語と 7 つのカラーテーマ "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 の言語と 7 つのカラーテーマ "_s,
         /* 80 metainfo: the command line     */ u"端末やスクリプトから --calc で計算し、テキスト、HTML、JSON で出力 "_s,
         /* 81 All fields cleared (said)        */ u"すべての項目を消去しました "_s,
         /* 82 %1 cleared (said)                */ u"%1を消去しました "_s,
@@ -99,6 +99,17 @@ QStringList messages_ja() {
         /* 85 why the BMI field is locked      */ u"体重と身長から計算されました。BMIを入力するには体重を消去してください。 "_s,
         /* 86 why the weight field is locked   */ u"BMIと身長から計算されました。体重を入力するにはBMIを消去してください。 "_s,
         /* 87 Colour theme (swatch group)      */ u"カラーテーマ "_s,
+        /* 88 heading of the healthy weights */ u"普通体重 "_s,
+        /* 89 main menu (toolbar)            */ u"メインメニュー "_s,
+        /* 90 History (toolbar)              */ u"履歴 "_s,
+        /* 91 Back (toolbar)                 */ u"戻る "_s,
+        /* 92 Forward (toolbar)              */ u"進む "_s,
+        /* 93 Undo (toolbar)                 */ u"元に戻す "_s,
+        /* 94 E-mail (result view)           */ u"メール "_s,
+        /* 95 Show keypad (result view)      */ u"キーパッドを表示 "_s,
+        /* 96 Clear history (result view)    */ u"履歴を消去 "_s,
+        /* 97 Backspace (key)                */ u"1文字削除 "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

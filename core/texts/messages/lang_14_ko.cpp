@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// Korean (한국어), language 14: the 47 texts of the catalogue, numbered, with the
+// Korean (한국어), language 14: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_ko() {
     constexpr int language = 14;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>잘못된 값</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"설정 "_s,
         /*  4 Language                       */ u"언어 "_s,
         /*  5 Terms of Use                   */ u"이용 약관 "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"모든 권리 보유."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"도움말  "_s,
@@ -90,7 +90,7 @@ QStringList messages_ko() {
         /* 76 metainfo: exact arithmetic     */ u"정확한 연산: 결과는 표시할 때만 소수점 이하 0~8자리로 반올림합니다 "_s,
         /* 77 metainfo: history and undo     */ u"계산기별 최근 25개 계산 기록과 지우기 실행 취소 "_s,
         /* 78 metainfo: e-mail               */ u"메일 클라이언트를 통한 결과 이메일 전송 "_s,
-        /* 79 metainfo: languages, themes    */ u"19개 언어와 7가지 색상 테마 "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1개 언어와 7가지 색상 테마 "_s,
         /* 80 metainfo: the command line     */ u"터미널이나 스크립트에서 --calc로 계산하여 텍스트, HTML 또는 JSON으로 출력 "_s,
         /* 81 All fields cleared (said)        */ u"모든 항목을 지웠습니다 "_s,
         /* 82 %1 cleared (said)                */ u"%1 지움 "_s,
@@ -99,6 +99,17 @@ QStringList messages_ko() {
         /* 85 why the BMI field is locked      */ u"체중과 키로 계산되었습니다. BMI를 입력하려면 체중을 지우세요. "_s,
         /* 86 why the weight field is locked   */ u"BMI와 키로 계산되었습니다. 체중을 입력하려면 BMI를 지우세요. "_s,
         /* 87 Colour theme (swatch group)      */ u"색상 테마 "_s,
+        /* 88 heading of the healthy weights */ u"정상 체중 "_s,
+        /* 89 main menu (toolbar)            */ u"메인 메뉴 "_s,
+        /* 90 History (toolbar)              */ u"기록 "_s,
+        /* 91 Back (toolbar)                 */ u"뒤로 "_s,
+        /* 92 Forward (toolbar)              */ u"앞으로 "_s,
+        /* 93 Undo (toolbar)                 */ u"실행 취소 "_s,
+        /* 94 E-mail (result view)           */ u"이메일 "_s,
+        /* 95 Show keypad (result view)      */ u"키패드 보기 "_s,
+        /* 96 Clear history (result view)    */ u"기록 지우기 "_s,
+        /* 97 Backspace (key)                */ u"백스페이스 "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// Norwegian Bokmål (Norsk (bokmål)), language 15: the 47 texts of the catalogue, numbered, with the
+// Norwegian Bokmål (Norsk (bokmål)), language 15: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_no() {
     constexpr int language = 15;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Ugyldig verdi</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"Innstillinger "_s,
         /*  4 Language                       */ u"Språk "_s,
         /*  5 Terms of Use                   */ u"Vilkår for bruk "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"Alle rettigheter forbeholdt."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"Hjelp  "_s,
@@ -90,7 +90,7 @@ QStringList messages_no() {
         /* 76 metainfo: exact arithmetic     */ u"Nøyaktig aritmetikk: resultatene avrundes bare ved visning, til 0 til 8 desimaler "_s,
         /* 77 metainfo: history and undo     */ u"En historikk over de siste 25 beregningene i hver kalkulator og angring av tømming "_s,
         /* 78 metainfo: e-mail               */ u"Resultater sendt på e-post via e-postprogrammet "_s,
-        /* 79 metainfo: languages, themes    */ u"19 språk og 7 fargetemaer "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 språk og 7 fargetemaer "_s,
         /* 80 metainfo: the command line     */ u"Beregninger fra en terminal eller et skript med --calc, som tekst, HTML eller JSON "_s,
         /* 81 All fields cleared (said)        */ u"Alle felt tømt "_s,
         /* 82 %1 cleared (said)                */ u"%1 tømt "_s,
@@ -99,6 +99,17 @@ QStringList messages_no() {
         /* 85 why the BMI field is locked      */ u"Beregnet ut fra vekt og høyde. Tøm vekten for å skrive inn en BMI. "_s,
         /* 86 why the weight field is locked   */ u"Beregnet ut fra BMI og høyde. Tøm BMI for å skrive inn en vekt. "_s,
         /* 87 Colour theme (swatch group)      */ u"Fargetema "_s,
+        /* 88 heading of the healthy weights */ u"Normalvekt "_s,
+        /* 89 main menu (toolbar)            */ u"Hovedmeny "_s,
+        /* 90 History (toolbar)              */ u"Historikk "_s,
+        /* 91 Back (toolbar)                 */ u"Tilbake "_s,
+        /* 92 Forward (toolbar)              */ u"Fremover "_s,
+        /* 93 Undo (toolbar)                 */ u"Angre "_s,
+        /* 94 E-mail (result view)           */ u"E-post "_s,
+        /* 95 Show keypad (result view)      */ u"Vis tastatur "_s,
+        /* 96 Clear history (result view)    */ u"Tøm historikk "_s,
+        /* 97 Backspace (key)                */ u"Slett tegn "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// Swedish (Svenska), language 16: the 47 texts of the catalogue, numbered, with the
+// Swedish (Svenska), language 16: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_sv() {
     constexpr int language = 16;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Ogiltigt värde</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"Inställningar "_s,
         /*  4 Language                       */ u"Språk "_s,
         /*  5 Terms of Use                   */ u"Användarvillkor "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"Alla rättigheter förbehållna."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"Hjälp  "_s,
@@ -90,7 +90,7 @@ QStringList messages_sv() {
         /* 76 metainfo: exact arithmetic     */ u"Exakt aritmetik: resultaten avrundas bara för visning, till 0 till 8 decimaler "_s,
         /* 77 metainfo: history and undo     */ u"En historik över de senaste 25 beräkningarna i varje räknare och ångra för rensning "_s,
         /* 78 metainfo: e-mail               */ u"Resultat skickade med e-post via e-postprogrammet "_s,
-        /* 79 metainfo: languages, themes    */ u"19 språk och 7 färgteman "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 språk och 7 färgteman "_s,
         /* 80 metainfo: the command line     */ u"Beräkningar från en terminal eller ett skript med --calc, som text, HTML eller JSON "_s,
         /* 81 All fields cleared (said)        */ u"Alla fält rensade "_s,
         /* 82 %1 cleared (said)                */ u"%1 rensat "_s,
@@ -99,6 +99,17 @@ QStringList messages_sv() {
         /* 85 why the BMI field is locked      */ u"Beräknat från vikt och längd. Rensa vikten för att ange ett BMI. "_s,
         /* 86 why the weight field is locked   */ u"Beräknat från BMI och längd. Rensa BMI för att ange en vikt. "_s,
         /* 87 Colour theme (swatch group)      */ u"Färgtema "_s,
+        /* 88 heading of the healthy weights */ u"Normalvikt "_s,
+        /* 89 main menu (toolbar)            */ u"Huvudmeny "_s,
+        /* 90 History (toolbar)              */ u"Historik "_s,
+        /* 91 Back (toolbar)                 */ u"Bakåt "_s,
+        /* 92 Forward (toolbar)              */ u"Framåt "_s,
+        /* 93 Undo (toolbar)                 */ u"Ångra "_s,
+        /* 94 E-mail (result view)           */ u"E-post "_s,
+        /* 95 Show keypad (result view)      */ u"Visa knappsats "_s,
+        /* 96 Clear history (result view)    */ u"Rensa historik "_s,
+        /* 97 Backspace (key)                */ u"Radera tecken "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

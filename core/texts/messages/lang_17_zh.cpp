@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// Simplified Chinese (简体中文), language 17: the 47 texts of the catalogue, numbered, with the
+// Simplified Chinese (简体中文), language 17: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_zh() {
     constexpr int language = 17;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>数值无效</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"设置 "_s,
         /*  4 Language                       */ u"语言 "_s,
         /*  5 Terms of Use                   */ u"使用条款 "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"保留所有权利。"_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"帮助  "_s,
@@ -90,7 +90,7 @@ QStringList messages_zh() {
         /* 76 metainfo: exact arithmetic     */ u"精确运算：结果仅在显示时四舍五入，保留 0 到 8 位小数 "_s,
         /* 77 metainfo: history and undo     */ u"每个计算器最近 25 次计算的历史记录，以及清除后的撤销 "_s,
         /* 78 metainfo: e-mail               */ u"通过邮件客户端以电子邮件发送结果 "_s,
-        /* 79 metainfo: languages, themes    */ u"19 种语言和 7 种颜色主题 "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 种语言和 7 种颜色主题 "_s,
         /* 80 metainfo: the command line     */ u"在终端或脚本中使用 --calc 计算，输出为文本、HTML 或 JSON "_s,
         /* 81 All fields cleared (said)        */ u"已清除所有字段 "_s,
         /* 82 %1 cleared (said)                */ u"已清除%1 "_s,
@@ -99,6 +99,17 @@ QStringList messages_zh() {
         /* 85 why the BMI field is locked      */ u"由体重和身高算出。要输入BMI，请先清除体重。 "_s,
         /* 86 why the weight field is locked   */ u"由BMI和身高算出。要输入体重，请先清除BMI。 "_s,
         /* 87 Colour theme (swatch group)      */ u"颜色主题 "_s,
+        /* 88 heading of the healthy weights */ u"体重正常 "_s,
+        /* 89 main menu (toolbar)            */ u"主菜单 "_s,
+        /* 90 History (toolbar)              */ u"历史记录 "_s,
+        /* 91 Back (toolbar)                 */ u"后退 "_s,
+        /* 92 Forward (toolbar)              */ u"前进 "_s,
+        /* 93 Undo (toolbar)                 */ u"撤销 "_s,
+        /* 94 E-mail (result view)           */ u"电子邮件 "_s,
+        /* 95 Show keypad (result view)      */ u"显示键盘 "_s,
+        /* 96 Clear history (result view)    */ u"清除历史记录 "_s,
+        /* 97 Backspace (key)                */ u"退格 "_s,
     };
     // clang-format on
+    return message_row(texts);
 }

@@ -3,21 +3,21 @@
 
 using namespace Qt::StringLiterals;
 
-// Polish (Polski), language 18: the 47 texts of the catalogue, numbered, with the
+// Polish (Polski), language 18: every text of the catalogue, numbered, with the
 // role of each on the left. Labels end in one space, 9 to 11 in two; the addresses, the
 // error text and the rights notice end in none. An empty 32 shows the TDEE value without a
 // name before it.
 QStringList messages_pl() {
     constexpr int language = 18;
     // clang-format off
-    return {
+    const QString texts[] = {
         /*  0 maker's web address            */ maker::web_address(),
         /*  1 error: incorrect value         */ u"<font color='#E51B16'>Nieprawidłowa wartość</font>"_s,
         /*  2 reserved, never shown          */ u"Caldrano "_s,
         /*  3 Settings                       */ u"Ustawienia "_s,
         /*  4 Language                       */ u"Język "_s,
         /*  5 Terms of Use                   */ u"Warunki korzystania "_s,
-        /*  6 rights notice                  */ maker::rights_notice(language),
+        /*  6 rights notice                  */ maker::rights_notice(u"Wszelkie prawa zastrzeżone."_s),
         /*  7 terms of use address           */ maker::terms_address(language),
         /*  8 maker's home page              */ maker::home_page(language),
         /*  9 Help                           */ u"Pomoc  "_s,
@@ -90,7 +90,7 @@ QStringList messages_pl() {
         /* 76 metainfo: exact arithmetic     */ u"Dokładna arytmetyka: wyniki są zaokrąglane tylko do wyświetlenia, do 0–8 miejsc po przecinku "_s,
         /* 77 metainfo: history and undo     */ u"Historia ostatnich 25 obliczeń każdego kalkulatora i cofnięcie czyszczenia "_s,
         /* 78 metainfo: e-mail               */ u"Wysyłanie wyników e-mailem przez program pocztowy "_s,
-        /* 79 metainfo: languages, themes    */ u"19 języków i 7 motywów kolorystycznych "_s,
+        /* 79 metainfo: languages (%1), themes */ u"%1 języków i 7 motywów kolorystycznych "_s,
         /* 80 metainfo: the command line     */ u"Obliczenia z terminala lub skryptu za pomocą --calc, jako tekst, HTML lub JSON "_s,
         /* 81 All fields cleared (said)        */ u"Wyczyszczono wszystkie pola "_s,
         /* 82 %1 cleared (said)                */ u"Wyczyszczono: %1 "_s,
@@ -99,6 +99,17 @@ QStringList messages_pl() {
         /* 85 why the BMI field is locked      */ u"Obliczono z wagi i wzrostu. Aby wpisać BMI, wyczyść wagę. "_s,
         /* 86 why the weight field is locked   */ u"Obliczono z BMI i wzrostu. Aby wpisać wagę, wyczyść BMI. "_s,
         /* 87 Colour theme (swatch group)      */ u"Motyw kolorów "_s,
+        /* 88 heading of the healthy weights */ u"Waga prawidłowa "_s,
+        /* 89 main menu (toolbar)            */ u"Menu główne "_s,
+        /* 90 History (toolbar)              */ u"Historia "_s,
+        /* 91 Back (toolbar)                 */ u"Wstecz "_s,
+        /* 92 Forward (toolbar)              */ u"Dalej "_s,
+        /* 93 Undo (toolbar)                 */ u"Cofnij "_s,
+        /* 94 E-mail (result view)           */ u"E-mail "_s,
+        /* 95 Show keypad (result view)      */ u"Pokaż klawiaturę "_s,
+        /* 96 Clear history (result view)    */ u"Wyczyść historię "_s,
+        /* 97 Backspace (key)                */ u"Usuń znak "_s,
     };
     // clang-format on
+    return message_row(texts);
 }
