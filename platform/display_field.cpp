@@ -88,8 +88,10 @@ void display_field::keyPressEvent(QKeyEvent* event) {
 }
 
 void display_field::focusInEvent(QFocusEvent* event) {
-    QLabel::focusInEvent(event);
-    tabbed_in_ = spoken_ == spoken_as::link && came_by_tab(event->reason());
+    // Not QLabel's own: it makes a text control for selecting the text (none of ours is
+    // selectable), which lays the text out a pixel higher from then on.
+    QWidget::focusInEvent(event);
+    tabbed_in_ = spoken_ == spoken_as::link && came_by_keyboard(event->reason());
     if (tabbed_in_) update();
     if (spoken_ == spoken_as::value) Q_EMIT focused();
 }

@@ -1,6 +1,7 @@
 #include "display_surface.h"
 #include "accessibility.h"
 #include "device_readers/device_readers.h"
+#include "focus_frame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -108,7 +109,7 @@ bool display_surface::eventFilter(QObject* watched, QEvent* event) {
 void display_surface::focus_first_control() {
     if (const QWidget* holder = focusWidget(); holder && holder->isVisible()) return;
     const QList<QWidget*> chain = focus_chain(this);
-    if (!chain.isEmpty()) chain.first()->setFocus(Qt::OtherFocusReason);
+    if (!chain.isEmpty()) chain.first()->setFocus(opening_focus);
 }
 
 void display_surface::remember_focus() {
@@ -121,7 +122,7 @@ void display_surface::restore_focus(QWidget* opening) {
     const QList<QWidget*> chain = focus_chain(this);
     for (QWidget* w : chain)
         if (!name.isEmpty() && w->objectName() == name) return w->setFocus(Qt::TabFocusReason);
-    if (opening && chain.contains(opening)) return opening->setFocus(Qt::OtherFocusReason);
+    if (opening && chain.contains(opening)) return opening->setFocus(opening_focus);
     focus_first_control();
 }
 

@@ -23,7 +23,8 @@ class display_surface : public QWidget {
     // The full-screen size in physical pixels: on Android the screen's, elsewhere the window's
     // (its logical size times the pixel ratio).
     QSize full_screen_size() const;
-    // A new screen's first control takes the focus when no shown control holds it.
+    // A new screen's first control takes the focus, with its frame shown, when no shown
+    // control holds it.
     void focus_first_control();
     // Across a rebuild of a screen: notes the name of the control with the focus, then puts
     // the focus on the new control of that name; on `opening` (a screen's own first

@@ -254,7 +254,7 @@ void drop_list::keyPressEvent(QKeyEvent* event) {
 
 void drop_list::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason why = event->reason();
-    if (why != Qt::PopupFocusReason) tabbed_in_ = came_by_tab(why);
+    if (why != Qt::PopupFocusReason) tabbed_in_ = came_by_keyboard(why);
     QComboBox::focusInEvent(event);
     update();
 }

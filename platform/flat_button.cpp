@@ -68,7 +68,7 @@ bool flat_button::choose_neighbour(const QKeyEvent& event) {
 }
 
 void flat_button::focusInEvent(QFocusEvent* event) {
-    tabbed_in_ = came_by_tab(event->reason());
+    tabbed_in_ = came_by_keyboard(event->reason());
     QAbstractButton::focusInEvent(event);
     update();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The frame a control draws round itself while it holds a focus that came by the keyboard
-// (Tab or Backtab); a tap or a click shows none.
+// (Tab or Backtab, or the screen opening on it); a tap or a click shows none.
 
 #include <QColor>
 #include <QPainter>
@@ -10,9 +10,16 @@
 #include <algorithm>
 #include <cmath>
 
-inline bool came_by_tab(Qt::FocusReason why) {
-    return why == Qt::TabFocusReason || why == Qt::BacktabFocusReason;
+// A window taking the keyboard back (after another window had it, or for the first time once
+// the screen had chosen its control) brings it to where it was: the frame shows there too.
+inline bool came_by_keyboard(Qt::FocusReason why) {
+    return why == Qt::TabFocusReason || why == Qt::BacktabFocusReason ||
+           why == Qt::ActiveWindowFocusReason;
 }
+
+// The focus a screen opens with: the keyboard is on that control from the start, and its
+// frame says so before the first Tab.
+constexpr Qt::FocusReason opening_focus = Qt::TabFocusReason;
 
 // The contrast ratio of two colours by their relative luminance (1 to 21).
 inline double contrast_ratio(const QColor& a, const QColor& b) {

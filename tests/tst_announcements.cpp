@@ -78,6 +78,9 @@ class tst_announcements : public QObject {
     void reading_point_moves_by_line();
     void focus_marks_stand_out_data();
     void focus_marks_stand_out();
+    void focus_mark_from_the_start_data();
+    void focus_mark_from_the_start();
+    void focus_mark_after_another_window();
 };
 
 void tst_announcements::changes_are_announced_data() {
@@ -305,6 +308,41 @@ void tst_announcements::focus_marks_stand_out() {
                           .arg(least, 0, 'f', 2);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+}
+
+void tst_announcements::focus_mark_from_the_start_data() {
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<QString>("holder");
+    QTest::newRow("start") << QStringList{} << "btn_Product_1";
+    QTest::newRow("settings") << QStringList{"btn_info"} << "btn_settings";
+    QTest::newRow("about") << QStringList{"btn_about"} << "btn_about";
+    QTest::newRow("start again") << QStringList{"btn_Product_1", "btn_main_window"}
+                                 << "btn_Product_1";
+    QTest::newRow("settings after about")
+        << QStringList{"btn_about", "btn_ok", "btn_info"} << "btn_settings";
+}
+
+// A screen shows where the keyboard is before the first Tab: its first control's frame.
+void tst_announcements::focus_mark_from_the_start() {
+    QFETCH(QStringList, presses);
+    QFETCH(QString, holder);
+    document_class& doc = start();
+    go(doc, presses);
+    QCOMPARE(focused()->objectName(), holder);
+    QVERIFY(static_cast<flat_button*>(focused())->shows_focus_frame());
+}
+
+// Another window takes the keyboard and gives it back: the frame is where the focus was.
+void tst_announcements::focus_mark_after_another_window() {
+    document_class& doc = start();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    doc.m_display->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(doc.m_display));
+    QCOMPARE(focused()->objectName(), "btn_Product_1");
+    QVERIFY(static_cast<flat_button*>(focused())->shows_focus_frame());
 }
 
 QTEST_MAIN(tst_announcements)

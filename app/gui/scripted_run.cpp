@@ -135,8 +135,21 @@ void scroll_to_end(document_class& doc, int ms) {
 #endif
 }
 
+// A desktop's window manager gives an opened window the keyboard; the display server of the
+// pictures has none, so the window takes it itself, for at most ms milliseconds: a picture
+// shows where the keyboard is, as the user sees it.
+void take_keyboard(document_class& doc, int ms) {
+    QWidget* w = doc.m_display;
+    w->activateWindow();
+    QElapsedTimer t;
+    t.start();
+    while (!w->isActiveWindow() && t.elapsed() < ms)
+        wait_ms(10);
+}
+
 void run(document_class& doc, const app_options& o) {
     int code = 0;
+    if (!o.screenshot.isEmpty()) take_keyboard(doc, 1000);
     if (o.open_scene > 0) doc.btn_ProductClick(QStringLiteral("btn_Product_%1").arg(o.open_scene));
     wait_ms(100);
     for (const QString& name : o.presses) {
