@@ -239,6 +239,12 @@ void drop_list::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (enter_key_ == enter_key::to_screen) {
+            event->ignore();
+            return;
+        }
+        showPopup();
+        return;
     case Qt::Key_Space:
     case Qt::Key_Up:
     case Qt::Key_Down:

@@ -6,8 +6,8 @@
 // A drop-down list that tells when it opens and closes, can be opened and closed by the app,
 // and takes a visible row count, a row height and a popup width. Its open list shows at most
 // maxVisibleItems() whole rows, below the box or, where the window has no room, above it.
-// Tab reaches it; Enter, Space and the arrow keys open it, and a closed list changes only by
-// a pick from the open one.
+// Tab reaches it; Enter (unless the screen takes it), Space and the arrow keys open it, and a
+// closed list changes only by a pick from the open one.
 class drop_list : public QComboBox {
     Q_OBJECT
   public:
@@ -31,6 +31,10 @@ class drop_list : public QComboBox {
         int text_right_margin = 6; // room kept free at the right end (a marker stands there)
     };
     void set_looks(const looks& l);
+    // What Enter does on the closed list: open it, or go on to the screen (a calculator's Enter
+    // calculates wherever the keyboard is in its form). On the open list Enter chooses a row.
+    enum class enter_key { opens, to_screen };
+    void set_enter_key(enter_key k) { enter_key_ = k; }
     bool is_open() const { return open_; }
     void open() { showPopup(); }
     void close() { hidePopup(); }
@@ -66,4 +70,5 @@ class drop_list : public QComboBox {
     int row_height_ = 0;
     int popup_width_ = 0;
     looks looks_;
+    enter_key enter_key_ = enter_key::opens;
 };

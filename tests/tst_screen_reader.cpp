@@ -105,6 +105,9 @@ class tst_screen_reader : public QObject {
     void result_additions_are_read_out();
     void tab_follows_the_screen();
     void keys_press_and_type();
+    void enter_on_a_list_data();
+    void enter_on_a_list();
+    void enter_opens_a_settings_list();
     void press_acts_like_a_tap();
 };
 
@@ -322,7 +325,7 @@ void tst_screen_reader::keys_press_and_type() {
     QTest::keyClick(seven, Qt::Key_Backspace);
     QCOMPARE(spoken(age)->text(QAccessible::Value), "30");
     QCOMPARE(focused(), seven);
-    // Enter or an arrow opens a list; letters never change a closed one.
+    // Space or an arrow opens a list; letters never change a closed one.
     auto* unit = qobject_cast<drop_list*>(find_control(doc, "btn_format_0"));
     unit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(unit, Qt::Key_K);
@@ -332,9 +335,63 @@ void tst_screen_reader::keys_press_and_type() {
     QTest::keyClick(unit->view(), Qt::Key_Escape);
     QVERIFY(!unit->is_open());
     QCOMPARE(unit->currentIndex(), 0);
-    QTest::keyClick(unit, Qt::Key_Return);
+    QTest::keyClick(unit, Qt::Key_Space);
     QVERIFY(unit->is_open());
     unit->close();
+}
+
+void tst_screen_reader::enter_on_a_list_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("key");
+    for (const char* list : {"btn_format_0", "btn_format_1", "btn_format_2", "btn_format_3"}) {
+        QTest::addRow("%s Return", list) << list << int(Qt::Key_Return);
+        QTest::addRow("%s keypad Enter", list) << list << int(Qt::Key_Enter);
+    }
+}
+
+// Enter on a calculator's closed list calculates, as it does in a field; on the open list it
+// chooses the row and calculates nothing.
+void tst_screen_reader::enter_on_a_list() {
+    QFETCH(QString, list);
+    QFETCH(int, key);
+    document_class& doc = start();
+    go(doc, {"btn_Product_1"});
+    auto* closed = qobject_cast<drop_list*>(find_control(doc, list));
+    closed->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(closed, Qt::Key(key));
+    settle();
+    QVERIFY(!closed->is_open());
+    QVERIFY(!doc.result.mg_keyboard);
+    QCOMPARE(focused(), find_control(doc, "result_webview"));
+
+    go(doc, {"show_hide"});
+    QVERIFY(doc.result.mg_keyboard);
+    auto* open = qobject_cast<drop_list*>(find_control(doc, list));
+    const bool down = open->currentIndex() == 0; // to another row
+    const int other = down ? 1 : open->currentIndex() - 1;
+    open->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(open, Qt::Key_Space);
+    QVERIFY(open->is_open());
+    QTest::keyClick(open->view(), down ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(open->view(), Qt::Key(key));
+    settle();
+    auto* after = qobject_cast<drop_list*>(find_control(doc, list)); // a height list is new
+    QVERIFY(!after->is_open());
+    QCOMPARE(after->currentIndex(), other);
+    QVERIFY(doc.result.mg_keyboard);
+}
+
+// Settings calculates nothing: there Enter opens a closed list.
+void tst_screen_reader::enter_opens_a_settings_list() {
+    document_class& doc = start();
+    go(doc, {"btn_info"});
+    for (const char* name : {"btn_language", "btn_DecimalPlaces"}) {
+        auto* list = qobject_cast<drop_list*>(find_control(doc, name));
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY2(list->is_open(), name);
+        list->close();
+    }
 }
 
 void tst_screen_reader::press_acts_like_a_tap() {

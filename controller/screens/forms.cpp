@@ -174,6 +174,7 @@ void form_builder::add_list(int k) {
     looks.pixel_size = slot(calc_slot::weight_unit_list + k).font;
     looks.text_right_margin = doc_.scale_x(14); // the marker stands 11 units in, 8 wide
     list->set_looks(looks);
+    list->set_enter_key(drop_list::enter_key::to_screen); // Enter calculates
     list->setMaxVisibleItems(k == 3 ? 5 : 2);
     list->set_row_height(r.height());
     list->set_popup_width(r.width());
