@@ -8,6 +8,18 @@
 #include <QPalette>
 #include <utility>
 
+text_change changed_part(const QString& before, const QString& after) {
+    qsizetype start = 0;
+    while (start < before.size() && start < after.size() && before[start] == after[start])
+        ++start;
+    qsizetype end = 0; // the same characters at both ends, after the start
+    while (end < before.size() - start && end < after.size() - start &&
+           before[before.size() - 1 - end] == after[after.size() - 1 - end])
+        ++end;
+    return {int(start), before.mid(start, before.size() - start - end),
+            after.mid(start, after.size() - start - end)};
+}
+
 display_field::display_field(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
     setTextInteractionFlags(Qt::NoTextInteraction);
@@ -25,7 +37,8 @@ void display_field::setText(const QString& text) {
     QLabel::setText(text);
     fit_text();
     if (spoken_ != spoken_as::value || old == text) return;
-    QAccessibleTextUpdateEvent update(this, 0, old, text);
+    const text_change change = changed_part(old, text);
+    QAccessibleTextUpdateEvent update(this, change.at, change.removed, change.inserted);
     QAccessible::updateAccessibility(&update);
     QAccessibleValueChangeEvent value(this, text);
     QAccessible::updateAccessibility(&value);

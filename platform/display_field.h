@@ -2,6 +2,15 @@
 
 #include <QLabel>
 
+// The part of a text that an edit changed, between what stayed the same at its start and its
+// end: a screen reader speaks the removed part (Backspace on "42" removed "2" at 1).
+struct text_change {
+    int at = 0;
+    QString removed, inserted;
+    bool operator==(const text_change&) const = default;
+};
+text_change changed_part(const QString& before, const QString& after);
+
 // A display-only text field: plain text or a small HTML subset, never a system keyboard.
 // A tap emits tapped(); only announce_change() emits changed(), so the app decides which
 // writes count as edits. A screen reader hears every change of a value field's text.

@@ -100,6 +100,8 @@ class tst_screen_reader : public QObject {
     void tree_stays_whole();
     void controls_say_what_they_are();
     void typing_changes_the_value();
+    void typing_says_what_changed_data();
+    void typing_says_what_changed();
     void result_is_read_out();
     void result_additions_are_read_out_data();
     void result_additions_are_read_out();
@@ -223,6 +225,45 @@ void tst_screen_reader::typing_changes_the_value() {
     QTest::keyClick(focused(), Qt::Key_Escape); // C empties every field
     QCOMPARE(spoken(age)->text(QAccessible::Value), QString());
     QCOMPARE(spoken(doc, "field_1_0")->text(QAccessible::Value), QString());
+}
+
+void tst_screen_reader::typing_says_what_changed_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("inserted");
+    QTest::newRow("a digit") << "30"
+                             << "304" << 2 << ""
+                             << "4";
+    QTest::newRow("backspace") << "42"
+                               << "4" << 1 << "2"
+                               << "";
+    QTest::newRow("backspace on a double") << "11"
+                                           << "1" << 1 << "1"
+                                           << "";
+    QTest::newRow("clear entry") << "30"
+                                 << "" << 0 << "30"
+                                 << "";
+    QTest::newRow("into an empty field") << ""
+                                         << "7" << 0 << ""
+                                         << "7";
+    QTest::newRow("a value put in") << "45"
+                                    << "160" << 0 << "45"
+                                    << "160";
+    QTest::newRow("a digit in front") << "5"
+                                      << "15" << 0 << ""
+                                      << "1";
+}
+
+// A screen reader is told only the part of a value that changed: it speaks what was removed.
+void tst_screen_reader::typing_says_what_changed() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(int, at);
+    QFETCH(QString, removed);
+    QFETCH(QString, inserted);
+    QCOMPARE(changed_part(before, after), (text_change{at, removed, inserted}));
 }
 
 void tst_screen_reader::result_is_read_out() {
