@@ -13,9 +13,10 @@ DEB_PACKAGES := $(BUILD_DEPENDS) xvfb xauth clang-format
 RELEASE_PACKAGES := build-essential debhelper dpkg-dev file desktop-file-utils appstream lintian man-db
 
 # What make a11y-check needs besides the build: the accessibility bus, its Python reader and a
-# window manager that gives the window the keyboard focus, and the key presser.
+# window manager that gives the window the keyboard focus, the key presser, and the Orca screen
+# reader that listens along.
 A11Y_PACKAGES := at-spi2-core dbus-x11 python3-pyatspi python3-gi matchbox-window-manager xvfb xauth \
-	xdotool
+	xdotool orca
 
 # What make density-check needs besides the build: a headless Wayland compositor, Qt's Wayland
 # platform, and the X server for the scaled X11 runs.

@@ -283,10 +283,11 @@ class group_interface : public QAccessibleWidget {
     explicit group_interface(QWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
 };
 
-// An announcement: an alert whose name is what it says.
+// An announcement: a notification whose name is what it says (the role screen readers speak
+// when it shows; an alert is spoken only as a dialog).
 class announcer_interface : public QAccessibleWidget {
   public:
-    explicit announcer_interface(QWidget* w) : QAccessibleWidget(w, QAccessible::AlertMessage) {}
+    explicit announcer_interface(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }

@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """Runs the whole task by keyboard alone, as a blind user does, and listens to what the
-accessibility stack (AT-SPI) reports, as a screen reader hears it: real key presses (xdotool,
-under the window manager) from a table of steps; after each step, where the focus is and what
-was announced (focus changes, alerts, text, caret and name changes). Prints the transcript and
-fails on a step whose focus or announcement is not the expected one, on a null child or an
-unnamed node. Started by scripts/a11y_check.sh, which provides the display, the D-Bus session,
-the accessibility bus and the app in the language given as the first argument."""
+accessibility stack (AT-SPI) reports, as a screen reader hears it, and to what Orca speaks:
+real key presses (xdotool, under the window manager) from a table of steps; after each step,
+where the focus is, what was announced (focus changes, notifications, text, caret and name
+changes) and what Orca spoke. Prints the transcript and fails on a step whose focus,
+announcement or speech is not the expected one, on a null child or an unnamed node. Started by
+scripts/a11y_check.sh, which provides the display, the D-Bus session, the accessibility bus,
+Orca and the app in the language given as the first argument."""
+import json
+import os
 import subprocess
 import sys
 import time
@@ -51,6 +54,13 @@ T = TEXTS[LANGUAGE]
 failures = []
 passes = []
 heard = []  # what the stack reported since the last step: (kind, text)
+spoken = []  # what Orca spoke since the last step
+transcript = []  # (step, what Orca spoke)
+
+# What Orca speaks, as its speech server (scripts/orca_silent_speech.py) writes it down: one
+# JSON string a line.
+ORCA_SPEECH = os.environ.get("ORCA_SPEECH_LOG")
+orca_read = [0]  # bytes of it read so far
 
 
 def check(ok, what):
@@ -73,8 +83,8 @@ def on_event(event):
             if event.detail1:
                 heard.append(("focus", describe(source)))
         elif kind.startswith("object:state-changed:showing"):
-            if event.detail1 and source.getRole() == pyatspi.ROLE_ALERT:
-                heard.append(("alert", source.name))
+            if event.detail1 and source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                heard.append(("notice", source.name))
         elif kind.startswith("object:text-changed:insert"):
             heard.append(("text", "%s: %s" % (source.name, event.any_data)))
         elif kind.startswith("object:text-caret-moved"):
@@ -87,6 +97,41 @@ def on_event(event):
                 heard.append(("window", source.name))
     except Exception as e:  # a node deleted while its event was on the way
         heard.append(("gone", "%s %s" % (kind, e)))
+
+
+def short(text, most=90):
+    """An utterance on one line, its start only when it is long."""
+    text = " ".join(text.split())
+    return text if len(text) <= most else text[:most] + "…"
+
+
+def read_orca():
+    """Adds what Orca spoke since the last read to `spoken`; True when it spoke anything."""
+    if not ORCA_SPEECH:
+        return False
+    try:
+        with open(ORCA_SPEECH, "rb") as f:
+            f.seek(orca_read[0])
+            chunk = f.read()
+    except OSError:
+        return False
+    end = chunk.rfind(b"\n") + 1  # whole lines only: the rest is still being written
+    orca_read[0] += end
+    said = [json.loads(line) for line in chunk[:end].decode("utf-8").splitlines() if line]
+    spoken.extend(said)
+    return bool(said)
+
+
+def orca_settles(most=8.0):
+    """Waits until Orca has spoken what the last keys gave it: nothing new for 1 s."""
+    if not ORCA_SPEECH:
+        return
+    end = time.time() + most
+    quiet_since = time.time()
+    while time.time() < end and time.time() - quiet_since < 1.0:
+        if read_orca():
+            quiet_since = time.time()
+        pump(0.1)
 
 
 def pump(seconds):
@@ -165,8 +210,10 @@ def tab_to(app, name, back=False, most=40):
 
 # The task: what to press, then where the focus must be and what must have been announced.
 # keys: xdotool key names, or ("to", NAME) to Tab on to a control, ("back to", NAME) with
-# Shift+Tab; focus: the focused node's name; said: texts that must be among the alerts;
-# line: a line the reading point must have read; window: the window's name.
+# Shift+Tab; focus: the focused node's name; said: texts that must be among the notifications;
+# line: a line the reading point must have read; window: the window's name; spoken: texts
+# that must be in what Orca spoke; utterance: one thing Orca must have spoken as it stands
+# (Backspace on "42" says "2").
 def steps():
     return task() + (german_from_settings() if LANGUAGE == "en" else [])
 
@@ -176,62 +223,74 @@ def german_from_settings():
     return [
         ("Settings again", [("back to", T["settings"]), "Return"], {"focus": T["settings"]}),
         ("choose Deutsch", [("to", T["language"]), "space", "Down", "Down", "Return"],
-         {"focus": T["language"], "locale": "de"}),
+         {"focus": T["language"], "locale": "de", "spoken": ["Deutsch"]}),
         ("OK in German", [("to", T["ok"]), "Return"],
-         {"window": "BMI — Caldrano", "focus": TEXTS["de"]["height"]}),
+         {"window": "BMI — Caldrano", "focus": TEXTS["de"]["height"],
+          "spoken": [TEXTS["de"]["height"]]}),
     ]
 
 
 def task():
     return [
-        ("start screen", [], {"focus": T["tdee"], "window": "Caldrano"}),
+        ("start screen", [], {"focus": T["tdee"], "window": "Caldrano", "spoken": [T["tdee"]]}),
         ("open TDEE", ["Return"], {"focus": T["age"], "window": T["tdee title"],
                                    "text": (T["age"], "30"), "one focus": True,
-                                   "locale": T["locale"]}),
+                                   "locale": T["locale"], "spoken": [T["age"]]}),
         ("Escape clears every field", ["Escape"],
-         {"focus": T["age"], "said": [T["cleared all"]], "text": (T["age"], "")}),
+         {"focus": T["age"], "said": [T["cleared all"]], "text": (T["age"], ""),
+          "spoken": [T["cleared all"]]}),
         ("Undo brings them back", [("back to", T["undo"]), "Return"],
-         {"said": [T["restored"]], "focus": T["settings"], "text": (T["age"], "30")}),
+         {"said": [T["restored"]], "focus": T["settings"], "text": (T["age"], "30"),
+          "spoken": [T["restored"]]}),
         ("Delete clears the age", [("to", T["age"]), "Delete"],
-         {"focus": T["age"], "said": [T["cleared"]]}),
+         {"focus": T["age"], "said": [T["cleared"]], "spoken": [T["cleared"]]}),
         ("a failure is heard at once", ["Return"],
-         {"focus": T["age"], "said": [T["missing"]]}),
+         {"focus": T["age"], "said": [T["missing"]], "spoken": [T["missing"]]}),
         ("type the age", ["4", "2"], {"focus": T["age"], "text": (T["age"], "42")}),
-        ("page 1: Calculate", ["Return"], {"focus": T["result"], "result": "kcal"}),
-        ("Tab leaves the pane", ["Tab"], {"focus": T["email"]}),
-        ("on to Show keypad", ["Tab"], {"focus": T["keypad"]}),
+        ("page 1: Calculate", ["Return"],
+         {"focus": T["result"], "result": "kcal", "spoken": [T["result"], "kcal"]}),
+        ("Tab leaves the pane", ["Tab"], {"focus": T["email"], "spoken": [T["email"]]}),
+        ("on to Show keypad", ["Tab"], {"focus": T["keypad"], "spoken": [T["keypad"]]}),
         ("Shift+Tab back into the pane", ["shift+Tab", "shift+Tab"], {"focus": T["result"]}),
-        ("read the result line by line", ["Down", "Down"], {"focus": T["result"], "line": True}),
+        ("read the result line by line", ["Down", "Down"],
+         {"focus": T["result"], "line": True, "spoken": ["kcal"]}),
         ("Shift+Tab leaves it backwards", ["shift+Tab"], {"not focus": T["result"]}),
         ("Escape returns to the keypad", [("to", T["result"]), "Escape"], {"focus": T["age"]}),
         ("page 2: a second result", ["BackSpace", "5", "Return"],
-         {"focus": T["result"], "result": "kcal"}),
+         {"focus": T["result"], "result": "kcal", "spoken": ["kcal"], "utterance": "2"}),
         ("keys still work after two pages", ["Tab", "Tab"], {"focus": T["keypad"]}),
-        ("page 3: the history", [("to", T["history"]), "Return"], {"focus": T["result"]}),
-        ("Clear history is reached", [("to", T["clear history"])], {"focus": T["clear history"]}),
+        ("page 3: the history", [("to", T["history"]), "Return"],
+         {"focus": T["result"], "spoken": [T["result"]]}),
+        ("Clear history is reached", [("to", T["clear history"])],
+         {"focus": T["clear history"], "spoken": [T["clear history"]]}),
         # Tab went through the weight on its way: the weight is the selected field now.
         ("back to the keypad", [("to", T["keypad"]), "Return"], {"focus": T["weight"]}),
         ("Back shows the last calculation", [("back to", T["back"]), "Return"],
-         {"said": [T["calculation 2"]], "focus": T["back"]}),
+         {"said": [T["calculation 2"]], "focus": T["back"], "spoken": [T["calculation 2"]]}),
         ("page 4: Calculate again", [("to", T["age"]), "Return"], {"focus": T["result"]}),
         ("digits after four pages", [("to", T["age"]), "Delete", "3", "3"],
          {"focus": T["age"], "text": (T["age"], "33")}),
         ("Settings", [("back to", T["settings"]), "Return"],
-         {"focus": T["settings"], "window": T["settings title"], "one focus": True}),
+         {"focus": T["settings"], "window": T["settings title"], "one focus": True,
+          "spoken": [T["settings"]]}),
         ("Escape on Settings does nothing", ["Escape"], {"focus": T["settings"]}),
-        ("the colours are one Tab stop", [("to", T["purple"])], {"radio": True}),
-        ("an arrow chooses the next colour", ["Right"], {"focus": T["grey"], "checked": True}),
-        ("and back", ["Left"], {"focus": T["purple"], "checked": True}),
+        ("the colours are one Tab stop", [("to", T["purple"])],
+         {"radio": True, "spoken": [T["colour"], T["purple"]]}),
+        ("an arrow chooses the next colour", ["Right"],
+         {"focus": T["grey"], "checked": True, "spoken": [T["grey"]]}),
+        ("and back", ["Left"], {"focus": T["purple"], "checked": True, "spoken": [T["purple"]]}),
         # Tab went through the height on its way to Settings: it is the selected field.
         ("OK", [("to", T["ok"]), "Return"], {"focus": T["height"], "window": T["tdee title"]}),
         ("the main menu", [("back to", T["main"]), "Return"], {"window": "Caldrano"}),
         ("open BMI", [("to", T["bmi"] + "*"), "Return"],
          {"window": T["bmi title"], "focus": T["height"]}),
-        ("BMI from a target BMI: clear", ["Escape"], {"said": [T["cleared all"]]}),
+        ("BMI from a target BMI: clear", ["Escape"],
+         {"said": [T["cleared all"]], "spoken": [T["cleared all"]]}),
         ("type the target BMI", [("back to", "BMI"), "2", "2", ("to", T["height"]), "5",
                                  ("to", T["inches"]), "1", "0"], {"focus": T["inches"]}),
         ("page 5: the weight is worked out", ["Return"],
-         {"focus": T["result"], "said": [T["weight"] + " "], "result": "BMI"}),
+         {"focus": T["result"], "said": [T["weight"] + " "], "result": "BMI",
+          "spoken": [T["weight"] + " 153.3", "BMI = 22"]}),
     ]
 
 
@@ -259,13 +318,25 @@ def press(app, keys):
 
 def run_step(app, title, keys, expect):
     del heard[:]
+    del spoken[:]  # the first step keeps what Orca spoke as the app opened
     last_key[0] = 0
     press(app, keys)
     pump(0.5)
+    orca_settles()
+    # Orca may still be on its way to what the step expects (it starts with the app).
+    wanted = expect.get("spoken", []) + ([expect["utterance"]] if "utterance" in expect else [])
+    end = time.time() + 10
+    while ORCA_SPEECH and time.time() < end and not all(
+            any(w in text for text in spoken) for w in wanted):
+        read_orca()
+        pump(0.1)
     held = focused_nodes(app)
     print("%s  [%s]" % (title, " ".join(k if isinstance(k, str) else "%s %s" % k for k in keys)))
     for kind, text in heard:
         print("    heard %-6s %s" % (kind, text))
+    for text in spoken:
+        print("    orca   %s" % " ".join(text.split()))
+    transcript.append((title, list(spoken)))
     print("    focus: %s" % ", ".join(describe(n) for n in held))
     check(len(held) <= 1, "one focused node (%d)" % len(held))
     if "focus" in expect:
@@ -276,9 +347,13 @@ def run_step(app, title, keys, expect):
     if "not focus" in expect:
         check(bool(held) and not named(held[0], expect["not focus"]),
               "focus left %r" % expect["not focus"])
-    alerts = [text for kind, text in heard if kind == "alert"]
+    for words in expect.get("spoken", []) if ORCA_SPEECH else []:
+        check(any(words in text for text in spoken), "Orca spoke %r" % words)
+    if "utterance" in expect and ORCA_SPEECH:
+        check(expect["utterance"] in spoken, "Orca spoke just %r" % expect["utterance"])
+    notices = [text for kind, text in heard if kind == "notice"]
     for words in expect.get("said", []):
-        check(any(a.startswith(words) for a in alerts), "announced %r" % words)
+        check(any(a.startswith(words) for a in notices), "announced %r" % words)
     if "window" in expect:
         window = window_of(app)
         check(window is not None and window.name == expect["window"],
@@ -348,6 +423,10 @@ def main():
         run_step(app, title, keys, expect)
     unnamed = [n.getRoleName() for n in nodes(app)[0] if showing(n) and not n.name]
     check(not unnamed, "every shown node named %s" % unnamed)
+    if ORCA_SPEECH:
+        print("What Orca spoke (%s):" % LANGUAGE)
+        for title, said in transcript:
+            print("| %s | %s |" % (title, " / ".join(short(t) for t in said)))
     print("%s: %d passed, %d failed" % (LANGUAGE, len(passes), len(failures)))
     return 1 if failures else 0
 

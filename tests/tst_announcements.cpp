@@ -117,7 +117,10 @@ void tst_announcements::changes_are_announced() {
     go(doc, {QStringLiteral("btn_Product_%1").arg(screen)});
     RUN(doc, presses);
     QCOMPARE(said(doc), announced);
-    QVERIFY(doc.m_announcer->isVisible()); // shown: the alert is what the reader speaks
+    QVERIFY(doc.m_announcer->isVisible()); // shown: the notification is what the reader speaks
+    // Orca speaks a notification that shows; an alert only as a dialog's.
+    QCOMPARE(QAccessible::queryAccessibleInterface(doc.m_announcer)->role(),
+             QAccessible::Notification);
 }
 
 // The failure waits for the second press on screen; only the screen reader hears it at once.
