@@ -87,8 +87,8 @@ class page_container : public litehtml::document_container {
                    const std::shared_ptr<litehtml::document>&) override;
     void get_media_features(litehtml::media_features& media) const override;
     void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
-    // Words, and a space between two words given with the word after it, so that the pair
-    // is measured together and kerned (" A") as a browser shapes the line.
+    // Words and the spaces between them, each space measured with the letters on either
+    // side, so that it takes their kerning (" A") as a browser shapes the line.
     void split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
                     const std::function<void(const litehtml::tchar_t*)>& on_space) override;
 
