@@ -120,6 +120,10 @@ class tst_light_pane : public QObject {
         QTest::newRow("kerned spaces") << QStringList(30, "A").join(' ');
         QTest::newRow("kerned after a tag")
             << "<span>Total</span> A A A A A A A A A A A A A A A A A A";
+        // Breaks between most characters, none before a full stop.
+        QTest::newRow("Japanese") << QString::fromUtf8(
+            "体重が減るにつれて減量の速度は遅くなります。"
+            "医師に相談してください。");
     }
     void wraps_between_words() {
         QFETCH(QString, words);
@@ -141,6 +145,8 @@ class tst_light_pane : public QObject {
             const QRectF box = p.view->line_rect(line);
             QVERIFY2(!text.startsWith(' ') && !text.endsWith(' '), qPrintable(text));
             QCOMPARE(box.left(), left);
+            QVERIFY2(box.right() <= left + room, qPrintable(text));
+            QVERIFY(!text.startsWith(QChar(0x3002)));
             QVERIFY2(std::abs(box.width() - advance(text)) < 0.1,
                      qPrintable(QString("%1: %2 px, the text %3 px")
                                     .arg(text)
@@ -151,6 +157,20 @@ class tst_light_pane : public QObject {
                 QVERIFY2(advance(text + ' ' + next) > room, qPrintable(text + " | " + next));
             }
         }
+    }
+
+    // A line of inline blocks alone is as tall as a line of text and holds them at its top,
+    // as a browser's lines do (its strut): a scale of boxes lines up with the text around it.
+    void inline_blocks_alone_on_a_line() {
+        const QString row = "<div style=\"line-height: 2;\">%1</div>";
+        pane_on_display p(framed(row.arg("A") +
+                                 row.arg("<div style=\"display: inline-block; width: 10px;\"></div>"
+                                         "<div style=\"display: inline-block;\">B</div>") +
+                                 row.arg("C")));
+        QCOMPARE(lines_of(p.view), "A|B|C");
+        const qreal pitch = 2 * 16;
+        QCOMPARE(p.view->line_rect(1).top() - p.view->line_rect(0).top(), pitch);
+        QCOMPARE(p.view->line_rect(2).top() - p.view->line_rect(1).top(), pitch);
     }
 
     // Every run of the page is drawn in the app's own text face, which stands in for Helvetica

@@ -78,7 +78,7 @@ void light_page_view::set_page(const QString& html) {
         const QByteArray utf8 = collapsed.toUtf8();
         const auto plain =
             litehtml::document::createFromUTF8(utf8.constData(), &container_, &engine_context());
-        html_ = with_blank_lines(collapsed, blank_breaks(plain->root()));
+        html_ = with_struts(with_blank_lines(collapsed, blank_breaks(plain->root())));
     }
     anchor_ = cursor_ = 0;
     dirty_ = true;

@@ -2,9 +2,12 @@
 
 #include <QFontMetricsF>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <litehtml/el_font.h>
 #include <litehtml/el_style.h>
+#include <litehtml/el_text.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,8 +38,9 @@ int rounded(qreal v) {
 // as wide as the space's kerning with the letters on either side ("A A" is narrower than
 // its letters and a plain space), and drawn as nothing. The space stays an element of its
 // own, so a wrapped line starts with its word. The element's text is this mark and the two
-// letters, each after a mark.
+// letters, each after a mark; with no letters it is a strut.
 constexpr char kerning_mark = '\x1f';
+constexpr char strut_text[] = {kerning_mark, kerning_mark, 0};
 
 bool is_kerning(const char* text) {
     return text && text[0] == kerning_mark;
@@ -62,6 +66,29 @@ std::string kerning_between(std::string_view before, std::string_view after) {
     text += kerning_mark;
     text += first_character(after);
     return text;
+}
+
+// A word as the pieces a line may break between: Chinese, Japanese and Korean text breaks
+// between most of its characters, and a line may break after a hyphen, as a browser breaks
+// lines (Unicode's line-breaking rules).
+void emit_breakable_parts(std::string_view word,
+                          const std::function<void(const litehtml::tchar_t*)>& on_word) {
+    const bool one_piece = std::all_of(word.begin(), word.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && c != '-';
+    });
+    if (one_piece) {
+        on_word(std::string(word).c_str());
+        return;
+    }
+    const QString text = QString::fromUtf8(word.data(), qsizetype(word.size()));
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype from = 0;
+    while (breaks.toNextBoundary() > 0) {
+        const qsizetype to = breaks.position();
+        if (to > from) on_word(text.mid(from, to - from).toUtf8().constData());
+        from = to;
+    }
+    if (from < text.size()) on_word(text.mid(from).toUtf8().constData());
 }
 
 // The page's style sheet is read from its text children: the kerning elements between its
@@ -268,6 +295,8 @@ page_container::create_element(const litehtml::tchar_t* tag, const litehtml::str
     if (litehtml::t_strcasecmp(tag, "font") == 0)
         return std::make_shared<page_font>(doc, units_per_px_);
     if (litehtml::t_strcasecmp(tag, "style") == 0) return std::make_shared<page_style>(doc);
+    if (litehtml::t_strcasecmp(tag, strut_tag) == 0)
+        return std::make_shared<litehtml::el_text>(strut_text, doc);
     return nullptr; // the engine's own elements
 }
 
@@ -303,7 +332,7 @@ void page_container::split_text(const char* text,
         while (end < all.size() && !is_space(all[end]))
             ++end;
         word = all.substr(i, end - i);
-        on_word(std::string(word).c_str());
+        emit_breakable_parts(word, on_word);
         i = end;
     }
 }

@@ -43,6 +43,11 @@ struct page_drawing {
 // every such hook refuses and counts the refusal.
 class page_container : public litehtml::document_container {
   public:
+    // The tag of an element of no text and no width that gives its line the height of its
+    // block's font, as a browser's strut does: the engine leaves the font out of a line that
+    // holds only inline blocks, and places them too low.
+    static constexpr char strut_tag[] = "page-strut";
+
     explicit page_container(int units_per_device_px) : units_(units_per_device_px) {}
     ~page_container() = default;
 
