@@ -68,6 +68,29 @@ std::string kerning_between(std::string_view before, std::string_view after) {
     return text;
 }
 
+// Whether the page's text face, regular or bold, kerns a space with the letters around it:
+// most pairs it does not, and a page is laid out faster without their elements.
+bool may_kern(std::string_view before, std::string_view after) {
+    static QHash<QByteArray, bool> known;
+    const QByteArray key = kerning_between(before, after).c_str();
+    if (const auto k = known.constFind(key); k != known.cend()) return k.value();
+    const QString b = QString::fromUtf8(last_character(before));
+    const QString a = QString::fromUtf8(first_character(after));
+    bool kerns = false;
+    for (const bool bold : {false, true}) {
+        QFont face("Helvetica");
+        face.setPixelSize(2048); // a unit of the outlines a pixel
+        face.setBold(bold);
+        face.setHintingPreference(QFont::PreferNoHinting);
+        const QFontMetricsF m(face);
+        const qreal kerning = m.horizontalAdvance(b + u' ' + a) - m.horizontalAdvance(b) -
+                              m.horizontalAdvance(u' ') - m.horizontalAdvance(a);
+        kerns = kerns || std::abs(kerning) >= 0.5;
+    }
+    known.insert(key, kerns);
+    return kerns;
+}
+
 // A word as the pieces a line may break between: Chinese, Japanese and Korean text breaks
 // between most of its characters, and a line may break after a hyphen, as a browser breaks
 // lines (Unicode's line-breaking rules).
@@ -162,13 +185,20 @@ void page_container::delete_font(litehtml::uint_ptr font) {
 }
 
 int page_container::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr font) {
-    const auto* f = reinterpret_cast<const unit_font*>(font);
+    auto* f = reinterpret_cast<unit_font*>(font);
     const QFontMetricsF m(f->font);
     if (!is_kerning(text)) return rounded(m.horizontalAdvance(QString::fromUtf8(text)));
+    // A page has few pairs of letters around its spaces, and each is shaped four times.
+    const QByteArray key(text);
+    if (const auto known = f->kerning.constFind(key); known != f->kerning.cend())
+        return known.value();
     const QStringList letters = QString::fromUtf8(text + 1).split(QChar(kerning_mark));
     const QString before = letters.value(0), after = letters.value(1);
-    return rounded(m.horizontalAdvance(before + u' ' + after) - m.horizontalAdvance(before) -
-                   m.horizontalAdvance(u' ') - m.horizontalAdvance(after));
+    const int width =
+        rounded(m.horizontalAdvance(before + u' ' + after) - m.horizontalAdvance(before) -
+                m.horizontalAdvance(u' ') - m.horizontalAdvance(after));
+    f->kerning.insert(key, width);
+    return width;
 }
 
 void page_container::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text,
@@ -324,7 +354,7 @@ void page_container::split_text(const char* text,
             while (next_end < all.size() && !is_space(all[next_end]))
                 ++next_end;
             const std::string_view next = all.substr(end, next_end - end);
-            if (!next.empty()) on_word(kerning_between(word, next).c_str());
+            if (!next.empty() && may_kern(word, next)) on_word(kerning_between(word, next).c_str());
             for (; i < end; ++i)
                 on_space(" ");
             continue;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QRectF>
 #include <QString>
 #include <QVector>
@@ -107,8 +108,9 @@ class page_container : public litehtml::document_container {
     int client_width_ = 0;
     int refused_ = 0;
     struct unit_font {
-        QFont font; // at the layout size, in units
-        int ascent; // in units
+        QFont font;                     // at the layout size, in units
+        int ascent;                     // in units
+        QHash<QByteArray, int> kerning; // of a space, by its neighbours' text, in units
     };
     std::vector<std::unique_ptr<unit_font>> fonts_;
     page_drawing* recording_ = nullptr;
