@@ -12,10 +12,10 @@ result_pane_view* make_result_pane(result_pane_kind kind, QWidget* display, QObj
     return new light_result_pane(display, parent);
 }
 
-void prepare_result_pane(result_pane_kind kind) {
+void prepare_result_pane(result_pane_kind kind, double zoom) {
 #if defined(CALDRANO_WEB_VIEW)
     if (kind == result_pane_kind::web_view) return result_web_view::prepare_drawing();
 #endif
     (void)kind;
-    light_page_view::prepare();
+    light_page_view::prepare(zoom);
 }

@@ -12,5 +12,5 @@ result_pane_view* make_result_pane(result_pane_kind kind, QWidget* display, QObj
 
 // Readies what the first pane of the kind draws with, for an idle moment before a result
 // is likely (the web view's Qt Quick and OpenGL driver; the light pane's style sheet and
-// fonts).
-void prepare_result_pane(result_pane_kind kind);
+// fonts at the page's zoom).
+void prepare_result_pane(result_pane_kind kind, double zoom);

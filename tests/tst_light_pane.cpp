@@ -109,6 +109,70 @@ class tst_light_pane : public QObject {
         QVERIFY(line.height() > x.height());
     }
 
+    // Text that may wrap breaks between words: each wrapped line starts with its word at the
+    // block's left edge, holds as many words as fit, and is as wide as its text, a space
+    // kerned with its neighbours as a browser shapes it ("A A" is narrower than two A and a
+    // plain space).
+    void wraps_between_words_data() {
+        QTest::addColumn<QString>("words");
+        QTest::newRow("plain words")
+            << "Estimates from the energy rule of thumb; loss slows over time. Ask a doctor.";
+        QTest::newRow("kerned spaces") << QStringList(30, "A").join(' ');
+        QTest::newRow("kerned after a tag")
+            << "<span>Total</span> A A A A A A A A A A A A A A A A A A";
+        // Breaks between most characters, none before a full stop.
+        QTest::newRow("Japanese") << QString::fromUtf8(
+            "体重が減るにつれて減量の速度は遅くなります。"
+            "医師に相談してください。");
+    }
+    void wraps_between_words() {
+        QFETCH(QString, words);
+        const int width = 180;
+        pane_on_display p(framed("Total<div style=\"white-space: normal;\">" + words + "</div>"),
+                          QSize(width, 300));
+        // Measured as the pane measures: unhinted, at its layout scale.
+        constexpr int scale = 64;
+        QFont face("Helvetica");
+        face.setPixelSize(16 * scale);
+        face.setHintingPreference(QFont::PreferNoHinting);
+        const QFontMetricsF m(face);
+        const auto advance = [&](const QString& text) { return m.horizontalAdvance(text) / scale; };
+        const qreal left = p.view->line_rect(0).left();
+        const qreal room = width - 2 * left;
+        QVERIFY(p.view->line_count() > 2);
+        for (int line = 1; line < p.view->line_count(); ++line) {
+            const QString text = p.view->line_text(line);
+            const QRectF box = p.view->line_rect(line);
+            QVERIFY2(!text.startsWith(' ') && !text.endsWith(' '), qPrintable(text));
+            QCOMPARE(box.left(), left);
+            QVERIFY2(box.right() <= left + room, qPrintable(text));
+            QVERIFY(!text.startsWith(QChar(0x3002)));
+            QVERIFY2(std::abs(box.width() - advance(text)) < 0.1,
+                     qPrintable(QString("%1: %2 px, the text %3 px")
+                                    .arg(text)
+                                    .arg(box.width())
+                                    .arg(advance(text))));
+            if (line + 1 < p.view->line_count()) {
+                const QString next = p.view->line_text(line + 1).section(' ', 0, 0);
+                QVERIFY2(advance(text + ' ' + next) > room, qPrintable(text + " | " + next));
+            }
+        }
+    }
+
+    // A line of inline blocks alone is as tall as a line of text and holds them at its top,
+    // as a browser's lines do (its strut): a scale of boxes lines up with the text around it.
+    void inline_blocks_alone_on_a_line() {
+        const QString row = "<div style=\"line-height: 2;\">%1</div>";
+        pane_on_display p(framed(row.arg("A") +
+                                 row.arg("<div style=\"display: inline-block; width: 10px;\"></div>"
+                                         "<div style=\"display: inline-block;\">B</div>") +
+                                 row.arg("C")));
+        QCOMPARE(lines_of(p.view), "A|B|C");
+        const qreal pitch = 2 * 16;
+        QCOMPARE(p.view->line_rect(1).top() - p.view->line_rect(0).top(), pitch);
+        QCOMPARE(p.view->line_rect(2).top() - p.view->line_rect(1).top(), pitch);
+    }
+
     // Every run of the page is drawn in the app's own text face, which stands in for Helvetica
     // and the generic sans, also where the system has no Liberation of its own (ctest runs this
     // once more with such a font configuration).

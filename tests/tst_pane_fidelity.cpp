@@ -178,14 +178,14 @@ class tst_pane_fidelity : public QObject {
             const qreal offset = largest_offset(got, expected);
             qreal& w = worst[kind][language];
             w = offset < 0 || w < 0 ? -1 : std::max(w, offset);
-            // The result extras (the goals' table with its wrapping note, the BMI scale of
-            // boxes of set widths) are not yet laid out as the web view does: their pages are
-            // measured for the summary, not held to the tolerance.
-            const bool extras = c.page.contains("white-space: normal") ||
-                                c.page.contains("display: inline-block; width:");
-            if (extras) {
+            // The goals' table and its note wrap their words. In a few languages and shapes
+            // a cell or the note wraps elsewhere than in the web view: where a line is within
+            // a pixel of the pane's width (the web view's scroll bar is a pixel wider), and
+            // where the engine shares a table's width among columns that wrap otherwise.
+            // These pages are measured for the summary, not held to the tolerance.
+            if (c.page.contains("white-space: normal")) {
                 if (offset < 0 || offset > tolerance_px)
-                    qWarning("%s %s language %d: a page with result extras off by %.2f px",
+                    qWarning("%s %s language %d: a page with the goals' table off by %.2f px",
                              shapes[shape].name, page_kinds[kind], language, offset);
                 continue;
             }

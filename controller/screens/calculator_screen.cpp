@@ -32,7 +32,9 @@ void document_class::prepare_result_pane_soon() {
     // While the person reads the form, once the screen is painted: the first Calculate
     // then waits only for the engine.
     if (!result_webview && m_web_engine)
-        QTimer::singleShot(0, this, [kind = m_result_pane_kind] { prepare_result_pane(kind); });
+        QTimer::singleShot(0, this, [kind = m_result_pane_kind, zoom = result_page_zoom()] {
+            prepare_result_pane(kind, zoom);
+        });
 }
 
 void document_class::update_screen_m() {

@@ -1,5 +1,6 @@
 #include "light_page_view.h"
 #include "page_markup.h"
+#include "results/page_text.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -38,21 +39,29 @@ bool is_filler(const page_text_run& r) {
 
 } // namespace
 
-void light_page_view::prepare() {
+void light_page_view::prepare(double zoom) {
     static bool prepared = false;
     if (prepared) return;
     prepared = true;
-    page_container container(layout_units);
-    container.set_units_per_px(layout_units);
-    container.set_client_width(400 * layout_units);
-    const auto doc = litehtml::document::createFromUTF8(
-        "<body style='font-family: Helvetica'>0123456789 <b>0123456789</b></body>", &container,
-        &engine_context());
-    doc->render(400 * layout_units);
-    // Drawn once, so that the glyphs are in Qt's cache before the first page is painted.
-    QImage picture(400, 40, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&picture);
-    draw_text(p, container.record(*doc));
+    // A page of every kind of part a result page has (the style sheet, the frame, bold text,
+    // blank lines, a stacked fraction, a table, a note that wraps, inline blocks), laid out
+    // and drawn once at the app's zoom in a pane of its own: the first result then finds the
+    // fonts at their sizes, the glyphs in Qt's cache and the markup's patterns compiled.
+    const QString body =
+        "Total daily energy expenditure<br>18.5 ≤ BMI: <b>2,000</b> kcal "
+        "<div class=\"fraction\"><div class=\"numerator\">1</div>"
+        "<div class=\"denominator\">2</div></div><br><br>"
+        "<table style=\"white-space: normal;\"><tr><th>Goal</th><th>Daily</th></tr>"
+        "<tr><td>Keep weight</td><td><b>2,000</b></td></tr></table>"
+        "<div style=\"white-space: normal; font-size: 0.8em;\">Ask a doctor before eating.</div>"
+        "<div style=\"font-size: 0.8em;\"><div style=\"display: inline-block; width: 10%;\">"
+        "</div><div style=\"display: inline-block;\"><b>23</b></div></div>";
+    light_page_view view(nullptr);
+    view.resize(400, 300);
+    view.set_zoom(zoom);
+    view.set_page(result_page_head("#000000") + result_page_frame() + body + result_page_foot);
+    QImage picture(view.size(), QImage::Format_ARGB32_Premultiplied);
+    view.viewport()->render(&picture);
 }
 
 light_page_view::light_page_view(QWidget* parent)
@@ -78,7 +87,7 @@ void light_page_view::set_page(const QString& html) {
         const QByteArray utf8 = collapsed.toUtf8();
         const auto plain =
             litehtml::document::createFromUTF8(utf8.constData(), &container_, &engine_context());
-        html_ = with_blank_lines(collapsed, blank_breaks(plain->root()));
+        html_ = with_struts(with_blank_lines(collapsed, blank_breaks(plain->root())));
     }
     anchor_ = cursor_ = 0;
     dirty_ = true;
@@ -110,8 +119,13 @@ void light_page_view::lay_out_at(double css_px) {
     const int width = std::max(1, viewport()->width()) * layout_units;
     container_.set_units_per_px(units_per_px);
     container_.set_client_width(width);
-    const QByteArray utf8 = scaled_lengths(html_, units_per_px).toUtf8();
-    doc_ = litehtml::document::createFromUTF8(utf8.constData(), &container_, &engine_context());
+    // A new width alone (the scroll bar shown or hidden, the pane resized) lays the same
+    // document out again; a new scale reads the page again with its lengths scaled.
+    if (!doc_ || css_px != doc_css_px_) {
+        const QByteArray utf8 = scaled_lengths(html_, units_per_px).toUtf8();
+        doc_ = litehtml::document::createFromUTF8(utf8.constData(), &container_, &engine_context());
+        doc_css_px_ = css_px;
+    }
     doc_->render(width);
     drawing_ = container_.record(*doc_);
 }

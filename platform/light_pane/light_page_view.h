@@ -20,9 +20,9 @@ class light_page_view : public QAbstractScrollArea {
     explicit light_page_view(QWidget* parent);
     ~light_page_view() override;
 
-    // Readies what the first page is laid out with (the engine's default style sheet, the
-    // text face's regular and bold glyphs), for an idle moment before a result is likely.
-    static void prepare();
+    // Readies what the first page at the zoom is laid out and drawn with, for an idle moment
+    // before a result is likely.
+    static void prepare(double zoom);
 
     void set_page(const QString& html);
     // The page's CSS pixel in device pixels, before it is fitted to the width.
@@ -68,7 +68,8 @@ class light_page_view : public QAbstractScrollArea {
     void move_reading_point(int key);
 
     page_container container_;
-    litehtml::document::ptr doc_;
+    litehtml::document::ptr doc_; // of html_, read at doc_css_px_
+    double doc_css_px_ = 0;
     QString html_;
     double zoom_ = 1;
     double fit_ = 1;

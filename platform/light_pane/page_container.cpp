@@ -2,8 +2,12 @@
 
 #include <QFontMetricsF>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <litehtml/el_font.h>
+#include <litehtml/el_style.h>
+#include <litehtml/el_text.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,6 +33,98 @@ QStringList families(const char* face) {
 int rounded(qreal v) {
     return int(std::lround(v));
 }
+
+// Between two words, before the space, the engine is handed a "kerning" element of no text:
+// as wide as the space's kerning with the letters on either side ("A A" is narrower than
+// its letters and a plain space), and drawn as nothing. The space stays an element of its
+// own, so a wrapped line starts with its word. The element's text is this mark and the two
+// letters, each after a mark; with no letters it is a strut.
+constexpr char kerning_mark = '\x1f';
+constexpr char strut_text[] = {kerning_mark, kerning_mark, 0};
+
+bool is_kerning(const char* text) {
+    return text && text[0] == kerning_mark;
+}
+
+// The first or the last character of a word, as UTF-8.
+std::string_view first_character(std::string_view word) {
+    size_t n = word.empty() ? 0 : 1;
+    while (n < word.size() && (static_cast<unsigned char>(word[n]) & 0xc0) == 0x80)
+        ++n;
+    return word.substr(0, n);
+}
+std::string_view last_character(std::string_view word) {
+    size_t start = word.empty() ? 0 : word.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(word[start]) & 0xc0) == 0x80)
+        --start;
+    return word.substr(start);
+}
+
+std::string kerning_between(std::string_view before, std::string_view after) {
+    std::string text(1, kerning_mark);
+    text += last_character(before);
+    text += kerning_mark;
+    text += first_character(after);
+    return text;
+}
+
+// Whether the page's text face, regular or bold, kerns a space with the letters around it:
+// most pairs it does not, and a page is laid out faster without their elements.
+bool may_kern(std::string_view before, std::string_view after) {
+    static QHash<QByteArray, bool> known;
+    const QByteArray key = kerning_between(before, after).c_str();
+    if (const auto k = known.constFind(key); k != known.cend()) return k.value();
+    const QString b = QString::fromUtf8(last_character(before));
+    const QString a = QString::fromUtf8(first_character(after));
+    bool kerns = false;
+    for (const bool bold : {false, true}) {
+        QFont face("Helvetica");
+        face.setPixelSize(2048); // a unit of the outlines a pixel
+        face.setBold(bold);
+        face.setHintingPreference(QFont::PreferNoHinting);
+        const QFontMetricsF m(face);
+        const qreal kerning = m.horizontalAdvance(b + u' ' + a) - m.horizontalAdvance(b) -
+                              m.horizontalAdvance(u' ') - m.horizontalAdvance(a);
+        kerns = kerns || std::abs(kerning) >= 0.5;
+    }
+    known.insert(key, kerns);
+    return kerns;
+}
+
+// A word as the pieces a line may break between: Chinese, Japanese and Korean text breaks
+// between most of its characters, and a line may break after a hyphen, as a browser breaks
+// lines (Unicode's line-breaking rules).
+void emit_breakable_parts(std::string_view word,
+                          const std::function<void(const litehtml::tchar_t*)>& on_word) {
+    const bool one_piece = std::all_of(word.begin(), word.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && c != '-';
+    });
+    if (one_piece) {
+        on_word(std::string(word).c_str());
+        return;
+    }
+    const QString text = QString::fromUtf8(word.data(), qsizetype(word.size()));
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype from = 0;
+    while (breaks.toNextBoundary() > 0) {
+        const qsizetype to = breaks.position();
+        if (to > from) on_word(text.mid(from, to - from).toUtf8().constData());
+        from = to;
+    }
+    if (from < text.size()) on_word(text.mid(from).toUtf8().constData());
+}
+
+// The page's style sheet is read from its text children: the kerning elements between its
+// words are no part of it.
+class page_style : public litehtml::el_style {
+  public:
+    using el_style::el_style;
+    bool appendChild(const litehtml::element::ptr& el) override {
+        litehtml::tstring text;
+        el->get_text(text);
+        return is_kerning(text.c_str()) || el_style::appendChild(el);
+    }
+};
 
 } // namespace
 
@@ -89,8 +185,20 @@ void page_container::delete_font(litehtml::uint_ptr font) {
 }
 
 int page_container::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr font) {
-    const auto* f = reinterpret_cast<const unit_font*>(font);
-    return rounded(QFontMetricsF(f->font).horizontalAdvance(QString::fromUtf8(text)));
+    auto* f = reinterpret_cast<unit_font*>(font);
+    const QFontMetricsF m(f->font);
+    if (!is_kerning(text)) return rounded(m.horizontalAdvance(QString::fromUtf8(text)));
+    // A page has few pairs of letters around its spaces, and each is shaped four times.
+    const QByteArray key(text);
+    if (const auto known = f->kerning.constFind(key); known != f->kerning.cend())
+        return known.value();
+    const QStringList letters = QString::fromUtf8(text + 1).split(QChar(kerning_mark));
+    const QString before = letters.value(0), after = letters.value(1);
+    const int width =
+        rounded(m.horizontalAdvance(before + u' ' + after) - m.horizontalAdvance(before) -
+                m.horizontalAdvance(u' ') - m.horizontalAdvance(after));
+    f->kerning.insert(key, width);
+    return width;
 }
 
 void page_container::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text,
@@ -98,7 +206,7 @@ void page_container::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* 
                                const litehtml::position& pos) {
     auto* drawing = reinterpret_cast<page_drawing*>(hdc);
     const auto* f = reinterpret_cast<const unit_font*>(font);
-    if (!drawing || !f) return;
+    if (!drawing || !f || is_kerning(text)) return;
     const QString t = QString::fromUtf8(text);
     const bool space = !t.isEmpty() && t.trimmed().isEmpty() && t.front() != QChar(0xa0);
     drawing->runs.push_back({t, f->font, to_qcolor(colour), device_rect(pos),
@@ -216,6 +324,9 @@ page_container::create_element(const litehtml::tchar_t* tag, const litehtml::str
                                const std::shared_ptr<litehtml::document>& doc) {
     if (litehtml::t_strcasecmp(tag, "font") == 0)
         return std::make_shared<page_font>(doc, units_per_px_);
+    if (litehtml::t_strcasecmp(tag, "style") == 0) return std::make_shared<page_style>(doc);
+    if (litehtml::t_strcasecmp(tag, strut_tag) == 0)
+        return std::make_shared<litehtml::el_text>(strut_text, doc);
     return nullptr; // the engine's own elements
 }
 
@@ -233,23 +344,27 @@ void page_container::split_text(const char* text,
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
     };
     const std::string_view all(text);
-    bool space_before = false;
+    std::string_view word; // the last one
     for (size_t i = 0; i < all.size();) {
+        size_t end = i;
         if (is_space(all[i])) {
-            if (space_before) on_space(" ");
-            space_before = true;
-            ++i;
+            while (end < all.size() && is_space(all[end]))
+                ++end;
+            size_t next_end = end;
+            while (next_end < all.size() && !is_space(all[next_end]))
+                ++next_end;
+            const std::string_view next = all.substr(end, next_end - end);
+            if (!next.empty() && may_kern(word, next)) on_word(kerning_between(word, next).c_str());
+            for (; i < end; ++i)
+                on_space(" ");
             continue;
         }
-        size_t end = i;
         while (end < all.size() && !is_space(all[end]))
             ++end;
-        const std::string word = (space_before ? " " : "") + std::string(all.substr(i, end - i));
-        on_word(word.c_str());
-        space_before = false;
+        word = all.substr(i, end - i);
+        emit_breakable_parts(word, on_word);
         i = end;
     }
-    if (space_before) on_space(" ");
 }
 
 void page_container::get_language(litehtml::tstring& language, litehtml::tstring& culture) const {

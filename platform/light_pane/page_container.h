@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QRectF>
 #include <QString>
 #include <QVector>
@@ -43,6 +44,11 @@ struct page_drawing {
 // every such hook refuses and counts the refusal.
 class page_container : public litehtml::document_container {
   public:
+    // The tag of an element of no text and no width that gives its line the height of its
+    // block's font, as a browser's strut does: the engine leaves the font out of a line that
+    // holds only inline blocks, and places them too low.
+    static constexpr char strut_tag[] = "page-strut";
+
     explicit page_container(int units_per_device_px) : units_(units_per_device_px) {}
     ~page_container() = default;
 
@@ -87,8 +93,8 @@ class page_container : public litehtml::document_container {
                    const std::shared_ptr<litehtml::document>&) override;
     void get_media_features(litehtml::media_features& media) const override;
     void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
-    // Words, and a space between two words given with the word after it, so that the pair
-    // is measured together and kerned (" A") as a browser shapes the line.
+    // Words and the spaces between them, each space measured with the letters on either
+    // side, so that it takes their kerning (" A") as a browser shapes the line.
     void split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
                     const std::function<void(const litehtml::tchar_t*)>& on_space) override;
 
@@ -102,8 +108,9 @@ class page_container : public litehtml::document_container {
     int client_width_ = 0;
     int refused_ = 0;
     struct unit_font {
-        QFont font; // at the layout size, in units
-        int ascent; // in units
+        QFont font;                     // at the layout size, in units
+        int ascent;                     // in units
+        QHash<QByteArray, int> kerning; // of a space, by its neighbours' text, in units
     };
     std::vector<std::unique_ptr<unit_font>> fonts_;
     page_drawing* recording_ = nullptr;

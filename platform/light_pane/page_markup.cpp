@@ -1,4 +1,5 @@
 #include "page_markup.h"
+#include "page_container.h"
 
 #include <QRegularExpression>
 
@@ -127,6 +128,21 @@ QString with_blank_lines(const QString& html, const std::vector<bool>& blank) {
         if (n < blank.size() && blank[n]) out += "&#160;";
         out += m.captured();
         from = m.capturedEnd();
+    }
+    return out + html.mid(from);
+}
+
+QString with_struts(const QString& html) {
+    static const QRegularExpression inline_block(
+        R"(<(?:div|span)\b[^>]*\bdisplay:\s*inline-block\b[^>]*>)",
+        QRegularExpression::CaseInsensitiveOption);
+    static const QString strut = QString("<%1></%1>").arg(QLatin1String(page_container::strut_tag));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = inline_block.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out += html.mid(from, m.capturedStart() - from) + strut;
+        from = m.capturedStart();
     }
     return out + html.mid(from);
 }

@@ -28,3 +28,7 @@ std::vector<bool> blank_breaks(const litehtml::element::ptr& root);
 // The page with a no-break space put before each break marked true, in document order, so
 // that the blank line it ends is as tall as a line of text.
 QString with_blank_lines(const QString& html, const std::vector<bool>& blank);
+
+// The page with a strut (page_container::strut_tag) before each inline block its tags style,
+// so that a line of inline blocks alone sits as a browser sets it.
+QString with_struts(const QString& html);
