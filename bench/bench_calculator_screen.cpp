@@ -8,6 +8,7 @@
 #include "result_webview.h"
 #endif
 #include "document.h"
+#include "run_benchmarks.h"
 #include "step_access.h"
 
 #include <QApplication>
@@ -149,9 +150,5 @@ int main(int argc, char** argv) {
 #if defined(CALDRANO_WEB_VIEW)
     result_web_view::prepare_engine();
 #endif
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_benchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "numbers/decimal.h"
 #include "numbers/fraction_ops.h"
 #include "numbers/number_text.h"
+#include "run_benchmarks.h"
 #include "step_access.h"
 
 #include <QApplication>
@@ -130,10 +131,5 @@ BENCHMARK(BM_tdee_evaluation_with_range_checks);
 int main(int argc, char** argv) {
     // The controller makes widgets; no display is needed to time its number methods.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_benchmarks(argc, argv);
 }

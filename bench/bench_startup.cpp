@@ -19,6 +19,7 @@
 #include "result_webview.h"
 #endif
 #include "document.h"
+#include "run_benchmarks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -246,9 +247,5 @@ int main(int argc, char** argv) {
 #if defined(CALDRANO_WEB_VIEW)
     result_web_view::prepare_engine(); // before the application object
 #endif
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_benchmarks(argc, argv);
 }
