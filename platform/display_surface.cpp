@@ -7,8 +7,18 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QScreen>
 #include <utility>
+
+namespace {
+
+// Qt's cache of drawn style pieces (list scroll bars, frames), in KiB. Its own default,
+// 10 MiB, fills with pieces of every size the window and its lists have had, each kept with
+// its key; the pieces of the screens shown at any one time take a small part of this.
+constexpr int style_pixmap_cache_kib = 1024;
+
+} // namespace
 
 display_surface::display_surface(QWidget* parent) : QWidget(parent) {
     setObjectName("display");
@@ -21,6 +31,7 @@ display_surface::display_surface(QWidget* parent) : QWidget(parent) {
     qApp->installEventFilter(this);
     follow_screen_bounds();
     install_accessibility();
+    QPixmapCache::setCacheLimit(style_pixmap_cache_kib);
 }
 
 void display_surface::set_physical_size(QSize pixels) {
