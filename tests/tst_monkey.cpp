@@ -33,7 +33,8 @@ class tst_monkey : public QObject {
             doc.m_display->resize(410, 640);
             settle();
             for (int i = 0; i < 3 && doc.nav.mg_scene != scene::start; ++i) {
-                doc.on_back_key();
+                QWidget* focused = QApplication::focusWidget();
+                QTest::keyClick(focused ? focused : doc.m_display, Qt::Key_Back);
                 settle();
             }
             return QApplication::allWidgets().size();
