@@ -14,8 +14,8 @@
 namespace {
 
 // Qt's cache of drawn style pieces (list scroll bars, frames), in KiB. Its own default,
-// 10 MiB, fills with pieces of every size the window and its lists have had, each kept with
-// its key; the pieces of the screens shown at any one time take a small part of this.
+// 10 MiB, fills with pieces of every size the window and its lists have had; the pieces of
+// the screens shown at any one time take a small part of this.
 constexpr int style_pixmap_cache_kib = 1024;
 
 } // namespace
@@ -93,6 +93,9 @@ bool display_surface::event(QEvent* event) {
 
 void display_surface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // Pieces drawn at the old size are not drawn again, but the cache keeps the name of every
+    // piece it ever held, so that a window resized often would hold ever more names.
+    QPixmapCache::clear();
     Q_EMIT resized();
 }
 
