@@ -75,11 +75,13 @@ fuzz: deps
 sanitize: deps
 	SANITIZE_BUILD=$(BUILD)-sanitize scripts/sanitize.sh
 
-# A long random walk through every screen: SOAK_ACTIONS actions (1,000,000), seed SOAK_SEED (1).
+# A long random walk through every screen: SOAK_ACTIONS actions (1,000,000), seed SOAK_SEED (1),
+# the result pane drawn by SOAK_PANE (the platform's own; web-view: the browser engine).
 SOAK_ACTIONS ?= 1000000
+SOAK_PANE ?=
 soak: build
 	QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 SOAK_ACTIONS=$(SOAK_ACTIONS) \
-		$(BUILD)/tests/soak_monkey
+		SOAK_PANE=$(SOAK_PANE) $(BUILD)/tests/soak_monkey
 
 # Calculators under $(BUILD)/screenshots/, the start, Settings and About screens under .../start/;
 # two of them are the metainfo's screenshots, kept in packaging/screenshots/.

@@ -7,8 +7,18 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QScreen>
 #include <utility>
+
+namespace {
+
+// Qt's cache of drawn style pieces (list scroll bars, frames), in KiB. Its own default,
+// 10 MiB, fills with pieces of every size the window and its lists have had; the pieces of
+// the screens shown at any one time take a small part of this.
+constexpr int style_pixmap_cache_kib = 1024;
+
+} // namespace
 
 display_surface::display_surface(QWidget* parent) : QWidget(parent) {
     setObjectName("display");
@@ -21,6 +31,7 @@ display_surface::display_surface(QWidget* parent) : QWidget(parent) {
     qApp->installEventFilter(this);
     follow_screen_bounds();
     install_accessibility();
+    QPixmapCache::setCacheLimit(style_pixmap_cache_kib);
 }
 
 void display_surface::set_physical_size(QSize pixels) {
@@ -82,6 +93,9 @@ bool display_surface::event(QEvent* event) {
 
 void display_surface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // Pieces drawn at the old size are not drawn again, but the cache keeps the name of every
+    // piece it ever held, so that a window resized often would hold ever more names.
+    QPixmapCache::clear();
     Q_EMIT resized();
 }
 

@@ -34,11 +34,13 @@ template <typename T> QList<T*> shown(QWidget* display) {
 
 } // namespace
 
-monkey_walk::monkey_walk(quint64 seed) : random_(quint32(seed ^ (seed >> 32))) {
+monkey_walk::monkey_walk(quint64 seed, result_pane_kind pane)
+    : random_(quint32(seed ^ (seed >> 32))) {
     for (const QString& s : schemes)
         QDesktopServices::setUrlHandler(s, this, "capture_url");
     const QString language = languages[random_.bounded(int(languages.size()))];
     app_ = std::make_unique<app_fixture>(language);
+    app_->make().m_result_pane_kind = pane;
     doc_ = &app_->start();
 }
 

@@ -12,11 +12,11 @@
 // A seeded random walk through the app as a user would go: presses of whatever pressable
 // control is shown, picks in drop-down lists, taps on fields, keys and window resizes, on
 // every screen, starting in a language of the seed's choosing. After each action it checks
-// what must always hold and counts what does not.
+// what must always hold and counts what does not. The result pane is drawn by the given engine.
 class monkey_walk : public QObject {
     Q_OBJECT
   public:
-    explicit monkey_walk(quint64 seed);
+    explicit monkey_walk(quint64 seed, result_pane_kind pane = default_result_pane);
     ~monkey_walk() override;
 
     void run(qint64 actions);
@@ -24,6 +24,7 @@ class monkey_walk : public QObject {
     qint64 violation_count() const { return violations_; }
     int screens_seen() const { return int(screens_seen_.size()); }
     const QStringList& first_violations() const { return first_violations_; }
+    document_class& document() { return *doc_; }
 
   public Q_SLOTS:
     void capture_url(const QUrl& url); // links and mail, instead of the system's handlers

@@ -2,6 +2,7 @@
 // the actions done, the screens seen, the violations and the memory of the whole process
 // tree (the app's process and the browser engine's) at the start, every 100,000 actions and
 // at the end; a progress line every 1,000 actions, with the violations found so far.
+// SOAK_PANE=web-view draws the result pane with the browser engine instead of the light pane.
 // SOAK_KEEP_HEAP=1 ends it without freeing anything, for a heap profiler (see below).
 #include "monkey_walk.h"
 
@@ -35,7 +36,10 @@ QString memory_text(const tree_memory& m) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const qint64 actions = setting("SOAK_ACTIONS", 1000000);
-    monkey_walk walk(quint64(setting("SOAK_SEED", 1)));
+    const result_pane_kind pane = qEnvironmentVariable("SOAK_PANE") == "web-view"
+                                      ? result_pane_kind::web_view
+                                      : default_result_pane;
+    monkey_walk walk(quint64(setting("SOAK_SEED", 1)), pane);
     QStringList memory{"memory at 0 actions: " + memory_text(process_tree_memory())};
     QElapsedTimer clock;
     clock.start();

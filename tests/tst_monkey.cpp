@@ -1,5 +1,8 @@
+#include "display_surface.h"
 #include "monkey_walk.h"
+#include "scene.h"
 
+#include <QApplication>
 #include <QTest>
 
 // A short random walk per seed over every screen: no action breaks what must always hold.
@@ -16,6 +19,33 @@ class tst_monkey : public QObject {
         QFETCH(quint64, seed);
         monkey_walk walk(seed);
         walk.run(300);
+        QVERIFY2(walk.violation_count() == 0, qPrintable(walk.first_violations().join("\n")));
+    }
+
+    // Screens taken down and pages replaced leave no widget behind: back on the start screen
+    // (by the Back key, as a user goes), the app holds as many widgets after a long walk as
+    // after one that has made the parts kept once made (the keypad, the result pane, the
+    // lists' popups).
+    void walk_leaves_no_widgets_behind() {
+        monkey_walk walk(7);
+        document_class& doc = walk.document();
+        const auto widgets_on_start_screen = [&doc] {
+            doc.m_display->resize(410, 640);
+            settle();
+            for (int i = 0; i < 3 && doc.nav.mg_scene != scene::start; ++i) {
+                QWidget* focused = QApplication::focusWidget();
+                QTest::keyClick(focused ? focused : doc.m_display, Qt::Key_Back);
+                settle();
+            }
+            return QApplication::allWidgets().size();
+        };
+        for (int i = 0; i < 50 && !doc.result_webview; ++i)
+            walk.run(100);
+        QVERIFY(doc.result_webview);
+        walk.run(1000);
+        const qsizetype after_short_walk = widgets_on_start_screen();
+        walk.run(4000);
+        QCOMPARE(widgets_on_start_screen(), after_short_walk);
         QVERIFY2(walk.violation_count() == 0, qPrintable(walk.first_violations().join("\n")));
     }
 };
