@@ -19,9 +19,7 @@ calc_input form_input(const document_class& doc) {
     calc_input in;
     for (int row = 0; row < doc.field_count(); ++row)
         in.fields << doc.field_text(row);
-    in.slots.clear();
-    for (const auto& column : doc.input.ma_mg_Coefficients)
-        in.slots << column.value(0);
+    in.slots = doc.input_slots();
     in.format = doc.input.mga_format;
     in.last_key = doc.keypad.mg_LastKey;
     in.period = doc.keypad.mg_period;

@@ -19,6 +19,7 @@
 // step alone reach it through controller_steps (step_access.h). Every field keeps the name and
 // start value that the rest of the code knows it by.
 
+#include "calculators/form_table.h"
 #include "calculators/input_model.h"
 #include "calculators/result_extras.h"
 #include "device_facts.h"
@@ -126,7 +127,6 @@ struct input_state {
     double mg_height1 = 0;
     double mg_height2 = 0;
     double mg_bmi = 0;
-    int mg_num = 3;
     int mg_combo_num = 4;
 };
 
@@ -258,8 +258,10 @@ class document_class : public QObject {
     // Their file-local helpers (screens/forms.cpp, calculations.cpp) hold the document by
     // reference, so what they call is public too.
 
-    int field_count() const;        // 3, or 4 while the height unit is ft (input_control.cpp)
-    int slot_of_row(int row) const; // BMI screen: row 0 is slot 4
+    const form_table& form() const;        // the rows of the shown calculator (input_control.cpp)
+    int field_count() const;               // 3, or 4 while the height unit is ft
+    int slot_of_row(int row) const;        // BMI screen: row 0 is slot 4
+    QList<input_slot> input_slots() const; // column 0 of every slot
     int update_field0_font(int length) const; // screens/forms.cpp
     void field_select(const QString& name);   // screens/forms_events.cpp
     void field_changed(int row);
@@ -343,6 +345,7 @@ class document_class : public QObject {
     void update_data_in();
     void update_data_out();
     void clear_data_in();
+    void set_input_slots(const QList<input_slot>& slots); // column 0 of every slot
 
     // ---- Keypad and dispatcher (screens/keypad.cpp, screens/dispatcher.cpp) ----------------
 

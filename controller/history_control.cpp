@@ -1,14 +1,12 @@
+#include "calculators/form_table.h"
 #include "calculators/history_log.h"
 #include "document.h"
 #include "scene.h"
 
 // The inputs on screen as the slots and the keypad hold them.
 history document_class::snapshot() const {
-    QList<input_slot> slots;
-    for (const auto& column : input.ma_mg_Coefficients)
-        slots << column.value(0);
-    return snapshot_of(nav.mg_scene == 3, slots, input.mga_format, keypad.mg_LastKey,
-                       keypad.mg_period);
+    return snapshot_of(scene::calculator_of(nav.mg_scene), input_slots(), input.mga_format,
+                       keypad.mg_LastKey, keypad.mg_period);
 }
 
 void document_class::record_calculation(const QString& text) {
@@ -53,20 +51,11 @@ void document_class::show_instance() {
         input.mga_format[size_t(k)] = choice >= 0 && choice < length ? choice : 0;
     }
 
-    auto& slots = input.ma_mg_Coefficients;
-    if (nav.mg_scene == 3) {
-        slots[4][0] = {h.mg_bmi, h.mga_selectable[0]};
-        slots[1][0] = {h.mg_weight, h.mga_selectable[1]};
-        slots[2][0] = {h.mg_height1, h.mga_selectable[2]};
-        slots[3][0].value = h.mg_height2;
-        // A computed BMI is locked: the weight field takes the focus.
-        if (!h.mga_selectable[0]) nav.mg_selected_index1 = 1;
-    } else {
-        slots[0][0].value = h.mg_age;
-        slots[1][0].value = h.mg_weight;
-        slots[2][0].value = h.mg_height1;
-        slots[3][0].value = h.mg_height2;
-    }
+    QList<input_slot> slots = input_slots();
+    restore_slots(scene::calculator_of(nav.mg_scene), h, slots);
+    set_input_slots(slots);
+    // A computed BMI is locked: the weight field takes the focus.
+    if (!kept_selectable(form().rows[0], h)) nav.mg_selected_index1 = 1;
 
     build_form(true); // the form of this calculator, showing its page
 }
@@ -95,32 +84,17 @@ void document_class::restore_undo() {
     keypad.mg_LastKey = h.mg_LastKey;
     keypad.mg_period = h.mg_period;
     input.mga_format = h.mga_format;
-    const bool feet = input.mga_format[1] == 0;
 
     // The field texts come back; the slots follow at the next copy into the model. The
-    // selectable flags go to both, as nothing copies them from the fields.
-    const auto write = [this](int row, const QString& text) { set_field_text(row, text); };
-    const auto lock = [this](int row, bool selectable) {
-        set_field_selectable(row, selectable);
-        if (slot_of_row(row) < input.ma_mg_Coefficients.size())
-            input.ma_mg_Coefficients[slot_of_row(row)][0].selectable = selectable;
-    };
-    if (nav.mg_scene == 3) {
-        write(0, h.mg_bmi);
-        lock(0, h.mga_selectable[0]);
-        write(1, h.mg_weight);
-        lock(1, h.mga_selectable[1]);
-        write(2, h.mg_height1);
-        lock(2, h.mga_selectable[2]);
-        if (feet) {
-            write(3, h.mg_height2);
-            lock(3, h.mga_selectable[2]);
-        }
-    } else {
-        write(0, h.mg_age);
-        write(1, h.mg_weight);
-        write(2, h.mg_height1);
-        if (feet) write(3, h.mg_height2);
+    // kept lock flags go to both, as nothing copies them from the fields.
+    const form_table& rows = form();
+    for (int row = 0; row < shown_rows(rows, input.mga_format); ++row) {
+        const form_row& r = rows.rows[size_t(row)];
+        set_field_text(row, h.*r.kept);
+        if (r.lock == kept_lock::none) continue;
+        set_field_selectable(row, kept_selectable(r, h));
+        if (r.slot < input.ma_mg_Coefficients.size())
+            input.ma_mg_Coefficients[r.slot][0].selectable = kept_selectable(r, h);
     }
     empty_undo();
     result.mg_result.clear();

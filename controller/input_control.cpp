@@ -1,4 +1,4 @@
-#include "calculators/input_model.h"
+#include "calculators/form_table.h"
 #include "document.h"
 #include "numbers/number_text.h"
 #include "scene.h"
@@ -8,6 +8,48 @@
 // The controller's side of the input model: the fields copied into the slots and the typed
 // copies back out.
 
+namespace {
+
+// The typed copy of a slot that the settings file keeps: the age as a whole number.
+void copy_from_slot(input_state& input, int slot) {
+    const QString& text = input.ma_mg_Coefficients[slot][0].value;
+    switch (slot) {
+    case slot_index::age:
+        input.mg_age = read_int32(text);
+        break;
+    case slot_index::weight:
+        input.mg_weight = read_number(text);
+        break;
+    case slot_index::height:
+        input.mg_height1 = read_number(text);
+        break;
+    case slot_index::inches:
+        input.mg_height2 = read_number(text);
+        break;
+    case slot_index::bmi:
+        input.mg_bmi = read_number(text);
+        break;
+    }
+}
+
+QString copy_text(const input_state& input, int slot) {
+    switch (slot) {
+    case slot_index::age:
+        return slot_text(input.mg_age);
+    case slot_index::weight:
+        return slot_text(input.mg_weight);
+    case slot_index::height:
+        return slot_text(input.mg_height1);
+    case slot_index::inches:
+        return slot_text(input.mg_height2);
+    case slot_index::bmi:
+        return slot_text(input.mg_bmi);
+    }
+    return {};
+}
+
+} // namespace
+
 void document_class::create_input_model() {
     // Labels are placeholders until a calculator screen names them in its language.
     input.mg_format_data = default_choice_lists();
@@ -16,12 +58,28 @@ void document_class::create_input_model() {
         input.ma_mg_Coefficients << QList<input_slot>{slot};
 }
 
+const form_table& document_class::form() const {
+    return form_of(scene::calculator_of(nav.mg_scene));
+}
+
 int document_class::slot_of_row(int row) const {
-    return nav.mg_scene == 3 && row == 0 ? 4 : row;
+    return ::slot_of_row(form(), row);
 }
 
 int document_class::field_count() const {
-    return input.mga_format[1] == 0 ? input.mg_num + 1 : input.mg_num;
+    return shown_rows(form(), input.mga_format);
+}
+
+QList<input_slot> document_class::input_slots() const {
+    QList<input_slot> slots;
+    for (const auto& column : input.ma_mg_Coefficients)
+        slots << column.value(0);
+    return slots;
+}
+
+void document_class::set_input_slots(const QList<input_slot>& slots) {
+    for (int i = 0; i < slots.size() && i < input.ma_mg_Coefficients.size(); ++i)
+        if (!input.ma_mg_Coefficients[i].isEmpty()) input.ma_mg_Coefficients[i][0] = slots[i];
 }
 
 void document_class::update_data_in() {
@@ -36,28 +94,19 @@ void document_class::update_data_in() {
     }
     // A value this calculator does not show stays as it is, for the calculator that shows it:
     // the age on the BMI screen, the BMI on the others.
-    const bool bmi = nav.mg_scene == scene::bmi;
-    if (!bmi) input.mg_age = read_int32(input.ma_mg_Coefficients[0][0].value);
-    input.mg_weight = read_number(input.ma_mg_Coefficients[1][0].value);
-    input.mg_height1 = read_number(input.ma_mg_Coefficients[2][0].value);
-    input.mg_height2 = read_number(input.ma_mg_Coefficients[3][0].value);
-    if (bmi) input.mg_bmi = read_number(input.ma_mg_Coefficients[4][0].value);
+    for (const form_row& row : form().rows)
+        copy_from_slot(input, row.slot);
 }
 
 void document_class::update_data_out() {
     if (!scene::is_calculator(nav.mg_scene)) return;
-    if (nav.mg_scene == 3)
-        input.ma_mg_Coefficients[4][0].value = slot_text(input.mg_bmi);
-    else
-        input.ma_mg_Coefficients[0][0].value = slot_text(input.mg_age);
-    input.ma_mg_Coefficients[1][0].value = slot_text(input.mg_weight);
-    input.ma_mg_Coefficients[2][0].value = slot_text(input.mg_height1);
-    input.ma_mg_Coefficients[3][0].value = slot_text(input.mg_height2);
+    for (const form_row& row : form().rows)
+        input.ma_mg_Coefficients[row.slot][0].value = copy_text(input, row.slot);
 }
 
 void document_class::clear_data_in() {
     for (auto& slot : input.ma_mg_Coefficients) {
         slot[0].value.clear();
-        if (nav.mg_scene == 3) slot[0].selectable = true;
+        if (nav.mg_scene == scene::bmi) slot[0].selectable = true;
     }
 }

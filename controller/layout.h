@@ -46,9 +46,9 @@ inline constexpr int weight_unit_list = 10; // its font is the field titles'
 inline constexpr int height_unit_list = 11;
 inline constexpr int gender_list = 12;   // TDEE and BMR
 inline constexpr int activity_list = 13; // TDEE
-// The main-window button is the last slot: 14 TDEE, 13 BMR, 12 BMI.
-constexpr int main_button(int scene) {
-    return 15 - scene;
+// The main-window button is the last slot, after the form's lists: 14 TDEE, 13 BMR, 12 BMI.
+constexpr int main_button(int lists) {
+    return weight_unit_list + lists;
 }
 } // namespace calc_slot
 

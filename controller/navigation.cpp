@@ -14,12 +14,8 @@ void document_class::show_screen(int n) {
     // A calculator shows the first 4, 3 or 2 of the choice lists.
     if (n == scene::start)
         enter_start_screen();
-    else if (n == scene::tdee)
-        enter_calculator_screen(4);
-    else if (n == scene::bmr)
-        enter_calculator_screen(3);
-    else if (n == scene::bmi)
-        enter_calculator_screen(2);
+    else if (scene::is_calculator(n))
+        enter_calculator_screen(form_of(scene::calculator_of(n)).lists);
     else if (n == scene::settings)
         enter_settings_screen();
 }

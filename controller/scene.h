@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculators/form_table.h"
+
 // The five screens, as mg_scene numbers them.
 namespace scene {
 inline constexpr int start = 0;
@@ -11,5 +13,12 @@ inline constexpr int count = 5;
 
 constexpr bool is_calculator(int s) {
     return s >= tdee && s <= bmi;
+}
+
+// The calculator a screen shows; the start and settings screens count as the TDEE's.
+constexpr calculator_kind calculator_of(int s) {
+    return s == bmr   ? calculator_kind::bmr
+           : s == bmi ? calculator_kind::bmi
+                      : calculator_kind::tdee;
 }
 } // namespace scene

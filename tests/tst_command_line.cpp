@@ -249,7 +249,7 @@ class tst_command_line : public QObject {
         if (!w.screenshot.isEmpty()) f << "screenshot=" + w.screenshot;
         if (w.scroll_result) f << "scrolled";
         const calc_options& k = c.calc;
-        if (c.mode == command_line::run::calc) f << QString("scene=%1").arg(k.scene);
+        if (c.mode == command_line::run::calc) f << QString("scene=%1").arg(int(k.form) + 1);
         if (k.weight) f << "weight=" + *k.weight;
         if (k.height) f << "height=" + *k.height;
         if (k.gender) f << QString("gender=%1").arg(*k.gender);

@@ -1,3 +1,4 @@
+#include "calculators/form_table.h"
 #include "calculators/keypad_rule.h"
 
 #include <QTest>
@@ -26,7 +27,10 @@ class tst_keypad_rule : public QObject {
         QFETCH(int, row);
         QFETCH(bool, feet);
         QFETCH(field_kind, kind);
-        QCOMPARE(field_kind_of(row, feet), kind);
+        // Every calculator's row of that number is the same kind of field.
+        for (const calculator_kind c :
+             {calculator_kind::tdee, calculator_kind::bmr, calculator_kind::bmi})
+            QCOMPARE(field_kind_of(form_of(c).rows[size_t(row)], feet), kind);
     }
 
     void keys_data() {

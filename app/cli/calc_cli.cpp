@@ -1,6 +1,7 @@
 #include "calc_cli.h"
 #include "calc_json.h"
 #include "calculators/calculation.h"
+#include "calculators/form_table.h"
 #include "calculators/keypad_rule.h"
 #include "calculators/result_extras.h"
 #include "checked_output.h"
@@ -41,9 +42,28 @@ void type_into(QString& field, field_kind kind, const typed_row& row) {
     }
 }
 
+// The option that types a slot's value, and what it is read as.
+typed_row row_of_slot(const calc_options& r, int slot, const std::array<int, 4>& format) {
+    switch (slot) {
+    case slot_index::age:
+        return {r.age, "--age", "the age in years"};
+    case slot_index::weight:
+        return {r.weight, "--weight",
+                "the weight in " + QString(weight_unit_names[format[choice::weight_unit]]) +
+                    " (see --weight-unit)"};
+    case slot_index::height:
+        return {r.height, "--height",
+                "the height in " + QString(height_unit_names[format[choice::height_unit]]) +
+                    " (see --height-unit)"};
+    case slot_index::inches:
+        return {r.inches, "--inches", "the inches of the height"};
+    }
+    return {r.bmi, "--bmi", "the BMI"};
+}
+
 // The calculator's form as the request fills it on a fresh start: lists first (a new unit
 // empties the values measured in it), then the rows in order.
-calc_input form_of(const calc_options& r) {
+calc_input typed_form(const calc_options& r) {
     calc_input in;
     in.texts = texts_of(language_from_code(r.language.value_or(system_language_code())));
     in.numbers = number_rules::with_places(r.decimals);
@@ -52,24 +72,19 @@ calc_input form_of(const calc_options& r) {
     const std::optional<int> choices[4] = {r.weight_unit, r.height_unit, r.gender, r.activity};
     for (size_t list = 0; list < in.format.size(); ++list)
         if (choices[list]) in.format[list] = *choices[list];
-    const bool feet = in.format[choice::height_unit] == 0;
+    const bool feet = height_in_feet(in.format);
     if (r.inches && !r.inches->isEmpty() && !feet)
         throw usage_error{"--inches needs the height in ft (--height-unit ft)"};
 
-    const bool bmi = r.scene == 3;
-    const QString weight_unit = weight_unit_names[in.format[choice::weight_unit]];
-    const QString height_unit = height_unit_names[in.format[choice::height_unit]];
-    const typed_row rows[4] = {
-        bmi ? typed_row{r.bmi, "--bmi", "the BMI"} : typed_row{r.age, "--age", "the age in years"},
-        {r.weight, "--weight", "the weight in " + weight_unit + " (see --weight-unit)"},
-        {r.height, "--height", "the height in " + height_unit + " (see --height-unit)"},
-        {r.inches, "--inches", "the inches of the height"}};
-    for (int row = 0; row < form_rows(in.format); ++row) {
+    const form_table& form = form_of(r.form);
+    for (int row = 0; row < shown_rows(form, in.format); ++row) {
+        const form_row& shape = form.rows[size_t(row)];
+        const typed_row typed = row_of_slot(r, shape.slot, in.format);
         in.fields << QString();
-        if (rows[row].value && !rows[row].value->isEmpty())
-            type_into(in.fields[row], field_kind_of(row, feet), rows[row]);
+        if (typed.value && !typed.value->isEmpty())
+            type_into(in.fields[row], field_kind_of(shape, feet), typed);
     }
-    if (bmi) {
+    if (r.form == calculator_kind::bmi) {
         // Of BMI and weight, the one typed is the input and the other is locked.
         const bmi_locks locks = bmi_lock_rule(!in.fields[0].isEmpty(), !in.fields[1].isEmpty(), {});
         in.slots[slot_index::bmi].selectable = locks.bmi;
@@ -79,13 +94,13 @@ calc_input form_of(const calc_options& r) {
 }
 
 int run(const calc_options& r) {
-    const calc_input in = form_of(r);
-    const calc_outcome out = r.scene == 1   ? compute_tdee(in)
-                             : r.scene == 2 ? compute_bmr(in)
-                                            : compute_bmi(in);
+    const calc_input in = typed_form(r);
+    const calc_outcome out = r.form == calculator_kind::tdee  ? compute_tdee(in)
+                             : r.form == calculator_kind::bmr ? compute_bmr(in)
+                                                              : compute_bmi(in);
     QByteArray bytes;
     if (r.json) {
-        bytes = calc_json(r.scene, in, out);
+        bytes = calc_json(r.form, in, out);
     } else {
         // The goals follow the result as the page and the mail show them; JSON always has them.
         const result_extras extras = r.goals ? extras_of(in, out) : result_extras{};

@@ -1,5 +1,6 @@
 #include "calc_json.h"
 #include "calculators/exact_steps.h"
+#include "calculators/form_table.h"
 #include "command_line.h"
 
 #include "numbers/number_text.h"
@@ -14,8 +15,8 @@ namespace {
 const char* const failure_names[] = {"incorrect_value", "missing_field", "out_of_range"};
 const char* const category_names[] = {"underweight", "healthy", "overweight", "obese"};
 
-constexpr int bmi_scene = 3;
-constexpr int bmi_row = 0;
+// The JSON names of the slots, in slot order.
+constexpr const char* slot_names[slot_index::count] = {"age", "weight", "height", "inches", "bmi"};
 
 // A number as a script reads it; null for a text that is no number.
 QJsonValue number_of(const number_rules& numbers, const QString& text) {
@@ -25,28 +26,28 @@ QJsonValue number_of(const number_rules& numbers, const QString& text) {
 
 // The rows given, by name, as typed and as numbers, with their units; the computed BMI row
 // is no input.
-QJsonObject inputs_of(int scene, const calc_input& in, const calc_outcome& out) {
-    const bool bmi = scene == bmi_scene;
-    const char* const names[] = {bmi ? "bmi" : "age", "weight", "height", "inches"};
-    const char* const units[] = {bmi ? "kg/m2" : "years",
-                                 weight_unit_names[in.format[choice::weight_unit]],
-                                 height_unit_names[in.format[choice::height_unit]], "in"};
+QJsonObject inputs_of(calculator_kind form, const calc_input& in, const calc_outcome& out) {
+    const char* const units[slot_index::count] = {
+        "years", weight_unit_names[in.format[choice::weight_unit]],
+        height_unit_names[in.format[choice::height_unit]], "in", "kg/m2"};
+    const form_table& rows = form_of(form);
     QJsonObject inputs;
-    for (int row = 0; row < form_rows(in.format); ++row) {
+    for (int row = 0; row < shown_rows(rows, in.format); ++row) {
         const QString text = in.fields.value(row);
         if (text.isEmpty() || (out.field && out.field->row == row)) continue;
-        inputs[names[row]] = QJsonObject{
-            {"text", text}, {"value", number_of(in.numbers, text)}, {"unit", units[row]}};
+        const int slot = rows.rows[size_t(row)].slot;
+        inputs[slot_names[slot]] = QJsonObject{
+            {"text", text}, {"value", number_of(in.numbers, text)}, {"unit", units[slot]}};
     }
-    if (!bmi) inputs["gender"] = gender_names[in.format[choice::gender]];
-    if (scene == 1) inputs["activity"] = in.format[choice::activity];
+    if (form != calculator_kind::bmi) inputs["gender"] = gender_names[in.format[choice::gender]];
+    if (form == calculator_kind::tdee) inputs["activity"] = in.format[choice::activity];
     return inputs;
 }
 
 // The unit of the computed value: energy per day, a BMI, or the weight for a typed BMI.
-QString value_unit(int scene, const calc_input& in, const calc_outcome& out) {
-    if (scene != bmi_scene) return "kcal/day";
-    if (out.field && out.field->row != bmi_row)
+QString value_unit(calculator_kind form, const calc_input& in, const calc_outcome& out) {
+    if (form != calculator_kind::bmi) return "kcal/day";
+    if (out.field && slot_of_row(form_of(form), out.field->row) != slot_index::bmi)
         return weight_unit_names[in.format[choice::weight_unit]];
     return "kg/m2";
 }
@@ -76,19 +77,19 @@ QJsonArray goals_of(const calc_input& in, const calc_outcome& out) {
 
 } // namespace
 
-QByteArray calc_json(int scene, const calc_input& in, const calc_outcome& out) {
-    QJsonObject json{{"calculator", calculator_names[scene - 1]},
+QByteArray calc_json(calculator_kind form, const calc_input& in, const calc_outcome& out) {
+    QJsonObject json{{"calculator", calculator_names[int(form)]},
                      {"ok", out.solved()},
-                     {"inputs", inputs_of(scene, in, out)}};
+                     {"inputs", inputs_of(form, in, out)}};
     if (out.failure) {
         json["failure"] = failure_names[int(*out.failure)];
         json["failure_text"] = result_plain_text(out.text);
     } else {
         json["value"] = read_number(out.value);
         json["displayed"] = out.shown;
-        json["unit"] = value_unit(scene, in, out);
+        json["unit"] = value_unit(form, in, out);
     }
-    if (scene == 1) json["goals"] = goals_of(in, out);
+    if (form == calculator_kind::tdee) json["goals"] = goals_of(in, out);
     if (out.bmi) {
         const QJsonObject reading = bmi_fields(in, *out.bmi);
         for (auto it = reading.begin(); it != reading.end(); ++it)

@@ -185,7 +185,7 @@ std::optional<QString> typed(const QCommandLineParser& p, const char* name) {
 }
 
 void read_calc(const QCommandLineParser& p, calc_options& c) {
-    c.scene = picked(p, "calc", calculators, Qt::CaseInsensitive) + 1;
+    c.form = calculator_kind(picked(p, "calc", calculators, Qt::CaseInsensitive));
     c.age = typed(p, "age");
     c.weight = typed(p, "weight");
     c.height = typed(p, "height");
@@ -207,12 +207,14 @@ void read_calc(const QCommandLineParser& p, calc_options& c) {
     c.html = p.isSet("html");
     c.json = p.isSet("json");
     if (c.html && c.json) throw usage_error{"give --html or --json, not both"};
-    const bool bmi = c.scene == 3;
+    const bool bmi = c.form == calculator_kind::bmi;
     if (bmi && c.age) throw usage_error{"--age does not apply to bmi"};
     if (!bmi && c.bmi) throw usage_error{"--bmi applies to bmi only"};
-    if (c.scene != 1 && c.activity) throw usage_error{"--activity applies to tdee only"};
+    if (c.form != calculator_kind::tdee && c.activity)
+        throw usage_error{"--activity applies to tdee only"};
     c.goals = p.isSet("goals");
-    if (c.scene != 1 && c.goals) throw usage_error{"--goals applies to tdee only"};
+    if (c.form != calculator_kind::tdee && c.goals)
+        throw usage_error{"--goals applies to tdee only"};
     if (bmi && c.gender) throw usage_error{"--gender does not apply to bmi"};
     if (bmi && c.bmi && !c.bmi->isEmpty() && c.weight && !c.weight->isEmpty())
         throw usage_error{"give --bmi or --weight, not both"};

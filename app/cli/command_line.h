@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_options.h"
+#include "calculators/form_table.h"
 #include "numbers/number_limits.h"
 
 #include <QString>
@@ -19,7 +20,7 @@ inline constexpr const char* gender_names[] = {"male", "female"};
 
 // A calculation asked for with --calc. Field texts by row; nullopt: the option was not given.
 struct calc_options {
-    int scene = 1; // 1 TDEE, 2 BMR, 3 BMI
+    calculator_kind form = calculator_kind::tdee;
     std::optional<QString> age, weight, height, inches, bmi;
     std::optional<int> weight_unit, height_unit, gender, activity;
     int decimals = default_decimal_places;

@@ -40,11 +40,17 @@ QString document_class::with_fields(const QString& opening) const {
 // as 0) and, on the BMI screen, other than the one of BMI and weight that is worked out from
 // the other.
 int document_class::first_missing_row() const {
-    const bool bmi = nav.mg_scene == scene::bmi;
-    const bool feet = field_count() == 4;
+    const auto& rows = form().rows;
+    const auto lockable_filled = [&](int skip) {
+        for (int row = 0; row < field_count(); ++row)
+            if (row != skip && rows[size_t(row)].lockable && !field_text(row).isEmpty())
+                return true;
+        return false;
+    };
     for (int row = 0; row < field_count(); ++row) {
-        if (!field_text(row).isEmpty() || (feet && row == 3)) continue;
-        if (bmi && row <= 1 && !field_text(1 - row).isEmpty()) continue;
+        const form_row& r = rows[size_t(row)];
+        if (!field_text(row).isEmpty() || r.empty_is_zero) continue;
+        if (r.lockable && lockable_filled(row)) continue;
         return row;
     }
     return -1;

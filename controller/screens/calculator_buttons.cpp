@@ -179,7 +179,7 @@ void document_class::place_toolbar() {
         b->raise();
     };
     // Main window, Settings, History, Back, Forward, Undo.
-    const layout_slot main = slot_at(slots, calc_slot::main_button(nav.mg_scene));
+    const layout_slot main = slot_at(slots, calc_slot::main_button(form().lists));
     put(calc_ui().btn_main_window, box(main), main.font);
     const layout_slot info = slot_at(slots, calc_slot::settings_button);
     if (calc_ui().btn_info) {

@@ -53,7 +53,8 @@ void document_class::process_button(const QString& name, const QString& label) {
 
     // The keypad rule: length limits, and a "." refused where the period lock holds (the key
     // is disabled then, but the keyboard or a stale key must not slip one through).
-    const key_result typed = press_key(field_kind_of(row, input.mga_format[1] == 0), text, command);
+    const key_result typed = press_key(
+        field_kind_of(form().rows[size_t(row)], height_in_feet(input.mga_format)), text, command);
     if (typed.effect == key_effect::refused) return;
 
     // Calculate again with nothing changed shows the same text again.

@@ -66,7 +66,7 @@ class form_builder {
     display_field* make_title(const QString& text, int px) const;
     void add_list(int k);
     void add_list_markers(int k, const QRect& r);
-    QRect row_rect(int row) const;
+    QRect row_rect(row_place place) const;
     void add_field_row(int row);
 
     document_class& doc_;
@@ -87,7 +87,7 @@ form_builder::form_builder(document_class& doc, form_controls& ui)
       slots_(doc.layout.mgla_scene[size_t(doc.nav.mg_scene)]
                                   [size_t(std::clamp(doc.layout.mg_orientation, 0, 1))]),
       portrait_(std::clamp(doc.layout.mg_orientation, 0, 1) == 0),
-      bmi_(doc.nav.mg_scene == scene::bmi), ft_(doc.input.mga_format[1] == 0),
+      bmi_(doc.nav.mg_scene == scene::bmi), ft_(height_in_feet(doc.input.mga_format)),
       face_(to_qcolor(doc.current_theme().bgcolor)),
       light_(to_qcolor(doc.current_theme().btncolor)),
       strong_(to_qcolor(doc.current_theme().btnovercolor)),
@@ -158,7 +158,8 @@ void form_builder::add_lists() {
 
 // List k (weight unit, height unit, gender, activity level) and its markers.
 void form_builder::add_list(int k) {
-    const QRect r = k == 1 ? height_list_ : rect_of(slot(calc_slot::weight_unit_list + k));
+    const QRect r =
+        k == choice::height_unit ? height_list_ : rect_of(slot(calc_slot::weight_unit_list + k));
     auto* list = new drop_list(doc_.m_display);
     list->setObjectName(QStringLiteral("btn_format_%1").arg(k));
     if (k < doc_.input.mg_format_data.size())
@@ -189,8 +190,9 @@ void form_builder::add_list(int k) {
     QObject::connect(list, &QComboBox::currentIndexChanged, doc,
                      [doc, k](int i) { doc->btn_formatChange(k, i); });
     ui_.ma_btnFormats << list;
-    add_list_markers(k, k == 1 ? height_list_pixels_
-                               : rect_of(doc_.slot_pixels(calc_slot::weight_unit_list + k)));
+    add_list_markers(k, k == choice::height_unit
+                            ? height_list_pixels_
+                            : rect_of(doc_.slot_pixels(calc_slot::weight_unit_list + k)));
 }
 
 // r: the list in physical pixels.
@@ -238,10 +240,17 @@ void form_builder::add_list_titles() {
     }
 }
 
-QRect form_builder::row_rect(int row) const {
-    if (row == 0) return rect_of(slot(calc_slot::row0_field));
-    if (row == 1) return rect_of(slot(calc_slot::weight_field));
-    if (row == 2) return ft_ ? feet_ : rect_of(slot(calc_slot::cm_field));
+QRect form_builder::row_rect(row_place place) const {
+    switch (place) {
+    case row_place::first:
+        return rect_of(slot(calc_slot::row0_field));
+    case row_place::weight:
+        return rect_of(slot(calc_slot::weight_field));
+    case row_place::height:
+        return ft_ ? feet_ : rect_of(slot(calc_slot::cm_field));
+    case row_place::inches:
+        break;
+    }
     return inches_;
 }
 
@@ -253,7 +262,8 @@ void form_builder::add_field_rows() {
 
 // One field row: frame, title, value field.
 void form_builder::add_field_row(int row) {
-    const QRect r = row_rect(row);
+    const form_row& shape = doc_.form().rows[size_t(row)];
+    const QRect r = row_rect(shape.place);
     const bool focused = row == doc_.nav.mg_selected_index1;
     auto* frame = new filled_rect(doc_.m_display, light_);
     // The widths a key press redraws the frames with (update_frames), from the start.
@@ -262,12 +272,9 @@ void form_builder::add_field_row(int row) {
     frame->show();
     ui_.ma_Rect << frame;
 
-    const message title_message = row == 0   ? (bmi_ ? message::bmi_short : message::age)
-                                  : row == 1 ? message::weight
-                                  : row == 2 ? message::height
-                                             : message::inch;
-    display_field* title = make_title(doc_.msg(title_message), title_px_);
-    if (row == 3) {
+    display_field* title = make_title(doc_.msg(shape.title), title_px_);
+    // The inches' short title follows the field; every other title stands before it.
+    if (shape.place == row_place::inches) {
         title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         title->setGeometry(inches_label_);
     } else {
@@ -276,7 +283,7 @@ void form_builder::add_field_row(int row) {
     title->show();
     ui_.ma_Titles << title;
 
-    const input_slot& s = doc_.input.ma_mg_Coefficients[doc_.slot_of_row(row)][0];
+    const input_slot& s = doc_.input.ma_mg_Coefficients[shape.slot][0];
     auto* field = new display_field(doc_.m_display);
     const QString name = QStringLiteral("field_%1_0").arg(row);
     field->setObjectName(name);
@@ -288,8 +295,7 @@ void form_builder::add_field_row(int row) {
     field->set_pixel_size(doc_.update_field0_font(int(s.value.size())));
     field->set_selectable(bmi_ ? s.selectable : true);
     // "in" alone says little: the inches field is named in full.
-    field->setAccessibleName(
-        spoken(row == 3 ? doc_.msg(message::inches) : doc_.msg(title_message), name));
+    field->setAccessibleName(spoken(doc_.msg(shape.spoken), name));
     title->setBuddy(field);
     field->setGeometry(r);
     field->show();
@@ -371,7 +377,8 @@ void document_class::clear_fields_text(int first_row) {
 int document_class::update_field0_font(int length) const {
     const auto& slots = layout.mgla_scene[size_t(std::clamp(nav.mg_scene, 0, scene::count - 1))]
                                          [size_t(std::clamp(layout.mg_orientation, 0, 1))];
-    const int base = slots.size() > 9 ? slots[9].font : 0;
+    const int base =
+        slots.size() > calc_slot::weight_field ? slots[calc_slot::weight_field].font : 0;
     // Short values get a larger face; a long computed value would not fit at that size.
     return length <= 7 ? base + scale_font(6) : base;
 }

@@ -69,8 +69,14 @@ void document_class::focus_moved_to(int row) {
 }
 
 bool document_class::period_locked(int row, const QString& text) const {
-    // Feet and inches take whole numbers; every other field takes one ".".
-    return ::period_locked(field_kind_of(row, input.mga_format[1] == 0), text);
+    // Feet and inches take whole numbers; every other field, and a row the form does not
+    // have, takes one ".".
+    const auto& rows = form().rows;
+    const bool known = row >= 0 && row < int(rows.size());
+    const field_kind kind = known
+                                ? field_kind_of(rows[size_t(row)], height_in_feet(input.mga_format))
+                                : field_kind::measure;
+    return ::period_locked(kind, text);
 }
 
 // The one place that derives the period lock and the last-character class from the focused
@@ -145,8 +151,8 @@ void document_class::update_selectable() {
     if (display_field* f = field_at(form_ui(), 1))
         f->setAccessibleDescription(locks.weight ? QString()
                                                  : msg(message::weight_locked).trimmed());
-    for (int row = 2; row < form_ui().ma_textFields.size(); ++row)
-        set(row, true);
+    for (int row = 0; row < form_ui().ma_textFields.size() && row < field_count(); ++row)
+        if (!form().rows[size_t(row)].lockable) set(row, true);
 }
 
 void document_class::btn_formatActivate(int list) {
@@ -159,8 +165,8 @@ void document_class::btn_formatActivate(int list) {
         markers[1]->raise();
     }
     button_show();
-    if (list == 0 || list == 1) {
-        nav.mg_selected_index1 = list == 0 ? 1 : 2; // the unit's own row, locked or not
+    if (const int row = row_in_unit(form(), list); row >= 0) {
+        nav.mg_selected_index1 = row; // the unit's own row, locked or not
         select_frame();
     }
 }
@@ -176,8 +182,8 @@ void document_class::btn_formatDeactivate(int list) {
         markers[0]->show();
         markers[0]->raise();
     }
-    if (nav.mg_scene == scene::bmi && (list == 0 || list == 1)) {
-        nav.mg_selected_index1 = list == 0 ? 1 : 2;
+    if (const int row = row_in_unit(form(), list); nav.mg_scene == scene::bmi && row >= 0) {
+        nav.mg_selected_index1 = row;
         select_frame();
     }
     button_show();
@@ -189,26 +195,27 @@ void document_class::btn_formatChange(int list, int index) {
     // The new height list keeps the keyboard focus that the old one had.
     const bool list_focused = m_display && list < form_ui().ma_btnFormats.size() &&
                               m_display->focusWidget() == form_ui().ma_btnFormats[list];
-    if (list == 1) {
+    if (list == choice::height_unit) {
         update_data_in(); // with the old unit's rows
         clear_fields();
     }
     input.mga_format[size_t(list)] = valid_choice(index, list);
     empty_undo();
     result.mg_is_solved = false;
-    if (list == 1) {
-        // A new height unit empties both height values; nothing is converted.
-        if (input.mga_format[1] == 1 && nav.mg_selected_index1 >= 3) nav.mg_selected_index1 = 2;
-        input.ma_mg_Coefficients[2][0].value.clear();
-        input.ma_mg_Coefficients[3][0].value.clear();
+    // A new unit empties the values measured in it; nothing is converted.
+    for (const form_row& r : form().rows)
+        if (r.unit == list) input.ma_mg_Coefficients[r.slot][0].value.clear();
+    if (list == choice::height_unit) {
+        // A row shown in ft only gives the focus to the height.
+        if (nav.mg_selected_index1 >= field_count())
+            nav.mg_selected_index1 = row_in_unit(form(), list);
         build_form(false);
         select_frame();
         if (list_focused && form_ui().ma_btnFormats.size() > 1)
             form_ui().ma_btnFormats[1]->setFocus(Qt::OtherFocusReason);
-    } else if (list == 0) {
-        // A new weight unit empties the weight, silently: the BMI lock stays as it was.
-        input.ma_mg_Coefficients[1][0].value.clear();
-        if (display_field* f = field_at(form_ui(), 1)) {
+    } else if (list == choice::weight_unit) {
+        // The weight field empties silently: the BMI lock stays as it was.
+        if (display_field* f = field_at(form_ui(), row_in_unit(form(), list))) {
             f->setText(QString());
             f->set_pixel_size(update_field0_font(0));
         }

@@ -1,7 +1,7 @@
 #include "body_bounds.h"
 #include "calculation.h"
 #include "exact_steps.h"
-#include "history_log.h"
+#include "form_table.h"
 #include "result_lines.h"
 #include "unit_factors.h"
 
@@ -25,24 +25,21 @@ struct bmi_inputs {
     fraction height;
 };
 
-// The slot of a form row on this screen: row 0 is the BMI.
-int slot_of(int row) {
-    return row == bmi_row ? slot_index::bmi : row;
-}
-
 // Reads the rows in order, the emptied target among them, then checks what was given.
 std::optional<calc_failure> read_bmi_inputs(const calc_input& in, const QStringList& fields,
                                             bool solve_weight, QList<input_slot>& slots,
                                             bmi_inputs& v) {
     exact_steps steps(in.numbers);
     int missing = 0;
-    const int n = form_rows(in.format);
+    const form_table& form = form_of(calculator_kind::bmi);
+    const int n = shown_rows(form, in.format);
     for (int row = 0; row < n; ++row) {
+        const form_row& r = form.rows[size_t(row)];
         const QString text = fields.value(row);
-        input_slot& slot = slots[slot_of(row)];
+        input_slot& slot = slots[r.slot];
         // Only BMI and weight are ever locked; height rows are always inputs.
-        const bool input = row >= 2 || slot.selectable;
-        if (row != 3 && (text.isEmpty() || !input)) {
+        const bool input = !r.lockable || slot.selectable;
+        if (!r.empty_is_zero && (text.isEmpty() || !input)) {
             slot.value.clear();
             ++missing;
             continue;
@@ -50,16 +47,16 @@ std::optional<calc_failure> read_bmi_inputs(const calc_input& in, const QStringL
         const fraction value = in.numbers.read(text);
         if (!value.is_valid()) return calc_failure::incorrect_value;
         slot.value = text;
-        switch (row) {
-        case bmi_row:
+        switch (r.slot) {
+        case slot_index::bmi:
             v.bmi = value;
             break;
-        case weight_row:
+        case slot_index::weight:
             v.weight = selected_index(in.format, choice::weight_unit) == 0
                            ? steps.mul(value, steps.constant(unit_factor::kg_per_lb))
                            : value;
             break;
-        case 2:
+        case slot_index::height:
             v.height = selected_index(in.format, choice::height_unit) == 1
                            ? steps.div(value, {100, 1})
                            : steps.mul(value, steps.constant(unit_factor::m_per_ft));
@@ -172,7 +169,7 @@ calc_outcome compute_bmi(const calc_input& in) {
     const bool solve_weight =
         !in.fields.value(bmi_row).isEmpty() && out.slots[slot_index::bmi].selectable;
     const int target_row = solve_weight ? weight_row : bmi_row;
-    const int target_slot = slot_of(target_row);
+    const int target_slot = slot_of_row(form_of(calculator_kind::bmi), target_row);
     QStringList fields = in.fields;
     if (target_row < fields.size()) fields[target_row].clear();
     out.slots[target_slot].value.clear();
@@ -204,6 +201,6 @@ calc_outcome compute_bmi(const calc_input& in) {
     out.slots[target_slot].value = out.shown;
     out.bmi = reading_of(in, solve_weight, v, r, out);
     out.text = bmi_text(in, solve_weight, *out.bmi, out);
-    out.entry = snapshot_of(true, out.slots, in.format, in.last_key, in.period);
+    out.entry = snapshot_of(calculator_kind::bmi, out.slots, in.format, in.last_key, in.period);
     return out;
 }

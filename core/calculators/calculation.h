@@ -81,9 +81,6 @@ struct calc_outcome {
     bool solved() const { return !failure; }
 };
 
-// Rows shown with a height unit: four in ft (with inches), three in cm.
-int form_rows(const std::array<int, 4>& format);
-
 // TDEE (Mifflin-St Jeor basal rate times the activity multiplier) and BMR.
 calc_outcome compute_tdee(const calc_input& in);
 calc_outcome compute_bmr(const calc_input& in);

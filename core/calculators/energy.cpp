@@ -1,15 +1,13 @@
 #include "body_bounds.h"
 #include "calculation.h"
 #include "exact_steps.h"
-#include "history_log.h"
+#include "form_table.h"
 #include "result_lines.h"
 #include "unit_factors.h"
 
 // TDEE and BMR: the Mifflin-St Jeor basal rate, for TDEE times the activity multiplier.
 
 namespace {
-
-enum class energy_kind { tdee, bmr };
 
 // The inputs in years, kilograms and centimetres.
 struct body_values {
@@ -21,16 +19,17 @@ struct body_values {
 // Reads the shown rows in order into their slots and exact values, then checks the ranges.
 // Gives the failure that ends the calculation, if any. Rows are read before anything is
 // counted as missing, so a text that does not read wins over an empty field before it.
-std::optional<calc_failure> read_body_values(const calc_input& in, QList<input_slot>& slots,
-                                             body_values& v) {
+std::optional<calc_failure> read_body_values(const calc_input& in, const form_table& form,
+                                             QList<input_slot>& slots, body_values& v) {
     exact_steps steps(in.numbers);
     int missing = 0;
-    const int n = form_rows(in.format);
+    const int n = shown_rows(form, in.format);
     for (int row = 0; row < n; ++row) {
+        const form_row& r = form.rows[size_t(row)];
         const QString text = in.fields.value(row);
-        QString& slot = slots[row].value;
+        QString& slot = slots[r.slot].value;
         // An empty inches field reads as 0 inches; every other empty field is missing.
-        if (row != slot_index::inches && text.isEmpty()) {
+        if (!r.empty_is_zero && text.isEmpty()) {
             slot.clear();
             ++missing;
             continue;
@@ -38,7 +37,7 @@ std::optional<calc_failure> read_body_values(const calc_input& in, QList<input_s
         const fraction value = in.numbers.read(text);
         if (!value.is_valid()) return calc_failure::incorrect_value;
         slot = text;
-        switch (row) {
+        switch (r.slot) {
         case slot_index::age:
             v.age = value;
             break;
@@ -69,21 +68,21 @@ std::optional<calc_failure> read_body_values(const calc_input& in, QList<input_s
 }
 
 // E = 10 weight + 6.25 height - 5 age + s, in this order; the age as typed (25.5 stays).
-fraction energy_of(const calc_input& in, energy_kind kind, const body_values& v, bool& ok) {
+fraction energy_of(const calc_input& in, calculator_kind kind, const body_values& v, bool& ok) {
     exact_steps steps(in.numbers);
     const bool male = selected_index(in.format, choice::gender) == 0;
     fraction e = steps.mul({10, 1}, v.weight);
     e = steps.add(e, steps.mul({625, 100}, v.height));
     e = steps.sub(e, steps.mul({5, 1}, v.age));
     e = steps.add(e, {male ? 5.0 : -161.0, 1});
-    if (kind == energy_kind::tdee)
+    if (kind == calculator_kind::tdee)
         e = steps.mul(
             e, steps.constant(activity_multiplier(selected_index(in.format, choice::activity))));
     ok = steps.ok();
     return e;
 }
 
-QString energy_text(const calc_input& in, energy_kind kind, const QList<input_slot>& slots,
+QString energy_text(const calc_input& in, calculator_kind kind, const QList<input_slot>& slots,
                     const QString& shown) {
     const language_texts& t = in.texts;
     const auto label = [&in](int list) { return selected_label(in.texts, in.format, list); };
@@ -94,7 +93,7 @@ QString energy_text(const calc_input& in, energy_kind kind, const QList<input_sl
     const QString age = t.trimmed(message::age) + ": " + slots[slot_index::age].value + "<br>";
     const QString weight = t.trimmed(message::weight) + ": " + slots[slot_index::weight].value +
                            "(" + label(choice::weight_unit) + ")" + "<br>";
-    if (kind == energy_kind::bmr)
+    if (kind == calculator_kind::bmr)
         return t[message::bmr_title] + "<br>" + t[message::bmr_short] + "= " + value_part + age +
                height_line(in, slots) + "<br>" + weight + gender;
     // Most languages put no name before the value.
@@ -104,7 +103,7 @@ QString energy_text(const calc_input& in, energy_kind kind, const QList<input_sl
            t.trimmed(message::activity_level) + ": " + label(choice::activity) + "<br>";
 }
 
-calc_outcome compute_energy(const calc_input& in, energy_kind kind) {
+calc_outcome compute_energy(const calc_input& in, calculator_kind kind) {
     calc_outcome out;
     out.slots = in.slots;
     out.slots.resize(slot_index::count);
@@ -114,7 +113,8 @@ calc_outcome compute_energy(const calc_input& in, energy_kind kind) {
         return out;
     };
     body_values v;
-    if (const auto failure = read_body_values(in, out.slots, v)) return fail(*failure);
+    if (const auto failure = read_body_values(in, form_of(kind), out.slots, v))
+        return fail(*failure);
     bool ok = true;
     const fraction e = energy_of(in, kind, v, ok);
     // Only ages in the thousands leave the arithmetic range.
@@ -128,24 +128,20 @@ calc_outcome compute_energy(const calc_input& in, energy_kind kind) {
     out.value = in.numbers.write(e);
     out.shown = in.numbers.displayed(read_number(out.value));
     out.text = energy_text(in, kind, slots, out.shown);
-    if (kind == energy_kind::tdee)
+    if (kind == calculator_kind::tdee)
         out.goals =
             calorie_goals(in.numbers, e, selected_index(in.format, choice::weight_unit) == 0,
                           selected_index(in.format, choice::gender) == 1);
-    out.entry = snapshot_of(false, slots, in.format, in.last_key, in.period);
+    out.entry = snapshot_of(kind, slots, in.format, in.last_key, in.period);
     return out;
 }
 
 } // namespace
 
-int form_rows(const std::array<int, 4>& format) {
-    return format[choice::height_unit] == 0 ? 4 : 3;
-}
-
 calc_outcome compute_tdee(const calc_input& in) {
-    return compute_energy(in, energy_kind::tdee);
+    return compute_energy(in, calculator_kind::tdee);
 }
 
 calc_outcome compute_bmr(const calc_input& in) {
-    return compute_energy(in, energy_kind::bmr);
+    return compute_energy(in, calculator_kind::bmr);
 }

@@ -1,25 +1,5 @@
 #include "history_log.h"
 
-history snapshot_of(bool bmi_screen, const QList<input_slot>& slots,
-                    const std::array<int, 4>& format, int last_key, bool period) {
-    history h;
-    h.mga_format = format;
-    const auto at = [&slots](int i) { return slots.value(i); };
-    if (bmi_screen) {
-        h.mg_bmi = at(slot_index::bmi).value;
-        h.mga_selectable = {at(slot_index::bmi).selectable, at(slot_index::weight).selectable,
-                            at(slot_index::height).selectable};
-    } else {
-        h.mg_age = at(slot_index::age).value;
-    }
-    h.mg_weight = at(slot_index::weight).value;
-    h.mg_height1 = at(slot_index::height).value;
-    h.mg_height2 = at(slot_index::inches).value;
-    h.mg_LastKey = last_key;
-    h.mg_period = period;
-    return h;
-}
-
 void append_to_history(QString& log, QList<history>& entries, const QString& text,
                        const history& entry, int max, const QString& delimiter) {
     log = log.isEmpty() ? text + delimiter : text + delimiter + "<br><br>" + log;

@@ -9,11 +9,6 @@
 // A calculator's history as data: the snapshot of its inputs, the log of result texts and
 // the entries behind it, and which toolbar buttons a position allows. Qt Core only.
 
-// The inputs as the slots and the keypad hold them; the BMI screen keeps its BMI and the
-// lock flags, the others the age.
-history snapshot_of(bool bmi_screen, const QList<input_slot>& slots,
-                    const std::array<int, 4>& format, int last_key, bool period);
-
 // Adds a result: its text before the log (newest first, each followed by delimiter), its
 // snapshot after the entries (oldest first). Beyond max entries the oldest goes from both.
 void append_to_history(QString& log, QList<history>& entries, const QString& text,

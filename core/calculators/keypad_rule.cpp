@@ -11,12 +11,6 @@ bool is_digit(const QString& key) {
 
 } // namespace
 
-field_kind field_kind_of(int row, bool height_in_feet) {
-    if (row == 0) return field_kind::first_row;
-    if (height_in_feet && (row == 2 || row == 3)) return field_kind::feet_or_inches;
-    return field_kind::measure;
-}
-
 int length_limit(field_kind kind, const QString& text) {
     switch (kind) {
     case field_kind::first_row:

@@ -16,9 +16,6 @@ inline constexpr int first_row_length = 4;
 inline constexpr int measure_length = 4;
 inline constexpr int feet_or_inches_length = 2;
 
-// The kind of the field in form row `row` (0 age or BMI, 1 weight, 2 height, 3 inches).
-field_kind field_kind_of(int row, bool height_in_feet);
-
 // The longest text a field of this kind may reach before a digit or "." is refused.
 int length_limit(field_kind kind, const QString& text);
 
