@@ -1,4 +1,4 @@
-#include "calculators/input_model.h"
+#include "calculators/form_table.h"
 #include "document.h"
 #include "settings/settings_format.h"
 #include "storage.h"
@@ -10,8 +10,11 @@
 
 namespace {
 
-// Slots whose lock flags the file keeps: the BMI, the weight and the height.
-constexpr std::array<int, 3> kept_locks{slot_index::bmi, slot_index::weight, slot_index::height};
+// The file keeps the BMI screen's lock flags as a history entry does: the BMI, the weight and
+// the height.
+const auto& locked_rows() {
+    return form_of(calculator_kind::bmi).rows;
+}
 
 settings_values values_of(const document_class& doc) {
     settings_values v;
@@ -25,8 +28,9 @@ settings_values values_of(const document_class& doc) {
     v.height1 = doc.input.mg_height1;
     v.height2 = doc.input.mg_height2;
     v.bmi = doc.input.mg_bmi;
-    for (size_t i = 0; i < kept_locks.size(); ++i)
-        v.selectable[i] = doc.input.ma_mg_Coefficients[kept_locks[i]][0].selectable;
+    for (const form_row& row : locked_rows())
+        if (row.lock != kept_lock::none)
+            v.selectable[size_t(row.lock)] = doc.input.ma_mg_Coefficients[row.slot][0].selectable;
     return v;
 }
 
@@ -40,8 +44,9 @@ void apply_values(document_class& doc, const settings_values& v) {
     doc.input.mg_height1 = v.height1;
     doc.input.mg_height2 = v.height2;
     doc.input.mg_bmi = v.bmi;
-    for (size_t i = 0; i < kept_locks.size(); ++i)
-        doc.input.ma_mg_Coefficients[kept_locks[i]][0].selectable = v.selectable[i];
+    for (const form_row& row : locked_rows())
+        if (row.lock != kept_lock::none)
+            doc.input.ma_mg_Coefficients[row.slot][0].selectable = v.selectable[size_t(row.lock)];
 }
 
 } // namespace

@@ -57,9 +57,9 @@ std::optional<calc_failure> read_bmi_inputs(const calc_input& in, const QStringL
                            : value;
             break;
         case slot_index::height:
-            v.height = selected_index(in.format, choice::height_unit) == 1
-                           ? steps.div(value, {100, 1})
-                           : steps.mul(value, steps.constant(unit_factor::m_per_ft));
+            v.height = height_in_feet(in.format)
+                           ? steps.mul(value, steps.constant(unit_factor::m_per_ft))
+                           : steps.div(value, {100, 1});
             break;
         default:
             v.height = steps.add(v.height, steps.mul(value, steps.constant(unit_factor::m_per_in)));

@@ -47,9 +47,9 @@ std::optional<calc_failure> read_body_values(const calc_input& in, const form_ta
                            : value;
             break;
         case slot_index::height:
-            v.height = selected_index(in.format, choice::height_unit) == 1
-                           ? value
-                           : steps.mul(value, steps.constant(unit_factor::cm_per_ft));
+            v.height = height_in_feet(in.format)
+                           ? steps.mul(value, steps.constant(unit_factor::cm_per_ft))
+                           : value;
             break;
         default:
             v.height =

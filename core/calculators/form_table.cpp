@@ -49,7 +49,7 @@ const form_table& form_of(calculator_kind c) {
 }
 
 bool height_in_feet(const std::array<int, 4>& format) {
-    return format[choice::height_unit] == 0;
+    return selected_index(format, choice::height_unit) == 0;
 }
 
 int shown_rows(const form_table& form, const std::array<int, 4>& format) {

@@ -52,8 +52,8 @@ struct form_table {
 
 const form_table& form_of(calculator_kind c);
 
-// The height unit list says ft: the form shows the inches row and the height takes whole
-// numbers.
+// The height unit list says ft (an entry outside the list counts as the first, ft): the form
+// shows the inches row and the height rows take whole numbers.
 bool height_in_feet(const std::array<int, 4>& format);
 
 // The rows shown with these choices: the rows in ft only are left out in cm.

@@ -1,4 +1,5 @@
 #include "result_lines.h"
+#include "form_table.h"
 
 #include <QLocale>
 
@@ -34,7 +35,7 @@ QString height_line(const calc_input& in, const QList<input_slot>& slots) {
     const QString inches = slots.value(slot_index::inches).value;
     QString line = in.texts.trimmed(message::height) + ": " + height + "(" +
                    selected_label(in.texts, in.format, choice::height_unit) + ")";
-    if (selected_index(in.format, choice::height_unit) == 0 && !inches.isEmpty())
+    if (height_in_feet(in.format) && !inches.isEmpty())
         line += " " + inches + "(" + in.texts.trimmed(message::inch) + ")";
     return line;
 }
