@@ -10,42 +10,40 @@
 
 namespace {
 
-// The typed copy of a slot that the settings file keeps: the age as a whole number.
-void copy_from_slot(input_state& input, int slot) {
-    const QString& text = input.ma_mg_Coefficients[slot][0].value;
-    switch (slot) {
-    case slot_index::age:
-        input.mg_age = read_int32(text);
-        break;
-    case slot_index::weight:
-        input.mg_weight = read_number(text);
-        break;
-    case slot_index::height:
-        input.mg_height1 = read_number(text);
-        break;
-    case slot_index::inches:
-        input.mg_height2 = read_number(text);
-        break;
-    case slot_index::bmi:
-        input.mg_bmi = read_number(text);
-        break;
-    }
-}
+// The typed copy of a slot that the settings file keeps: the age as a whole number, the others
+// as numbers.
+struct typed_copy {
+    int* whole = nullptr;
+    double* number = nullptr;
+};
 
-QString copy_text(const input_state& input, int slot) {
+typed_copy copy_of(input_state& input, int slot) {
     switch (slot) {
     case slot_index::age:
-        return slot_text(input.mg_age);
+        return {&input.mg_age, nullptr};
     case slot_index::weight:
-        return slot_text(input.mg_weight);
+        return {nullptr, &input.mg_weight};
     case slot_index::height:
-        return slot_text(input.mg_height1);
+        return {nullptr, &input.mg_height1};
     case slot_index::inches:
-        return slot_text(input.mg_height2);
+        return {nullptr, &input.mg_height2};
     case slot_index::bmi:
-        return slot_text(input.mg_bmi);
+        return {nullptr, &input.mg_bmi};
     }
     return {};
+}
+
+void copy_from_slot(input_state& input, int slot) {
+    const QString& text = input.ma_mg_Coefficients[slot][0].value;
+    const typed_copy copy = copy_of(input, slot);
+    if (copy.whole) *copy.whole = read_int32(text);
+    if (copy.number) *copy.number = read_number(text);
+}
+
+void copy_to_slot(input_state& input, int slot) {
+    const typed_copy copy = copy_of(input, slot);
+    const double value = copy.whole ? *copy.whole : copy.number ? *copy.number : 0;
+    input.ma_mg_Coefficients[slot][0].value = slot_text(value);
 }
 
 } // namespace
@@ -101,7 +99,7 @@ void document_class::update_data_in() {
 void document_class::update_data_out() {
     if (!scene::is_calculator(nav.mg_scene)) return;
     for (const form_row& row : form().rows)
-        input.ma_mg_Coefficients[row.slot][0].value = copy_text(input, row.slot);
+        copy_to_slot(input, row.slot);
 }
 
 void document_class::clear_data_in() {

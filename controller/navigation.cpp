@@ -71,7 +71,7 @@ void document_class::btn_ProductClick(const QString& name) {
     clear_screen();
     nav.mg_scene = n;
     resize_elements();
-    nav.mg_selected_index1 = n == scene::bmi ? 2 : 0;
+    nav.mg_selected_index1 = form_of(scene::calculator_of(n)).opening_row;
     show_screen(nav.mg_scene);
 }
 

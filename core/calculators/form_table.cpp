@@ -35,11 +35,12 @@ constexpr form_row bmi_rows[] = {
 
 // clang-format on
 
-// The lists each shows: TDEE all four, BMR no activity, BMI the two units.
+// TDEE shows all four lists, BMR no activity, BMI the two units; the BMI screen opens on the
+// height field, the others on their first.
 constexpr form_table forms[] = {
-    {energy_rows, 4},
-    {energy_rows, 3},
-    {bmi_rows, 2},
+    {energy_rows, 4, 0},
+    {energy_rows, 3, 0},
+    {bmi_rows, 2, 2},
 };
 
 } // namespace

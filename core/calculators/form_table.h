@@ -46,8 +46,9 @@ struct form_row {
 
 struct form_table {
     std::span<const form_row> rows;
-    int lists; // it shows the first lists choice lists (weight unit, height unit, gender,
-               // activity)
+    int lists;       // how many choice lists it shows, from the first (weight unit, height
+                     // unit, gender, activity)
+    int opening_row; // the row selected when the screen opens
 };
 
 const form_table& form_of(calculator_kind c);
