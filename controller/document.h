@@ -8,7 +8,9 @@
 // form into the core's calculation (core/calculators/), which computes on exact fractions
 // (core/numbers/) and composes the result text from the catalogue (core/texts/catalogue.cpp);
 // show_results (result_view.cpp) puts the page of core/results/ around it and loads the themed
-// page into the result pane. The input model (input_control.cpp, over
+// page into the result pane. Each calculator's form rows (slot, titles, kind, place, what a
+// history entry keeps) are one table, core/calculators/form_table.cpp, which the builder,
+// the glue, history and undo read. The input model (input_control.cpp, over
 // core/calculators/input_model.cpp) carries typed values from one calculator to the next; the
 // settings file (settings_file.cpp, in the format of core/settings/settings_format.cpp)
 // carries preferences and values between launches. Screens are built whole by their builders
