@@ -6,6 +6,7 @@
 #include "calculators/input_model.h"
 #include "display_field.h"
 #include "display_surface.h"
+#include "scene.h"
 #include "step_access.h"
 #include "test_support.h"
 
@@ -57,18 +58,20 @@ struct calculator_form {
     // One shown field per text, rows in order (4 rows with ft, 3 with cm).
     void type(const QStringList& texts) {
         make_form_fields(doc, texts);
-        if (doc.nav.mg_scene == 3) apply_lock_rule();
+        if (doc.nav.mg_scene == scene::bmi) apply_lock_rule();
     }
 
     // The BMI screen's lock rule (calculators/input_model.h) on the typed BMI and weight, as
     // the screen applies it after an edit.
     void apply_lock_rule() {
         auto& slots = doc.input.ma_mg_Coefficients;
-        const bmi_locks locks = bmi_lock_rule(!field(0).isEmpty(), !field(1).isEmpty(),
-                                              {slots[4][0].selectable, slots[1][0].selectable});
-        slots[4][0].selectable = locks.bmi;
-        slots[1][0].selectable = locks.weight;
-        slots[2][0].selectable = true;
+        using namespace slot_index;
+        const bmi_locks locks =
+            bmi_lock_rule(!field(0).isEmpty(), !field(1).isEmpty(),
+                          {slots[bmi][0].selectable, slots[weight][0].selectable});
+        slots[bmi][0].selectable = locks.bmi;
+        slots[weight][0].selectable = locks.weight;
+        slots[height][0].selectable = true;
     }
 
     QString field(int row) const {

@@ -19,9 +19,8 @@ document_class& enter(app_fixture& app, int scene) {
 
 // Records a calculation whose inputs carry its number n.
 void calculate(document_class& doc, int n, const QString& text) {
-    const int first = doc.nav.mg_scene == 3 ? 4 : 0;
-    doc.input.ma_mg_Coefficients[first][0].value = QString::number(n);
-    doc.input.ma_mg_Coefficients[1][0].value = QString::number(50 + n);
+    doc.input.ma_mg_Coefficients[doc.slot_of_row(0)][0].value = QString::number(n);
+    doc.input.ma_mg_Coefficients[doc.slot_of_row(1)][0].value = QString::number(50 + n);
     doc.record_calculation(text);
     doc.result.mg_is_solved = true;
     steps_of(doc).update_toolbar();
