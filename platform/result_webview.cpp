@@ -55,15 +55,59 @@ static void wall_off_engine_network() {
                           " --proxy-server=socks5://127.0.0.1:0 --proxy-bypass-list=<-loopback>");
 }
 
-result_web_view::result_web_view(QWidget* display, QObject* parent) : result_pane_view(parent) {
+result_web_view::result_web_view(QWidget* display, QObject* parent, int pages_per_view)
+    : result_pane_view(parent), display_(display), pages_per_view_(pages_per_view) {
     init_platform_resources(); // resources of a static library are registered by hand
     wall_off_engine_network();
+    connect(this, &result_pane_view::page_loaded, this, [this] { retire_old_view(); });
+    make_view();
+}
+
+// A hidden view on the display with the page's QML loaded; page_ is null when it failed.
+void result_web_view::make_view() {
+    page_ = nullptr;
     const make_pane_fn make = pane_maker();
-    if (make) view_ = make(display, &page_);
+    if (make) view_ = make(display_, &page_);
     if (!page_) return;
     connect(page_, SIGNAL(page_loaded(bool)), this, SIGNAL(page_loaded(bool)));
     connect(page_, SIGNAL(navigation_refused(QString)), this, SIGNAL(navigation_refused(QString)));
     connect(page_, SIGNAL(script_done(int, QVariant)), this, SIGNAL(script_result(int, QVariant)));
+}
+
+// A fresh view takes the old one's place: on the screen, in the Tab order, with the focus,
+// the zoom and what a screen reader hears. Where no fresh view can be made the old one stays.
+void result_web_view::renew_view() {
+    QWidget* const old_view = view_;
+    QObject* const old_page = page_;
+    make_view();
+    if (!page_) {
+        delete view_.data();
+        view_ = old_view;
+        page_ = old_page;
+        return;
+    }
+    disconnect(old_page, nullptr, this, nullptr);
+    pages_in_view_ = 0;
+    view_->setGeometry(rect_);
+    view_->setAccessibleName(old_view->accessibleName());
+    view_->setAccessibleDescription(old_view->accessibleDescription());
+    view_->setProperty(pane_caret_property, old_view->property(pane_caret_property));
+    if (zoom_ > 0) QMetaObject::invokeMethod(page_, "set_zoom", Q_ARG(double, zoom_));
+    QWidget::setTabOrder(old_view, view_);
+    const bool had_focus = old_view->hasFocus();
+    retire_old_view();
+    if (old_view->isHidden()) {
+        delete old_view;
+        return;
+    }
+    view_->show();
+    if (had_focus) view_->setFocus(Qt::OtherFocusReason);
+    old_view->raise();
+    retiring_ = old_view;
+}
+
+void result_web_view::retire_old_view() {
+    delete retiring_.data();
 }
 
 void result_web_view::prepare_engine() {
@@ -81,6 +125,7 @@ void result_web_view::prepare_drawing() {
 }
 
 result_web_view::~result_web_view() {
+    retire_old_view();
     delete view_.data();
 }
 
@@ -93,9 +138,11 @@ void result_web_view::show_pane() {
     view_->setGeometry(rect_);
     view_->show();
     view_->raise();
+    if (retiring_) retiring_->raise();
 }
 
 void result_web_view::hide_pane() {
+    retire_old_view();
     if (view_) view_->hide();
 }
 
@@ -106,9 +153,11 @@ bool result_web_view::is_shown() const {
 void result_web_view::set_rect(const QRect& r) {
     rect_ = r;
     if (view_) view_->setGeometry(r);
+    if (retiring_) retiring_->setGeometry(r);
 }
 
 void result_web_view::set_zoom(double factor) {
+    if (factor > 0) zoom_ = factor;
     if (has_engine() && factor > 0)
         QMetaObject::invokeMethod(page_, "set_zoom", Q_ARG(double, factor));
 }
@@ -126,11 +175,13 @@ void result_web_view::focus() {
 
 void result_web_view::load_html(const QString& html) {
     html_ = html;
+    if (has_engine() && pages_in_view_ >= pages_per_view_) renew_view();
     // Unsealed, a page is not shown at all. The second seal covers an engine view that the
     // load itself made; the page's own requests come later, from the page's process.
     if (!has_engine() || !seal_result_page(page_)) return;
     QMetaObject::invokeMethod(page_, "show_page", Q_ARG(QString, html));
     seal_result_page(page_);
+    ++pages_in_view_;
 }
 
 void result_web_view::clear_page() {

@@ -16,10 +16,19 @@ class QWidget;
 // strings held in memory. The browser engine is loaded when the first one is made. The page
 // never navigates: a link or a request for another address is stopped and the held page
 // returns. Deleting the object disposes of the view.
+//
+// The engine's page process keeps some of every page it showed, whatever the app clears, so
+// a view shows at most pages_per_view pages: the next page goes to a fresh view (with a fresh
+// page process) in the old one's place, sealed, placed, zoomed and spoken like it, with the
+// focus and the Tab order it had. A shown old view stays on top until the fresh one has
+// drawn its page, so the screen never shows an empty pane between the two.
 class result_web_view : public result_pane_view {
     Q_OBJECT
   public:
-    explicit result_web_view(QWidget* display, QObject* parent = nullptr);
+    static constexpr int default_pages_per_view = 300;
+
+    explicit result_web_view(QWidget* display, QObject* parent = nullptr,
+                             int pages_per_view = default_pages_per_view);
     ~result_web_view() override;
 
     // The engine's settings that must precede the application object; loads no engine,
@@ -54,8 +63,17 @@ class result_web_view : public result_pane_view {
     void script_result(int ticket, const QVariant& value);
 
   private:
-    QPointer<QWidget> view_;  // a QQuickWidget; the display deletes it with itself
-    QObject* page_ = nullptr; // the QML root item
+    void make_view();
+    void renew_view();
+    void retire_old_view();
+
+    QPointer<QWidget> display_;
+    QPointer<QWidget> view_;     // a QQuickWidget; the display deletes it with itself
+    QObject* page_ = nullptr;    // the QML root item
+    QPointer<QWidget> retiring_; // the view replaced, shown until its successor drew a page
+    const int pages_per_view_;
+    int pages_in_view_ = 0;
+    double zoom_ = 0; // 0: never set
     QRect rect_;
     QString html_;
     int next_ticket_ = 0;

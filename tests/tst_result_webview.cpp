@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QNetworkDatagram>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -765,6 +766,77 @@ class tst_result_webview : public QObject {
         QCOMPARE(doc.result_webview, view);
         QCOMPARE(doc.m_display->findChildren<QWidget*>("result_webview").size(), 1);
         QVERIFY(pane->isVisible());
+    }
+
+    // A view shows a bounded number of pages; the next page goes to a fresh view in the old
+    // one's place. The old view stays on the screen until the fresh one has drawn its page;
+    // the fresh one is placed, zoomed, sealed and spoken like it, holds the focus it had and
+    // keeps its place in the Tab order.
+    void fresh_view_after_its_pages() {
+        network_stand_in network;
+        QVERIFY(network.listen());
+        QWidget display;
+        display.resize(500, 300);
+        auto* before = new QPushButton("before", &display);
+        const int pages_per_view = 3;
+        result_web_view view(&display, nullptr, pages_per_view);
+        auto* after = new QPushButton("after", &display); // next in the Tab order
+        display.show();
+        display.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&display));
+        view.set_rect(QRect(0, 0, 400, 200));
+        view.set_zoom(2.0);
+        view.show_pane();
+        view.set_spoken("Result", "page 3");
+        QSignalSpy loaded(&view, &result_web_view::page_loaded);
+        for (int i = 0; i < pages_per_view; ++i) {
+            view.load_html(QString("<body><p id='n'>page %1</p></body>").arg(i));
+            QVERIFY(wait_loaded(loaded));
+        }
+        QPointer<QWidget> old_pane = display.findChild<QWidget*>("result_webview");
+        QVERIFY(old_pane);
+        view.focus();
+        QTRY_VERIFY(old_pane->hasFocus());
+
+        view.load_html(network.addressed("<body><p id='n'>page 3</p><img src='%1/image.png'>"
+                                         "<script>document.title = 'script';</script></body>"));
+        QVERIFY(old_pane && old_pane->isVisible());
+        QVERIFY(wait_loaded(loaded));
+        QVERIFY(!old_pane);
+        const QList<QWidget*> panes = display.findChildren<QWidget*>("result_webview");
+        QCOMPARE(panes.size(), 1);
+        QWidget* pane = panes.first();
+        QVERIFY(view.is_shown() && pane->isVisible());
+        QCOMPARE(pane->geometry(), QRect(0, 0, 400, 200));
+        QCOMPARE(pane->accessibleName(), QString("Result"));
+        QCOMPARE(pane->accessibleDescription(), QString("page 3"));
+        QCOMPARE(evaluate(view, "document.getElementById('n').textContent + ' [' + document.title"
+                                " + '] ' + document.documentElement.clientWidth"),
+                 QString("page 3 [] 200"));
+        evaluate(view, network.addressed("fetch('%1/fetch'); 'sent'"));
+        QTest::qWait(1000); // time for a request that slipped through to arrive
+        QCOMPARE(network.requests, 0);
+
+        QCOMPARE(QApplication::focusWidget(), pane);
+        QTest::keyClick(pane, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), pane);
+        QTest::keyClick(pane, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), before);
+
+        // A hidden view is replaced at once.
+        for (int i = 0; i < pages_per_view - 1; ++i) {
+            view.load_html(QString("<body><p id='n'>page %1</p></body>").arg(4 + i));
+            QVERIFY(wait_loaded(loaded));
+        }
+        view.hide_pane();
+        view.load_html("<body><p id='n'>hidden</p></body>");
+        QCOMPARE(display.findChildren<QWidget*>("result_webview").size(), 1);
+        QVERIFY(!view.is_shown());
+        QVERIFY(wait_loaded(loaded));
+        view.show_pane();
+        QCOMPARE(evaluate(view, "document.getElementById('n').textContent"), QString("hidden"));
     }
 
     void survives_the_display_going_first() {
