@@ -396,6 +396,7 @@ class document_class : public QObject {
 
     void fill_result_formats();
     void build_page_head(); // the result page's head, frame and foot for the current theme
+    void prepare_page_composer() const; // at an idle moment, before the first page
 
     // ---- Catalogue (document_texts.cpp, over core/texts/) ----------------------------------
 

@@ -15,6 +15,17 @@ void document_class::build_page_head() {
     result.m_footter1 = result_page_foot;
 }
 
+void document_class::prepare_page_composer() const {
+    // A text with each of the parts the text rules rewrite, put through them and dropped: the
+    // first result's page then finds their patterns compiled.
+    const QString sample = "TDEE <br> <b>2,000</b> kcal<br> 18.5 < BMI > 25<br>"
+                           R"(<div class="wholenumber">1</div><div class="end"></end>)";
+    const QString accent = to_css(current_theme().btnovercolor);
+    (void)(result_page_head(accent) + result_page_frame() + normalised_result_text(sample) +
+           extras_page(result.extras, accent) + result_page_foot);
+    (void)(result_plain_text(sample) + extras_spoken(result.extras));
+}
+
 namespace {
 // Set while opening the result view re-shows the stored text, whose page the caller's own
 // load replaces at once: that re-show composes its page but does not hand it over, so a

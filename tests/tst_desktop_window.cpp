@@ -37,8 +37,10 @@ class tst_desktop_window : public QObject {
         set_window_icon();
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(CALDRANO_APP_ID));
         const QIcon icon = QGuiApplication::windowIcon();
-        for (const int size : {16, 48, 512})
+        for (const int size : {16, 48, 128})
             QCOMPARE(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
+        // The larger drawn sizes are the icon theme's: X11 would hold each of them in memory.
+        QCOMPARE(icon.pixmap(QSize(512, 512)).size(), QSize(128, 128));
     }
 };
 

@@ -24,6 +24,10 @@ constexpr int design_height = 640;
 // window's frame and a glimpse of the desktop around it.
 constexpr int share_numerator = 7;
 constexpr int share_denominator = 8;
+// The largest icon a window manager shows for a window (a task switcher's); the larger drawn
+// sizes are for the installed icon theme alone. X11 is handed every size the window's icon
+// has, each converted in memory, so the window's icon stops here.
+constexpr int largest_window_icon = 128;
 
 } // namespace
 
@@ -33,9 +37,9 @@ void set_desktop_file_name() {
 
 void set_window_icon() {
     init_logo_resources();
-    QIcon icon; // every size that the build drew
+    QIcon icon; // the drawn sizes up to the largest a window manager shows
     for (const QFileInfo& file : QDir(":/icons").entryInfoList(QDir::Files))
-        icon.addFile(file.filePath());
+        if (file.baseName().toInt() <= largest_window_icon) icon.addFile(file.filePath());
     QGuiApplication::setWindowIcon(icon);
 }
 

@@ -32,8 +32,13 @@ void document_class::prepare_result_pane_soon() {
     // While the person reads the form, once the screen is painted: the first Calculate
     // then waits only for the engine.
     if (!result_webview && m_web_engine)
-        QTimer::singleShot(0, this, [kind = m_result_pane_kind, zoom = result_page_zoom()] {
+        QTimer::singleShot(0, this, [this, kind = m_result_pane_kind, zoom = result_page_zoom()] {
+            // The light pane is made here, hidden; the web view waits for the first result, so
+            // nothing of its engine starts on a form alone.
+            if (!result_webview && kind == result_pane_kind::light)
+                result_webview = make_result_pane(kind, m_display, this);
             prepare_result_pane(kind, zoom);
+            prepare_page_composer();
         });
 }
 
