@@ -13,10 +13,13 @@
 
 namespace {
 
-// Qt's cache of drawn style pieces (list scroll bars, frames), in KiB. Its own default,
-// 10 MiB, fills with pieces of every size the window and its lists have had; the pieces of
-// the screens shown at any one time take a small part of this.
-constexpr int style_pixmap_cache_kib = 1024;
+// Qt's cache of drawn style pieces (list scroll bars, frames), in KiB: none. Besides the
+// pieces, up to its cap, the cache keeps the name of every piece it has ever held, about
+// 200 bytes each, and neither its cap, nor emptying it, nor its timer lets go of a name;
+// only a piece drawn again under the same name does. A scroll bar's name holds its size and
+// its slider's place, so a window resized and scrolled often holds ever more names. Drawn
+// afresh, the pieces look the same.
+constexpr int style_pixmap_cache_kib = 0;
 
 } // namespace
 
@@ -93,9 +96,6 @@ bool display_surface::event(QEvent* event) {
 
 void display_surface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // Pieces drawn at the old size are not drawn again, but the cache keeps the name of every
-    // piece it ever held, so that a window resized often would hold ever more names.
-    QPixmapCache::clear();
     Q_EMIT resized();
 }
 

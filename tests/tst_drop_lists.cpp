@@ -5,6 +5,7 @@
 #include "test_support.h"
 
 #include <QAbstractItemView>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QTest>
 
@@ -194,6 +195,19 @@ class tst_drop_lists : public QObject {
         takes_the_theme(*list, to_qcolor(t.bgcolor), to_qcolor(t.btncolor),
                         scene == 4 ? to_qcolor(t.textcolor2) : to_qcolor(t.bgcolor), centred);
         list->close();
+    }
+
+    // Qt's cache of style pieces keeps the name of every piece it has held, past its cap and
+    // past being emptied, and a list's scroll bar is a new piece at each size and slider place:
+    // with the app's window open, the cache keeps no piece, and so no name.
+    void style_pieces_are_not_kept() {
+        app_fixture app("en", QSize(410, 640), "Linux");
+        enter(app, 4, 0);
+        QPixmap piece(8, 8);
+        piece.fill(Qt::black);
+        QPixmapCache::insert("a piece", piece);
+        QPixmap found;
+        QVERIFY(!QPixmapCache::find("a piece", &found));
     }
 };
 
