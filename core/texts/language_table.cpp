@@ -31,12 +31,13 @@ constexpr language_row rows[] = {
 };
 // clang-format on
 
-// Each row where its number says, with every column filled in.
+// Each row where its number says, with every column filled in (a row cannot leave out its
+// messages: the column is a reference).
 constexpr bool rows_complete() {
     for (int n = 0; n < language_count; ++n) {
         const language_row& row = rows[n];
         if (row.number != n || !row.code || !row.name || !row.metadata_locale || !row.site_folder ||
-            !row.messages || (row.start_unit != 0 && row.start_unit != 1))
+            (row.start_unit != 0 && row.start_unit != 1))
             return false;
     }
     return true;

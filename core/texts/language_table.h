@@ -17,7 +17,7 @@ struct language_row {
     const char* metadata_locale; // its locale name in the desktop entry and the metainfo
     const char* site_folder;     // its folder on the maker's site
     int start_unit;              // 0: it starts in lb, ft and in; 1: in kg and cm
-    QStringList (*messages)();   // its messages (messages/lang_NN_xx.cpp)
+    QStringList (&messages)();   // its messages (messages/lang_NN_xx.cpp); never null
 };
 
 // Every language's row, in language-number order.
