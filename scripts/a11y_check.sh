@@ -45,12 +45,24 @@ for language in en de; do
             [ -s "$ORCA_SPEECH_LOG" ] && break
             sleep 0.2
         done
+        if [ ! -s "$ORCA_SPEECH_LOG" ]; then
+            echo "Orca did not start:" >&2
+            cat "$WORK/orca.out" >&2
+            kill "$orca" "$wm" "$bus" 2>/dev/null || true
+            exit 1
+        fi
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$APP" --storage "$WORK" --language "$LANGUAGE_CODE" \
             --screen 410x640 > "$WORK/app.log" 2>&1 &
         app=$!
         status=0
         /usr/bin/python3 -u "$HERE/a11y_check.py" "$LANGUAGE_CODE" || status=$?
         kill "$app" "$orca" "$wm" "$bus" 2>/dev/null || true
+        # Orca refuses to start while another Orca of the same user runs, whatever its session,
+        # so the next language'"'"'s run waits for this one to end.
+        (sleep 5 && kill -9 "$orca" 2>/dev/null) &
+        deadline=$!
+        wait "$orca" 2>/dev/null || true
+        kill "$deadline" 2>/dev/null || true
         cp "$ORCA_LOG" "$OUT/orca-$LANGUAGE_CODE.log" 2>/dev/null || true
         cp "$ORCA_SPEECH_LOG" "$OUT/orca-speech-$LANGUAGE_CODE.txt" 2>/dev/null || true
         wait "$app" 2>/dev/null || true
