@@ -177,7 +177,7 @@ struct result_state {
 // The catalogue, the list entries and the themes (document_texts.cpp, document_theme.cpp).
 struct texts_state {
     QList<QStringList> ma_mg_message; // language_count languages by message_count messages
-    int mg_language_number = 19;
+    int mg_language_number = language_count;
     QList<choice_item> mg_lang_data;
     QList<choice_item> mga_products;
     std::array<theme, theme_count> mga_color;

@@ -2,6 +2,7 @@
 // values read are in range; writing them and reading the line back gives the same values;
 // no input hangs the reader (libFuzzer's -timeout).
 #include "settings/settings_format.h"
+#include "texts/languages.h"
 
 #include <QString>
 #include <cmath>
@@ -19,7 +20,7 @@ bool within(double v, double low, double high) {
 
 void require_in_range(const settings_values& v) {
     require(within(v.bgcolor, 0, 6));
-    require(within(v.language, 0, 18));
+    require(within(v.language, 0, language_count - 1));
     require(within(v.places, 0, 8));
     static const int highest[4] = {1, 1, 1, 4};
     for (size_t k = 0; k < 4; ++k)

@@ -3,6 +3,7 @@
 #include "display_surface.h"
 #include "drop_list.h"
 #include "scene.h"
+#include "texts/language_table.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -19,8 +20,13 @@
 namespace {
 
 // The devices' language codes, one per language of the catalogue.
-const QStringList languages{"cs", "en", "ru", "de", "fr", "es", "pt", "da", "nl", "it",
-                            "fi", "el", "tr", "ja", "ko", "no", "sv", "zh", "pl"};
+QStringList language_codes() {
+    QStringList codes;
+    for (const language_row& row : language_rows())
+        codes << QString::fromLatin1(row.code);
+    return codes;
+}
+const QStringList languages = language_codes();
 const QStringList schemes{"mailto", "http", "https"};
 constexpr int kept_violations = 10;
 
@@ -193,7 +199,7 @@ void monkey_walk::check_period_key() {
 
 void monkey_walk::check_preferences() {
     const auto within = [](int v, int low, int high) { return v >= low && v <= high; };
-    if (!within(doc_->prefs.mg_language, 0, 18))
+    if (!within(doc_->prefs.mg_language, 0, language_count - 1))
         violation(QString("language %1").arg(doc_->prefs.mg_language));
     if (!within(doc_->prefs.mg_DP_max, 0, 8))
         violation(QString("decimal places %1").arg(doc_->prefs.mg_DP_max));

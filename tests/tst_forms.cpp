@@ -102,7 +102,7 @@ void tst_forms::titles_fit_in_every_language_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QSize>("screen");
     // Every row of the catalogue, Czech (0) included.
-    for (int language = language::czech; language <= language::polish; ++language) {
+    for (int language = language::czech; language < language_count; ++language) {
         QTest::addRow("language %d portrait", language) << language << QSize(410, 640);
         QTest::addRow("language %d landscape", language) << language << QSize(640, 410);
     }

@@ -18,7 +18,7 @@ namespace {
 constexpr int tolerance_px = 2;
 
 constexpr const auto& shapes = layout_shapes;
-constexpr int languages = 19;
+constexpr int languages = language_count;
 const char* const page_kinds[] = {"TDEE", "BMR", "BMI", "history", "failure"};
 
 // Values every calculator accepts, with the widest choices.

@@ -3,6 +3,7 @@
 #include "step_access.h"
 #include "storage.h"
 #include "test_support.h"
+#include "texts/languages.h"
 
 #include <QDir>
 #include <QFile>
@@ -192,8 +193,12 @@ class tst_settings_file : public QObject {
         // Theme, language and places outside their range are taken as missing.
         QTest::newRow("theme 9 ignored") << "en" << QByteArray("btncolor_9_5;") << "theme" << "5";
         QTest::newRow("theme -1 ignored") << "en" << QByteArray("btncolor_-1_5;") << "theme" << "5";
-        QTest::newRow("language 19 ignored") << "de" << QByteArray("mg_language_19;") << "language" << "3";
-        QTest::newRow("language 18") << "de" << QByteArray("mg_language_18;") << "language" << "18";
+        const QByteArray past_last = QByteArray::number(language_count);
+        const QByteArray last = QByteArray::number(language_count - 1);
+        QTest::newRow("language past the last ignored")
+            << "de" << "mg_language_" + past_last + ";" << "language" << "3";
+        QTest::newRow("the last language") << "de" << "mg_language_" + last + ";" << "language"
+                                           << QString(last);
         QTest::newRow("places 9 ignored") << "en" << QByteArray("mg_DP_max_9;") << "places" << "1";
         QTest::newRow("places 8") << "en" << QByteArray("mg_DP_max_8;") << "places" << "8";
         // Structure of the line.

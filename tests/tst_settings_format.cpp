@@ -1,4 +1,5 @@
 #include "settings/settings_format.h"
+#include "texts/languages.h"
 
 #include <QTest>
 
@@ -49,7 +50,8 @@ class tst_settings_format : public QObject {
         row("a theme", "btncolor_3_0;", "btncolor_5_5", "btncolor_3_5");
         row("a theme out of range is missing", "btncolor_7_1;", "btncolor_5_5", "btncolor_5_5");
         row("a language", "mg_language_17;", "mg_language_1", "mg_language_17");
-        row("a language out of range is missing", "mg_language_19;", "mg_language_1",
+        const QByteArray past_last = "mg_language_" + QByteArray::number(language_count) + ";";
+        row("a language out of range is missing", past_last.constData(), "mg_language_1",
             "mg_language_1");
         row("a language with a letter reads as 0", "mg_language_1e1;", "mg_language_1",
             "mg_language_0");

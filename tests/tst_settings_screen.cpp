@@ -342,7 +342,8 @@ class tst_settings_screen : public QObject {
         app_fixture app("en", QSize(410, 640));
         document_class& doc = open_face(app, true);
         screen_access::settings_ui(doc).btn_DecimalPlaces->setCurrentIndex(6);
-        const bool languages = screen_access::settings_ui(doc).btn_language->count() == 19;
+        const bool languages =
+            screen_access::settings_ui(doc).btn_language->count() == language_count;
         if (languages) screen_access::settings_ui(doc).btn_language->setCurrentIndex(3);
         if (!settings) {
             QVERIFY(press(doc, "btn_about"));
