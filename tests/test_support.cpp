@@ -63,3 +63,22 @@ void settle(int ms) {
     // every screen left would stay alive (and reachable) until the test ends.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+const QString filled_in_settings =
+    "mg_format0_0;mg_format1_0;mg_age_30;mg_weight_160;mg_height1_5;mg_height2_10;";
+
+document_class& start_active(std::unique_ptr<app_fixture>& app, const QString& language,
+                             const QString& settings) {
+    app = std::make_unique<app_fixture>(language);
+    app->write_settings(settings);
+    document_class& doc = app->start();
+    if (!QTest::qWaitForWindowActive(doc.m_display)) qWarning("the display is not active");
+    return doc;
+}
+
+void press_each(document_class& doc, const QStringList& names) {
+    for (const QString& name : names) {
+        QVERIFY2(press(doc, name), qPrintable(name));
+        settle();
+    }
+}

@@ -6,6 +6,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
@@ -60,3 +61,15 @@ bool press(document_class& doc, const QString& name);
 
 // Lets queued events (timers at 0 ms, the logo load) run, and deletes retired controls.
 void settle(int ms = 0);
+
+// Settings with values every calculator accepts (lb, ft with in), so that Calculate opens the
+// result view.
+extern const QString filled_in_settings;
+
+// A fresh app in app, in the language with these settings, started with its display the
+// active window: the focus and what a screen reader is told follow the active window.
+document_class& start_active(std::unique_ptr<app_fixture>& app, const QString& language,
+                             const QString& settings);
+
+// Presses the named controls in turn, letting events settle after each.
+void press_each(document_class& doc, const QStringList& names);
