@@ -23,6 +23,11 @@ app_fixture::app_fixture(const QString& language, QSize screen, const QString& o
     facts.storage_dir = storage.path();
 }
 
+app_fixture::app_fixture(const screen_shape& shape, const QString& language)
+    : app_fixture(language, shape.size, shape.os) {
+    facts.visible_height = shape.visible_height;
+}
+
 void app_fixture::write_settings(const QString& line) {
     QFile f(QDir(storage.path()).filePath("caldrano_dat.txt"));
     if (f.open(QIODevice::WriteOnly)) f.write(line.toUtf8());

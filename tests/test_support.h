@@ -33,6 +33,8 @@ inline constexpr screen_shape layout_shapes[] = {
 struct app_fixture {
     explicit app_fixture(const QString& language = "en", QSize screen = QSize(410, 640),
                          const QString& os = "Linux");
+    // As a fresh install on a device of this shape, its visible height among it.
+    explicit app_fixture(const screen_shape& shape, const QString& language = "en");
     // Writes the settings file before the controller is made (call before start()).
     void write_settings(const QString& line);
     // Makes the controller (construction reads the settings file).
