@@ -198,22 +198,32 @@ void start_to_calculator_and_back(benchmark::State& state) {
 }
 BENCHMARK(start_to_calculator_and_back)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Visits of a calculator with no result shown in between, after a first result made the web
-// view: the memory of the 3,000 visits.
-void return_to_start_screen(benchmark::State& state) {
-    started_app a;
+// Returns to the start screen, timed, each after an untimed visit, once a first result made
+// the web view. Gives the memory before the first return.
+template <typename Visit>
+double time_returns(benchmark::State& state, started_app& a, Visit visit) {
     document_class& doc = *a.doc;
     a.visit_with_a_result();
     const double before = own_rss_mb();
     for (auto _ : state) {
         state.PauseTiming();
-        doc.btn_ProductClick("btn_Product_1");
-        QCoreApplication::processEvents();
+        visit();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
         doc.btn_mainClick();
         wait_for_entries(doc);
     }
+    return before;
+}
+
+// Visits of a calculator with no result shown in between, after a first result made the web
+// view: the memory of the 3,000 visits.
+void return_to_start_screen(benchmark::State& state) {
+    started_app a;
+    const double before = time_returns(state, a, [&a] {
+        a.doc->btn_ProductClick("btn_Product_1");
+        QCoreApplication::processEvents();
+    });
     state.counters["rss_before_MB"] = before;
     state.counters["rss_after_MB"] = own_rss_mb();
     state.counters["rss_growth_MB"] = own_rss_mb() - before;
@@ -223,17 +233,7 @@ BENCHMARK(return_to_start_screen)->Unit(benchmark::kMillisecond)->Iterations(300
 // A return with a result shown on this visit: the start screen empties the web view.
 void return_after_a_result(benchmark::State& state) {
     started_app a;
-    document_class& doc = *a.doc;
-    a.visit_with_a_result();
-    const double before = own_rss_mb();
-    for (auto _ : state) {
-        state.PauseTiming();
-        a.show_a_result();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-        doc.btn_mainClick();
-        wait_for_entries(doc);
-    }
+    const double before = time_returns(state, a, [&a] { a.show_a_result(); });
     state.counters["rss_growth_MB"] = own_rss_mb() - before;
 }
 BENCHMARK(return_after_a_result)->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -23,6 +23,11 @@ app_fixture::app_fixture(const QString& language, QSize screen, const QString& o
     facts.storage_dir = storage.path();
 }
 
+app_fixture::app_fixture(const screen_shape& shape, const QString& language)
+    : app_fixture(language, shape.size, shape.os) {
+    facts.visible_height = shape.visible_height;
+}
+
 void app_fixture::write_settings(const QString& line) {
     QFile f(QDir(storage.path()).filePath("caldrano_dat.txt"));
     if (f.open(QIODevice::WriteOnly)) f.write(line.toUtf8());
@@ -62,4 +67,23 @@ void settle(int ms) {
     // The app's own event loop deletes retired controls; a hand-run loop must ask for it, or
     // every screen left would stay alive (and reachable) until the test ends.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+const QString filled_in_settings =
+    "mg_format0_0;mg_format1_0;mg_age_30;mg_weight_160;mg_height1_5;mg_height2_10;";
+
+document_class& start_active(std::unique_ptr<app_fixture>& app, const QString& language,
+                             const QString& settings) {
+    app = std::make_unique<app_fixture>(language);
+    app->write_settings(settings);
+    document_class& doc = app->start();
+    if (!QTest::qWaitForWindowActive(doc.m_display)) qWarning("the display is not active");
+    return doc;
+}
+
+void press_each(document_class& doc, const QStringList& names) {
+    for (const QString& name : names) {
+        QVERIFY2(press(doc, name), qPrintable(name));
+        settle();
+    }
 }

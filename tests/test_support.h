@@ -6,6 +6,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
@@ -32,6 +33,8 @@ inline constexpr screen_shape layout_shapes[] = {
 struct app_fixture {
     explicit app_fixture(const QString& language = "en", QSize screen = QSize(410, 640),
                          const QString& os = "Linux");
+    // As a fresh install on a device of this shape, its visible height among it.
+    explicit app_fixture(const screen_shape& shape, const QString& language = "en");
     // Writes the settings file before the controller is made (call before start()).
     void write_settings(const QString& line);
     // Makes the controller (construction reads the settings file).
@@ -60,3 +63,15 @@ bool press(document_class& doc, const QString& name);
 
 // Lets queued events (timers at 0 ms, the logo load) run, and deletes retired controls.
 void settle(int ms = 0);
+
+// Settings with values every calculator accepts (lb, ft with in), so that Calculate opens the
+// result view.
+extern const QString filled_in_settings;
+
+// A fresh app in app, in the language with these settings, started with its display the
+// active window: the focus and what a screen reader is told follow the active window.
+document_class& start_active(std::unique_ptr<app_fixture>& app, const QString& language,
+                             const QString& settings);
+
+// Presses the named controls in turn, letting events settle after each.
+void press_each(document_class& doc, const QStringList& names);

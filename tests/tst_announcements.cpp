@@ -20,9 +20,6 @@
 // title, the language's locale, one focused node, one Tab stop for a radio group.
 namespace {
 
-const QString filled_in = "mg_format0_0;mg_format1_0;mg_age_30;mg_weight_160;mg_height1_5;"
-                          "mg_height2_10;";
-
 QWidget* focused() {
     return QApplication::focusWidget();
 }
@@ -44,18 +41,9 @@ class tst_announcements : public QObject {
     Q_OBJECT
     std::unique_ptr<app_fixture> app;
 
-    document_class& start(const QString& language = "en", const QString& settings = filled_in) {
-        app = std::make_unique<app_fixture>(language);
-        app->write_settings(settings);
-        document_class& doc = app->start();
-        if (!QTest::qWaitForWindowActive(doc.m_display)) qWarning("the display is not active");
-        return doc;
-    }
-    static void go(document_class& doc, const QStringList& presses) {
-        for (const QString& name : presses) {
-            QVERIFY2(press(doc, name), qPrintable(name));
-            settle();
-        }
+    document_class& start(const QString& language = "en",
+                          const QString& settings = filled_in_settings) {
+        return start_active(app, language, settings);
     }
     static QString said(document_class& doc) {
         return doc.m_announcer ? doc.m_announcer->last() : QString();
@@ -114,7 +102,7 @@ void tst_announcements::changes_are_announced() {
     QFETCH(QString, presses);
     QFETCH(QString, announced);
     document_class& doc = start();
-    go(doc, {QStringLiteral("btn_Product_%1").arg(screen)});
+    press_each(doc, {QStringLiteral("btn_Product_%1").arg(screen)});
     RUN(doc, presses);
     QCOMPARE(said(doc), announced);
     QVERIFY(doc.m_announcer->isVisible()); // shown: the notification is what the reader speaks
@@ -126,7 +114,7 @@ void tst_announcements::changes_are_announced() {
 // The failure waits for the second press on screen; only the screen reader hears it at once.
 void tst_announcements::failure_shows_nothing_yet() {
     document_class& doc = start();
-    go(doc, {"btn_Product_1"});
+    press_each(doc, {"btn_Product_1"});
     RUN(doc, "C =");
     QVERIFY(doc.result.mg_keyboard);
     QCOMPARE(focused(), find_control(doc, "field_0_0"));
@@ -137,7 +125,7 @@ void tst_announcements::failure_shows_nothing_yet() {
 // Undo turns itself off: the focus goes to the nearest toolbar button still on, not away.
 void tst_announcements::focus_stays_in_the_toolbar() {
     document_class& doc = start();
-    go(doc, {"btn_Product_1"});
+    press_each(doc, {"btn_Product_1"});
     RUN(doc, "C");
     QWidget* undo = find_control(doc, "btn_undo");
     QVERIFY(undo && undo->isEnabled());
@@ -151,7 +139,7 @@ void tst_announcements::focus_stays_in_the_toolbar() {
 
 void tst_announcements::digit_on_a_list_types_nothing() {
     document_class& doc = start();
-    go(doc, {"btn_Product_1"});
+    press_each(doc, {"btn_Product_1"});
     QWidget* list = find_control(doc, "btn_format_3");
     list->setFocus(Qt::TabFocusReason);
     QTest::keyClick(list, Qt::Key_7);
@@ -170,7 +158,7 @@ void tst_announcements::window_says_the_screen() {
         {"btn_ok", "BMI — Caldrano"},
     };
     for (const auto& [name, title] : visits) {
-        go(doc, {name});
+        press_each(doc, {name});
         QCOMPARE(doc.m_display->windowTitle(), title);
         QCOMPARE(QAccessible::queryAccessibleInterface(doc.m_display)->text(QAccessible::Name),
                  title);
@@ -180,12 +168,12 @@ void tst_announcements::window_says_the_screen() {
 void tst_announcements::locale_follows_the_language() {
     document_class& doc = start("de");
     QCOMPARE(QLocale().language(), QLocale::German);
-    go(doc, {"btn_info"});
+    press_each(doc, {"btn_info"});
     auto* languages = qobject_cast<drop_list*>(find_control(doc, "btn_language"));
     QVERIFY(languages);
     languages->setCurrentIndex(1); // English
     QCOMPARE(QLocale().language(), QLocale::English);
-    go(doc, {"btn_ok"});
+    press_each(doc, {"btn_ok"});
     QCOMPARE(doc.m_display->windowTitle(), "Caldrano");
 }
 
@@ -195,7 +183,7 @@ void tst_announcements::one_node_has_the_focus() {
     QAccessibleInterface* app_node = QAccessible::queryAccessibleInterface(qApp);
     for (const char* name :
          {"btn_Product_1", "btn_info", "btn_ok", "btn_main_window", "btn_Product_3"}) {
-        go(doc, {QString::fromLatin1(name)});
+        press_each(doc, {QString::fromLatin1(name)});
         QCOMPARE(focused_nodes(app_node), 1);
     }
     auto* list = qobject_cast<drop_list*>(find_control(doc, "btn_format_0"));
@@ -210,7 +198,7 @@ void tst_announcements::one_node_has_the_focus() {
 
 void tst_announcements::colours_are_one_stop() {
     document_class& doc = start();
-    go(doc, {"btn_info"});
+    press_each(doc, {"btn_info"});
     const QList<QWidget*> chain = focus_chain(doc.m_display);
     int swatches = 0;
     for (QWidget* w : chain)
@@ -233,17 +221,17 @@ void tst_announcements::colours_are_one_stop() {
 
 void tst_announcements::settings_opens_on_its_tab() {
     document_class& doc = start();
-    go(doc, {"btn_Product_1", "btn_info"});
+    press_each(doc, {"btn_Product_1", "btn_info"});
     QCOMPARE(focused()->objectName(), "btn_settings");
-    go(doc, {"btn_ok", "btn_main_window", "btn_about"}); // About from the start screen
+    press_each(doc, {"btn_ok", "btn_main_window", "btn_about"}); // About from the start screen
     QCOMPARE(focused()->objectName(), "btn_about");
-    go(doc, {"btn_ok", "btn_Product_2", "btn_info"}); // nothing kept from the last visit
+    press_each(doc, {"btn_ok", "btn_Product_2", "btn_info"}); // nothing kept from the last visit
     QCOMPARE(focused()->objectName(), "btn_settings");
 }
 
 void tst_announcements::locked_field_says_why() {
     document_class& doc = start();
-    go(doc, {"btn_Product_3"}); // a weight and no BMI: the BMI is worked out
+    press_each(doc, {"btn_Product_3"}); // a weight and no BMI: the BMI is worked out
     QWidget* bmi = find_control(doc, "field_0_0");
     QCOMPARE(QAccessible::queryAccessibleInterface(bmi)->text(QAccessible::Description),
              "Worked out from weight and height. Clear the weight to type a BMI.");
@@ -282,9 +270,10 @@ void tst_announcements::focus_marks_stand_out_data() {
 void tst_announcements::focus_marks_stand_out() {
     QFETCH(int, theme);
     QFETCH(QStringList, presses);
-    document_class& doc = start("en", filled_in + QStringLiteral("btncolor_%1_%1;").arg(theme));
+    document_class& doc =
+        start("en", filled_in_settings + QStringLiteral("btncolor_%1_%1;").arg(theme));
     QCOMPARE(doc.prefs.mg_bgcolor, theme);
-    go(doc, presses);
+    press_each(doc, presses);
     QStringList faults;
     for (QWidget* w : focus_chain(doc.m_display)) {
         // A value field's mark is its frame, drawn apart from it (the calculator's own test).
@@ -330,7 +319,7 @@ void tst_announcements::focus_mark_from_the_start() {
     QFETCH(QStringList, presses);
     QFETCH(QString, holder);
     document_class& doc = start();
-    go(doc, presses);
+    press_each(doc, presses);
     QCOMPARE(focused()->objectName(), holder);
     QVERIFY(static_cast<flat_button*>(focused())->shows_focus_frame());
 }

@@ -59,6 +59,13 @@ void give_values(document_class& doc) {
     doc.input.mg_bmi = 0;
 }
 
+// Enters calculator n with those values and presses Calculate; false when the key is missing.
+bool calculate_in(document_class& doc, int n) {
+    give_values(doc);
+    enter(doc, n);
+    return press(doc, "=");
+}
+
 // The widgets of a window that received a paint event since the last clear().
 struct paint_log : QObject {
     explicit paint_log(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
@@ -259,9 +266,7 @@ void tst_calculator_screen::keys_stand_on_the_grid() {
 void tst_calculator_screen::calculate_opens_the_result_view() {
     app_fixture app;
     document_class& doc = app.start();
-    give_values(doc);
-    enter(doc, 1);
-    QVERIFY(press(doc, "="));
+    QVERIFY(calculate_in(doc, 1));
     settle();
     QVERIFY2(!doc.result.mg_keyboard, qPrintable(doc.result.mg_result));
     QCOMPARE(visible_keys(doc), 0);
@@ -283,9 +288,7 @@ void tst_calculator_screen::calculate_opens_the_result_view() {
 void tst_calculator_screen::history_adds_clear_button_and_toggles() {
     app_fixture app;
     document_class& doc = app.start();
-    give_values(doc);
-    enter(doc, 2);
-    QVERIFY(press(doc, "="));
+    QVERIFY(calculate_in(doc, 2));
     QVERIFY(find_control(doc, "btn_history")->isEnabled());
     QVERIFY(press(doc, "btn_history"));
     settle();
@@ -310,9 +313,7 @@ void tst_calculator_screen::history_adds_clear_button_and_toggles() {
 void tst_calculator_screen::bar_returns_to_the_keypad() {
     app_fixture app;
     document_class& doc = app.start();
-    give_values(doc);
-    enter(doc, 1);
-    QVERIFY(press(doc, "="));
+    QVERIFY(calculate_in(doc, 1));
     QVERIFY(!doc.result.mg_keyboard);
     QVERIFY(press(doc, "show_hide"));
     QVERIFY(doc.result.mg_keyboard);
@@ -329,9 +330,7 @@ void tst_calculator_screen::bar_returns_to_the_keypad() {
 void tst_calculator_screen::resize_in_result_view_keeps_pane_over_band() {
     app_fixture app;
     document_class& doc = app.start();
-    give_values(doc);
-    enter(doc, 1);
-    QVERIFY(press(doc, "="));
+    QVERIFY(calculate_in(doc, 1));
     QVERIFY(!doc.result.mg_keyboard);
     const QRect before = doc.result_webview->rect();
     doc.m_display->resize(640, 410);
@@ -350,9 +349,7 @@ void tst_calculator_screen::resize_in_result_view_keeps_pane_over_band() {
 void tst_calculator_screen::leaving_takes_everything_down() {
     app_fixture app;
     document_class& doc = app.start();
-    give_values(doc);
-    enter(doc, 1);
-    QVERIFY(press(doc, "="));
+    QVERIFY(calculate_in(doc, 1));
     QVERIFY(press(doc, "btn_main_window"));
     settle();
     QCOMPARE(doc.nav.mg_scene, 0);

@@ -50,10 +50,9 @@ exact reduced(exact f) {
     return f;
 }
 
-// True when the product of cross-reduced factors leaves the range.
-bool product_fails(exact a, exact b, bool r) {
-    exact p{a.n, b.d};
-    exact q{b.n, a.d};
+// True when p × q, its factors reduced first when asked, leaves the range: a product pairs
+// each numerator with the other denominator, a quotient the numerators and the denominators.
+bool cross_fails(exact p, exact q, bool r) {
     if (r) {
         p = reduced(p);
         q = reduced(q);
@@ -61,14 +60,12 @@ bool product_fails(exact a, exact b, bool r) {
     return abs128(p.n * q.n) > limit || abs128(p.d * q.d) > limit;
 }
 
+bool product_fails(exact a, exact b, bool r) {
+    return cross_fails({a.n, b.d}, {b.n, a.d}, r);
+}
+
 bool quotient_fails(exact a, exact b, bool r) {
-    exact p{a.n, b.n};
-    exact q{b.d, a.d};
-    if (r) {
-        p = reduced(p);
-        q = reduced(q);
-    }
-    return abs128(p.n * q.n) > limit || abs128(p.d * q.d) > limit;
+    return cross_fails({a.n, b.n}, {b.d, a.d}, r);
 }
 
 bool sum_fails(exact a, exact b, bool r, int sign) {

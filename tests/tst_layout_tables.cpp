@@ -27,6 +27,16 @@ const std::map<int, std::set<int>> font_only = {
     {4, {9}},
 };
 
+// Lays the app out once for its screen, as a resize does, without an event loop; gives
+// processResize's answer (1: laid out).
+int lay_out(document_class& doc) {
+    doc.layout.mga_stack = {1};
+    const int answer = steps_of(doc).processResize(1);
+    doc.layout.mg_resizing = false;
+    doc.layout.mga_stack.clear();
+    return answer;
+}
+
 QRect box_of(const layout_slot& s) {
     return QRect(s.x, s.y, s.width, s.height);
 }
@@ -125,10 +135,7 @@ class tst_layout_tables : public QObject {
         app_fixture app("en", screen, os);
         app.facts.visible_height = visible;
         document_class& doc = app.make();
-        doc.layout.mga_stack = {1};
-        QCOMPARE(steps_of(doc).processResize(1), 1);
-        doc.layout.mg_resizing = false;
-        doc.layout.mga_stack.clear();
+        QCOMPARE(lay_out(doc), 1);
         const int o = doc.layout.mg_orientation;
         const QRect usable(doc.layout.mg_LEFT, doc.layout.mg_TOP, doc.layout.mg_screen_width,
                            doc.layout.mg_screen_height);
@@ -166,10 +173,7 @@ class tst_layout_tables : public QObject {
         load_app_fonts();
         app_fixture app("en", size);
         document_class& doc = app.make();
-        doc.layout.mga_stack = {1};
-        QCOMPARE(steps_of(doc).processResize(1), 1);
-        doc.layout.mg_resizing = false;
-        doc.layout.mga_stack.clear();
+        QCOMPARE(lay_out(doc), 1);
         doc.nav.mg_scene = screen;
         steps_of(doc).resize_elements();
         const bool portrait = doc.layout.mg_orientation == 0;
@@ -250,10 +254,7 @@ class tst_layout_tables : public QObject {
         load_app_fonts();
         app_fixture app("en", size);
         document_class& doc = app.make();
-        doc.layout.mga_stack = {1};
-        QCOMPARE(steps_of(doc).processResize(1), 1);
-        doc.layout.mg_resizing = false;
-        doc.layout.mga_stack.clear();
+        QCOMPARE(lay_out(doc), 1);
         const int o = doc.layout.mg_orientation;
         auto width_of = [](const QString& text, int px) {
             QFont f("Helvetica");

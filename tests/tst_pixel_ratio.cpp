@@ -112,8 +112,7 @@ class tst_pixel_ratio : public QObject {
         QFETCH(int, shape);
         QFETCH(double, ratio);
         const screen_shape& s = shapes[shape];
-        app_fixture app("en", s.size, s.os);
-        app.facts.visible_height = s.visible_height;
+        app_fixture app(s);
         document_class& doc = app.make();
         move_to(doc, screen_at_ratio(1));
         app.start();

@@ -21,6 +21,13 @@ bool wait_loaded(QSignalSpy& loaded) {
     return loaded.wait(30000) && loaded.last().value(0).toBool();
 }
 
+// Loads html into the view and waits for it; false when it did not load.
+bool load_page(result_web_view& view, const QString& html) {
+    QSignalSpy loaded(&view, &result_web_view::page_loaded);
+    view.load_html(html);
+    return wait_loaded(loaded);
+}
+
 // Local servers that stand for the network, on the loopback address only: a TCP server (web
 // servers, web sockets, TURN over TCP) and a UDP socket (STUN, TURN over UDP). Nothing may
 // reach them: requests counts connections and datagrams.
@@ -233,11 +240,10 @@ class tst_result_webview : public QObject {
         const QString address = "http://" + network.host() + "/elsewhere";
 
         result_web_view view(nullptr);
-        QSignalSpy loaded(&view, &result_web_view::page_loaded);
-        view.load_html(QString("<body><p id='mark'>held page</p><a id='out' href='%1'>out</a>"
-                               "<form id='form' action='%1'></form></body>")
-                           .arg(address));
-        QVERIFY(wait_loaded(loaded));
+        const QString page = QString("<body><p id='mark'>held page</p><a id='out' href='%1'>out</a>"
+                                     "<form id='form' action='%1'></form></body>")
+                                 .arg(address);
+        QVERIFY(load_page(view, page));
 
         QSignalSpy refused(&view, &result_web_view::navigation_refused);
         evaluate(view, action + "; 'done'");
@@ -303,9 +309,7 @@ class tst_result_webview : public QObject {
         QVERIFY(network.listen());
         shown_pane pane;
         result_web_view& view = pane.view;
-        QSignalSpy loaded(&view, &result_web_view::page_loaded);
-        view.load_html("<body><p id='mark'>held page</p></body>");
-        QVERIFY(wait_loaded(loaded));
+        QVERIFY(load_page(view, "<body><p id='mark'>held page</p></body>"));
         QCOMPARE(evaluate(view, network.addressed(script) + " 'ran'"), QString("ran"));
         QTest::qWait(2000); // time for a request, or ICE gathering, that slipped through
         QCOMPARE(network.requests, 0);
@@ -316,12 +320,11 @@ class tst_result_webview : public QObject {
     void page_runs_no_script() {
         shown_pane pane;
         result_web_view& view = pane.view;
-        QSignalSpy loaded(&view, &result_web_view::page_loaded);
-        view.load_html("<body onload=\"document.title = 'onload'\"><p id='mark'>held page</p>"
-                       "<script>document.title = 'script';</script>"
-                       "<img src='x:' onerror=\"document.title = 'onerror'\">"
-                       "<a id='run' href=\"javascript:document.title = 'link'\">run</a></body>");
-        QVERIFY(wait_loaded(loaded));
+        QVERIFY(load_page(
+            view, "<body onload=\"document.title = 'onload'\"><p id='mark'>held page</p>"
+                  "<script>document.title = 'script';</script>"
+                  "<img src='x:' onerror=\"document.title = 'onerror'\">"
+                  "<a id='run' href=\"javascript:document.title = 'link'\">run</a></body>"));
         evaluate(view, "document.getElementById('run').click(); 'clicked'");
         QTest::qWait(500);
         QCOMPARE(evaluate(view, "'[' + document.title + '] ' + document.getElementById('mark')"
@@ -447,9 +450,7 @@ class tst_result_webview : public QObject {
         shown_pane pane;
         result_web_view& view = pane.view;
         view.set_zoom(zoom);
-        QSignalSpy loaded(&view, &result_web_view::page_loaded);
-        view.load_html("<body>text</body>");
-        QVERIFY(wait_loaded(loaded));
+        QVERIFY(load_page(view, "<body>text</body>"));
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, "String(document.documentElement.clientWidth)"),
                                   css_width, 10000);
     }
@@ -539,9 +540,7 @@ class tst_result_webview : public QObject {
         }
         result_web_view& view = *web_view_of(*shaped_app->doc);
         for (int load = 0; load < 16; ++load) {
-            QSignalSpy loaded(&view, &result_web_view::page_loaded);
-            view.load_html(page);
-            QVERIFY(wait_loaded(loaded));
+            QVERIFY(load_page(view, page));
             const QString failed = check_fit(view, QString("load %1").arg(load));
             QVERIFY2(failed.isEmpty(), qPrintable(failed));
         }

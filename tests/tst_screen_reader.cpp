@@ -14,10 +14,6 @@
 // goes: the same tree a screen reader gets from the platform's bridge.
 namespace {
 
-// Values every calculator accepts, so that Calculate opens the result view.
-const QString filled_in = "mg_format0_0;mg_format1_0;mg_age_30;mg_weight_160;mg_height1_5;"
-                          "mg_height2_10;";
-
 QAccessibleInterface* spoken(QWidget* w) {
     return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
 }
@@ -80,17 +76,7 @@ class tst_screen_reader : public QObject {
     std::unique_ptr<app_fixture> app;
 
     document_class& start(const QString& language = "en") {
-        app = std::make_unique<app_fixture>(language);
-        app->write_settings(filled_in);
-        document_class& doc = app->start();
-        if (!QTest::qWaitForWindowActive(doc.m_display)) qWarning("the display is not active");
-        return doc;
-    }
-    static void go(document_class& doc, const QStringList& presses) {
-        for (const QString& name : presses) {
-            QVERIFY2(press(doc, name), qPrintable(name));
-            settle();
-        }
+        return start_active(app, language, filled_in_settings);
     }
 
   private Q_SLOTS:
@@ -141,7 +127,7 @@ void tst_screen_reader::tree_stays_whole() {
     QStringList faults;
     for (const QString& name : presses) {
         walk(app_node, "app", faults);
-        go(doc, {name});
+        press_each(doc, {name});
     }
     // The display is the application's one window: no off-screen window of the result page.
     QCOMPARE(app_node->childCount(), 1);
@@ -158,7 +144,7 @@ void tst_screen_reader::tree_stays_whole() {
 
 void tst_screen_reader::controls_say_what_they_are() {
     document_class& doc = start("de");
-    go(doc, {"btn_Product_1"});
+    press_each(doc, {"btn_Product_1"});
     QAccessibleInterface* age = spoken(doc, "field_0_0");
     QVERIFY(role_is(age, QAccessible::EditableText));
     QCOMPARE(age->text(QAccessible::Name), doc.msg(13).trimmed());
@@ -192,7 +178,7 @@ void tst_screen_reader::controls_say_what_they_are() {
     QVERIFY(spoken(doc, "field_2_0")->state().focused);
     QVERIFY(!spoken(doc, "field_0_0")->state().focused);
 
-    go(doc, {"btn_info"});
+    press_each(doc, {"btn_info"});
     QAccessibleInterface* current = spoken(swatch(doc, doc.prefs.mg_bgcolor));
     QVERIFY(role_is(current, QAccessible::RadioButton));
     QVERIFY(current->state().checked);
@@ -206,7 +192,7 @@ void tst_screen_reader::controls_say_what_they_are() {
     QCOMPARE(spoken(doc, "btn_language")->text(QAccessible::Value), "Deutsch");
     QCOMPARE(spoken(doc, "btn_DecimalPlaces")->text(QAccessible::Name), doc.msg(46).trimmed());
 
-    go(doc, {"btn_about"});
+    press_each(doc, {"btn_about"});
     QAccessibleInterface* version = spoken(doc, "mb_app_version");
     QVERIFY(role_is(version, QAccessible::Link));
     QVERIFY(version->text(QAccessible::Name).contains(CALDRANO_VERSION));
@@ -217,7 +203,7 @@ void tst_screen_reader::controls_say_what_they_are() {
 
 void tst_screen_reader::typing_changes_the_value() {
     document_class& doc = start();
-    go(doc, {"btn_Product_2"});
+    press_each(doc, {"btn_Product_2"});
     QWidget* age = find_control(doc, "field_0_0");
     QCOMPARE(focused(), age);
     QTest::keyClick(focused(), Qt::Key_4);
@@ -268,7 +254,7 @@ void tst_screen_reader::typing_says_what_changed() {
 
 void tst_screen_reader::result_is_read_out() {
     document_class& doc = start();
-    go(doc, {"btn_Product_1"});
+    press_each(doc, {"btn_Product_1"});
     QTest::keyClick(focused(), Qt::Key_Return); // Calculate from the age field
     QVERIFY(!doc.result.mg_keyboard);
     QAccessibleInterface* pane = spoken(find_control(doc, "result_webview"));
@@ -302,7 +288,7 @@ void tst_screen_reader::result_additions_are_read_out() {
     QFETCH(QString, calculator);
     QFETCH(QString, heard);
     document_class& doc = start();
-    go(doc, {calculator, "="});
+    press_each(doc, {calculator, "="});
     QVERIFY(!doc.result.mg_keyboard);
     const QString description =
         spoken(find_control(doc, "result_webview"))->text(QAccessible::Description);
@@ -324,7 +310,7 @@ void tst_screen_reader::tab_follows_the_screen() {
     QTest::keyClick(focused(), Qt::Key_Backtab);
     QCOMPARE(focused()->objectName(), "btn_about");
 
-    go(doc, {"btn_Product_1"});
+    press_each(doc, {"btn_Product_1"});
     QCOMPARE(focused()->objectName(), "field_0_0");
     // From the top of the screen to the bottom, each line from the left.
     QStringList calculator;
@@ -396,7 +382,7 @@ void tst_screen_reader::enter_on_a_list() {
     QFETCH(QString, list);
     QFETCH(int, key);
     document_class& doc = start();
-    go(doc, {"btn_Product_1"});
+    press_each(doc, {"btn_Product_1"});
     auto* closed = qobject_cast<drop_list*>(find_control(doc, list));
     closed->setFocus(Qt::TabFocusReason);
     QTest::keyClick(closed, Qt::Key(key));
@@ -405,7 +391,7 @@ void tst_screen_reader::enter_on_a_list() {
     QVERIFY(!doc.result.mg_keyboard);
     QCOMPARE(focused(), find_control(doc, "result_webview"));
 
-    go(doc, {"show_hide"});
+    press_each(doc, {"show_hide"});
     QVERIFY(doc.result.mg_keyboard);
     auto* open = qobject_cast<drop_list*>(find_control(doc, list));
     const bool down = open->currentIndex() == 0; // to another row
@@ -425,7 +411,7 @@ void tst_screen_reader::enter_on_a_list() {
 // Settings calculates nothing: there Enter opens a closed list.
 void tst_screen_reader::enter_opens_a_settings_list() {
     document_class& doc = start();
-    go(doc, {"btn_info"});
+    press_each(doc, {"btn_info"});
     for (const char* name : {"btn_language", "btn_DecimalPlaces"}) {
         auto* list = qobject_cast<drop_list*>(find_control(doc, name));
         list->setFocus(Qt::TabFocusReason);
@@ -437,7 +423,7 @@ void tst_screen_reader::enter_opens_a_settings_list() {
 
 void tst_screen_reader::press_acts_like_a_tap() {
     document_class& doc = start();
-    go(doc, {"btn_info"});
+    press_each(doc, {"btn_info"});
     QAccessibleInterface* red = spoken(swatch(doc, 4));
     red->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     settle();

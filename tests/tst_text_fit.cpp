@@ -93,9 +93,7 @@ class tst_text_fit : public QObject {
     void every_text_fits() {
         QFETCH(int, shape);
         QFETCH(int, language);
-        const screen_shape& s = shapes[shape];
-        app_fixture app("en", s.size, s.os);
-        app.facts.visible_height = s.visible_height;
+        app_fixture app(shapes[shape]);
         app.write_settings(QString("mg_language_%1;").arg(language) + long_values);
         document_class& doc = app.start();
         settle(20);

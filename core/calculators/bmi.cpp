@@ -1,6 +1,7 @@
 #include "body_bounds.h"
 #include "calculation.h"
 #include "exact_steps.h"
+#include "form_rows.h"
 #include "form_table.h"
 #include "result_lines.h"
 #include "unit_factors.h"
@@ -18,57 +19,16 @@ bool shows_category_table(int language) {
            language != language::korean && language != language::chinese;
 }
 
-// The inputs in kg/m², kilograms and metres; the target is left at zero.
-struct bmi_inputs {
-    fraction bmi;
-    fraction weight;
-    fraction height;
-};
-
-// Reads the rows in order, the emptied target among them, then checks what was given.
+// Reads the rows in order, the emptied target among them, then checks what was given: the
+// inputs in kg/m², kilograms and metres, the target left at zero.
 std::optional<calc_failure> read_bmi_inputs(const calc_input& in, const QStringList& fields,
                                             bool solve_weight, QList<input_slot>& slots,
-                                            bmi_inputs& v) {
-    exact_steps steps(in.numbers);
-    int missing = 0;
-    const form_table& form = form_of(calculator_kind::bmi);
-    const int n = shown_rows(form, in.format);
-    for (int row = 0; row < n; ++row) {
-        const form_row& r = form.rows[size_t(row)];
-        const QString text = fields.value(row);
-        input_slot& slot = slots[r.slot];
-        // Only BMI and weight are ever locked; height rows are always inputs.
-        const bool input = !r.lockable || slot.selectable;
-        if (!r.empty_is_zero && (text.isEmpty() || !input)) {
-            slot.value.clear();
-            ++missing;
-            continue;
-        }
-        const fraction value = in.numbers.read(text);
-        if (!value.is_valid()) return calc_failure::incorrect_value;
-        slot.value = text;
-        switch (r.slot) {
-        case slot_index::bmi:
-            v.bmi = value;
-            break;
-        case slot_index::weight:
-            v.weight = selected_index(in.format, choice::weight_unit) == 0
-                           ? steps.mul(value, steps.constant(unit_factor::kg_per_lb))
-                           : value;
-            break;
-        case slot_index::height:
-            v.height = height_in_feet(in.format)
-                           ? steps.mul(value, steps.constant(unit_factor::m_per_ft))
-                           : steps.div(value, {100, 1});
-            break;
-        default:
-            v.height = steps.add(v.height, steps.mul(value, steps.constant(unit_factor::m_per_in)));
-            break;
-        }
-        if (!steps.ok()) return calc_failure::incorrect_value;
-    }
+                                            form_values& v) {
+    if (const auto failure =
+            read_form_rows(in, fields, form_of(calculator_kind::bmi), height_in::metres, slots, v))
+        return failure;
     // The emptied target is always missing; anything more is a field left empty.
-    if (missing > 1) return calc_failure::missing_field;
+    if (v.missing > 1) return calc_failure::missing_field;
     // The typed values are held to the body bounds; the computed one is not.
     if (solve_weight) {
         const double bmi = checked_value(in.numbers, v.bmi);
@@ -104,7 +64,7 @@ struct bmi_values {
     fraction computed, low, high;
 };
 
-bool compute_values(const calc_input& in, bool solve_weight, const bmi_inputs& v, bmi_values& r) {
+bool compute_values(const calc_input& in, bool solve_weight, const form_values& v, bmi_values& r) {
     exact_steps steps(in.numbers);
     const fraction h2 = steps.mul(v.height, v.height);
     r.computed = solve_weight ? steps.mul(v.bmi, h2) : steps.div(v.weight, h2);
@@ -120,7 +80,7 @@ bool compute_values(const calc_input& in, bool solve_weight, const bmi_inputs& v
 }
 
 // The category follows the unrounded BMI: 24.98 shows as 25 but is healthy.
-bmi_reading reading_of(const calc_input& in, bool solve_weight, const bmi_inputs& v,
+bmi_reading reading_of(const calc_input& in, bool solve_weight, const form_values& v,
                        const bmi_values& r, const calc_outcome& out) {
     const double bmi = solve_weight ? checked_value(in.numbers, v.bmi) : read_number(out.value);
     bmi_reading reading;
@@ -180,7 +140,7 @@ calc_outcome compute_bmi(const calc_input& in) {
         return out;
     };
 
-    bmi_inputs v;
+    form_values v;
     if (const auto failure = read_bmi_inputs(in, fields, solve_weight, out.slots, v))
         return fail(*failure);
     bmi_values r;

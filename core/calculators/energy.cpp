@@ -1,64 +1,21 @@
 #include "body_bounds.h"
 #include "calculation.h"
 #include "exact_steps.h"
+#include "form_rows.h"
 #include "form_table.h"
 #include "result_lines.h"
-#include "unit_factors.h"
 
 // TDEE and BMR: the Mifflin-St Jeor basal rate, for TDEE times the activity multiplier.
 
 namespace {
 
-// The inputs in years, kilograms and centimetres.
-struct body_values {
-    fraction age;
-    fraction weight;
-    fraction height;
-};
-
-// Reads the shown rows in order into their slots and exact values, then checks the ranges.
-// Gives the failure that ends the calculation, if any. Rows are read before anything is
-// counted as missing, so a text that does not read wins over an empty field before it.
+// Reads the shown rows into their slots and exact values (years, kilograms and centimetres),
+// then checks the ranges. Gives the failure that ends the calculation, if any.
 std::optional<calc_failure> read_body_values(const calc_input& in, const form_table& form,
-                                             QList<input_slot>& slots, body_values& v) {
-    exact_steps steps(in.numbers);
-    int missing = 0;
-    const int n = shown_rows(form, in.format);
-    for (int row = 0; row < n; ++row) {
-        const form_row& r = form.rows[size_t(row)];
-        const QString text = in.fields.value(row);
-        QString& slot = slots[r.slot].value;
-        // An empty inches field reads as 0 inches; every other empty field is missing.
-        if (!r.empty_is_zero && text.isEmpty()) {
-            slot.clear();
-            ++missing;
-            continue;
-        }
-        const fraction value = in.numbers.read(text);
-        if (!value.is_valid()) return calc_failure::incorrect_value;
-        slot = text;
-        switch (r.slot) {
-        case slot_index::age:
-            v.age = value;
-            break;
-        case slot_index::weight:
-            v.weight = selected_index(in.format, choice::weight_unit) == 0
-                           ? steps.mul(value, steps.constant(unit_factor::kg_per_lb))
-                           : value;
-            break;
-        case slot_index::height:
-            v.height = height_in_feet(in.format)
-                           ? steps.mul(value, steps.constant(unit_factor::cm_per_ft))
-                           : value;
-            break;
-        default:
-            v.height =
-                steps.add(v.height, steps.mul(value, steps.constant(unit_factor::cm_per_in)));
-            break;
-        }
-        if (!steps.ok()) return calc_failure::incorrect_value;
-    }
-    if (missing > 0) return calc_failure::missing_field;
+                                             QList<input_slot>& slots, form_values& v) {
+    if (const auto failure = read_form_rows(in, in.fields, form, height_in::centimetres, slots, v))
+        return failure;
+    if (v.missing > 0) return calc_failure::missing_field;
     if (checked_value(in.numbers, v.age) < body_bounds::min_age) return calc_failure::out_of_range;
     const double kg = checked_value(in.numbers, v.weight);
     if (body_bounds::weight_kg.excludes(kg)) return calc_failure::out_of_range;
@@ -68,7 +25,7 @@ std::optional<calc_failure> read_body_values(const calc_input& in, const form_ta
 }
 
 // E = 10 weight + 6.25 height - 5 age + s, in this order; the age as typed (25.5 stays).
-fraction energy_of(const calc_input& in, calculator_kind kind, const body_values& v, bool& ok) {
+fraction energy_of(const calc_input& in, calculator_kind kind, const form_values& v, bool& ok) {
     exact_steps steps(in.numbers);
     const bool male = selected_index(in.format, choice::gender) == 0;
     fraction e = steps.mul({10, 1}, v.weight);
@@ -112,7 +69,7 @@ calc_outcome compute_energy(const calc_input& in, calculator_kind kind) {
         out.text = failure_text(in.texts, failure);
         return out;
     };
-    body_values v;
+    form_values v;
     if (const auto failure = read_body_values(in, form_of(kind), out.slots, v))
         return fail(*failure);
     bool ok = true;

@@ -128,10 +128,16 @@ fraction& reduce(fraction& f) {
     return f;
 }
 
-fraction multiply(const fraction& a, const fraction& b, bool reduce_steps, double n_max) {
-    // Cross-reduction keeps the products small.
-    fraction p{a.numerator, b.denominator};
-    fraction q{b.numerator, a.denominator};
+namespace {
+
+// Division moves a negative denominator's sign into the numerator (its denominator is the
+// divisor's numerator, which may be negative); multiplication never did and keeps it so.
+enum class signed_denominator { no, yes };
+
+// p × q for the cross-paired factors of a product or quotient. Cross-reduction keeps the
+// products small.
+fraction cross_product(fraction p, fraction q, signed_denominator sign, bool reduce_steps,
+                       double n_max) {
     if (reduce_steps) {
         reduce(p);
         reduce(q);
@@ -140,29 +146,26 @@ fraction multiply(const fraction& a, const fraction& b, bool reduce_steps, doubl
     const double d = p.denominator * q.denominator;
     if (out_of_range(n, n_max) || out_of_range(d, n_max)) return invalid_fraction();
     fraction result{round_half_up(n), round_half_up(std::fabs(d))};
+    // The sign goes into the numerator.
+    if (sign == signed_denominator::yes && d < 0) result.numerator = -result.numerator;
     if (reduce_steps) reduce(result);
     if (result.denominator == 0) result.denominator = 1;
     return result;
+}
+
+} // namespace
+
+fraction multiply(const fraction& a, const fraction& b, bool reduce_steps, double n_max) {
+    return cross_product({a.numerator, b.denominator}, {b.numerator, a.denominator},
+                         signed_denominator::no, reduce_steps, n_max);
 }
 
 fraction divide(const fraction& a, const fraction& b, bool reduce_steps, double n_max) {
     // A zero divisor has no quotient. An invalid divisor must not turn into 0 either: the
     // reader's NaN/0 would otherwise give 0 × NaN = 0 as the numerator.
     if (b.numerator == 0 || !b.is_valid()) return invalid_fraction();
-    fraction p{a.numerator, b.numerator};
-    fraction q{b.denominator, a.denominator};
-    if (reduce_steps) {
-        reduce(p);
-        reduce(q);
-    }
-    const double n = p.numerator * q.numerator;
-    const double d = p.denominator * q.denominator;
-    if (out_of_range(n, n_max) || out_of_range(d, n_max)) return invalid_fraction();
-    fraction result{round_half_up(n), round_half_up(std::fabs(d))};
-    if (d < 0) result.numerator = -result.numerator; // the sign goes into the numerator
-    if (reduce_steps) reduce(result);
-    if (result.denominator == 0) result.denominator = 1;
-    return result;
+    return cross_product({a.numerator, b.numerator}, {b.denominator, a.denominator},
+                         signed_denominator::yes, reduce_steps, n_max);
 }
 
 fraction add(const fraction& a, const fraction& b, bool reduce_steps, double n_max) {
