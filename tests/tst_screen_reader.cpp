@@ -219,27 +219,16 @@ void tst_screen_reader::typing_says_what_changed_data() {
     QTest::addColumn<int>("at");
     QTest::addColumn<QString>("removed");
     QTest::addColumn<QString>("inserted");
-    QTest::newRow("a digit") << "30"
-                             << "304" << 2 << ""
-                             << "4";
-    QTest::newRow("backspace") << "42"
-                               << "4" << 1 << "2"
-                               << "";
-    QTest::newRow("backspace on a double") << "11"
-                                           << "1" << 1 << "1"
-                                           << "";
-    QTest::newRow("clear entry") << "30"
-                                 << "" << 0 << "30"
-                                 << "";
-    QTest::newRow("into an empty field") << ""
-                                         << "7" << 0 << ""
-                                         << "7";
-    QTest::newRow("a value put in") << "45"
-                                    << "160" << 0 << "45"
-                                    << "160";
-    QTest::newRow("a digit in front") << "5"
-                                      << "15" << 0 << ""
-                                      << "1";
+    // clang-format off
+    //                                       before  after  at  removed  inserted
+    QTest::newRow("a digit")               << "30" << "304" << 2 << ""   << "4";
+    QTest::newRow("backspace")             << "42" << "4"   << 1 << "2"  << "";
+    QTest::newRow("backspace on a double") << "11" << "1"   << 1 << "1"  << "";
+    QTest::newRow("clear entry")           << "30" << ""    << 0 << "30" << "";
+    QTest::newRow("into an empty field")   << ""   << "7"   << 0 << ""   << "7";
+    QTest::newRow("a value put in")        << "45" << "160" << 0 << "45" << "160";
+    QTest::newRow("a digit in front")      << "5"  << "15"  << 0 << ""   << "1";
+    // clang-format on
 }
 
 // A screen reader is told only the part of a value that changed: it speaks what was removed.
