@@ -18,6 +18,11 @@ const char* const category_names[] = {"underweight", "healthy", "overweight", "o
 // The JSON names of the slots, in slot order.
 constexpr const char* slot_names[slot_index::count] = {"age", "weight", "height", "inches", "bmi"};
 
+// The name of the weight unit the inputs, the goals and the healthy weights are in.
+const char* weight_unit_of(const calc_input& in) {
+    return weight_unit_names[in.format[choice::weight_unit]];
+}
+
 // A number as a script reads it; null for a text that is no number.
 QJsonValue number_of(const number_rules& numbers, const QString& text) {
     const fraction value = numbers.read(text);
@@ -27,9 +32,9 @@ QJsonValue number_of(const number_rules& numbers, const QString& text) {
 // The rows given, by name, as typed and as numbers, with their units; the computed BMI row
 // is no input.
 QJsonObject inputs_of(calculator_kind form, const calc_input& in, const calc_outcome& out) {
-    const char* const units[slot_index::count] = {
-        "years", weight_unit_names[in.format[choice::weight_unit]],
-        height_unit_names[in.format[choice::height_unit]], "in", "kg/m2"};
+    const char* const units[slot_index::count] = {"years", weight_unit_of(in),
+                                                  height_unit_names[in.format[choice::height_unit]],
+                                                  "in", "kg/m2"};
     const form_table& rows = form_of(form);
     QJsonObject inputs;
     for (int row = 0; row < shown_rows(rows, in.format); ++row) {
@@ -48,19 +53,18 @@ QJsonObject inputs_of(calculator_kind form, const calc_input& in, const calc_out
 QString value_unit(calculator_kind form, const calc_input& in, const calc_outcome& out) {
     if (form != calculator_kind::bmi) return "kcal/day";
     if (out.field && slot_of_row(form_of(form), out.field->row) != slot_index::bmi)
-        return weight_unit_names[in.format[choice::weight_unit]];
+        return weight_unit_of(in);
     return "kg/m2";
 }
 
 QJsonObject bmi_fields(const calc_input& in, const bmi_reading& reading) {
     return {{"category", category_names[int(reading.category)]},
             {"category_text", reading.category_text},
-            {"healthy_weight",
-             QJsonObject{{"low", reading.healthy_low},
-                         {"high", reading.healthy_high},
-                         {"low_displayed", reading.healthy_low_shown},
-                         {"high_displayed", reading.healthy_high_shown},
-                         {"unit", weight_unit_names[in.format[choice::weight_unit]]}}}};
+            {"healthy_weight", QJsonObject{{"low", reading.healthy_low},
+                                           {"high", reading.healthy_high},
+                                           {"low_displayed", reading.healthy_low_shown},
+                                           {"high_displayed", reading.healthy_high_shown},
+                                           {"unit", weight_unit_of(in)}}}};
 }
 
 // The daily calories for each goal; empty for a failure.
@@ -68,7 +72,7 @@ QJsonArray goals_of(const calc_input& in, const calc_outcome& out) {
     QJsonArray goals;
     for (const calorie_goal& goal : out.goals)
         goals.append(QJsonObject{{"change_per_week", goal.change_per_week},
-                                 {"unit", weight_unit_names[in.format[choice::weight_unit]]},
+                                 {"unit", weight_unit_of(in)},
                                  {"kcal_per_day", goal.kcal_per_day},
                                  {"displayed", goal.shown},
                                  {"below_minimum", goal.below_minimum}});

@@ -134,17 +134,13 @@ calc_outcome compute_bmi(const calc_input& in) {
     if (target_row < fields.size()) fields[target_row].clear();
     out.slots[target_slot].value.clear();
     out.field = field_write{target_row, QString()};
-    const auto fail = [&out, &in](calc_failure failure) {
-        out.failure = failure;
-        out.text = failure_text(in.texts, failure);
-        return out;
-    };
 
     form_values v;
     if (const auto failure = read_bmi_inputs(in, fields, solve_weight, out.slots, v))
-        return fail(*failure);
+        return failed(out, in.texts, *failure);
     bmi_values r;
-    if (!compute_values(in, solve_weight, v, r)) return fail(calc_failure::incorrect_value);
+    if (!compute_values(in, solve_weight, v, r))
+        return failed(out, in.texts, calc_failure::incorrect_value);
 
     // The copies change only with a result, so a failed calculation leaves them alone.
     if (solve_weight)

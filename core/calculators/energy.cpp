@@ -64,18 +64,13 @@ calc_outcome compute_energy(const calc_input& in, calculator_kind kind) {
     calc_outcome out;
     out.slots = in.slots;
     out.slots.resize(slot_index::count);
-    const auto fail = [&out, &in](calc_failure failure) {
-        out.failure = failure;
-        out.text = failure_text(in.texts, failure);
-        return out;
-    };
     form_values v;
     if (const auto failure = read_body_values(in, form_of(kind), out.slots, v))
-        return fail(*failure);
+        return failed(out, in.texts, *failure);
     bool ok = true;
     const fraction e = energy_of(in, kind, v, ok);
     // Only ages in the thousands leave the arithmetic range.
-    if (!ok) return fail(calc_failure::incorrect_value);
+    if (!ok) return failed(out, in.texts, calc_failure::incorrect_value);
 
     const auto& slots = out.slots;
     out.copies.age = read_int32(slots[slot_index::age].value);

@@ -77,13 +77,13 @@ QString category_in_sentence(const language_texts& t, message category) {
 
 QString scale_text(const result_extras& e) {
     return e.texts.trimmed(message::bmi_scale_text)
-        .arg(e.mark->shown, category_in_sentence(e.texts, category_message(e.mark->category)));
+        .arg(e.bmi->bmi_shown, category_in_sentence(e.texts, category_message(e.bmi->category)));
 }
 
 // The marker: a pin at the BMI's place with the value beside it, on the side with room.
-QString scale_marker(const bmi_mark& mark) {
-    const double place = bmi_scale_place(mark.bmi);
-    const QString value = "<b>" + mark.shown.toHtmlEscaped() + "</b>";
+QString scale_marker(const bmi_reading& reading) {
+    const double place = bmi_scale_place(reading.bmi);
+    const QString value = "<b>" + reading.bmi_shown.toHtmlEscaped() + "</b>";
     const QString row = R"(<div style="font-size: 0.8em; line-height: 1.4; text-align: )";
     if (place <= 50)
         return row + R"(left;">)" + inline_box(percent(place), "") +
@@ -127,7 +127,7 @@ QString scale_bounds() {
 // The scale is one picture to a screen reader, read by its text; its parts say nothing.
 QString bmi_scale(const result_extras& e) {
     return R"(<div class="bmi_scale" role="img" aria-label=")" + scale_text(e).toHtmlEscaped() +
-           R"(" style="width: 100%; margin-top: 8px;">)" + scale_marker(*e.mark) + scale_bands() +
+           R"(" style="width: 100%; margin-top: 8px;">)" + scale_marker(*e.bmi) + scale_bands() +
            scale_bounds() + "</div>";
 }
 
@@ -155,14 +155,14 @@ result_extras extras_of(const calc_input& in, const calc_outcome& out) {
     e.texts = in.texts;
     e.weight_unit = selected_label(in.texts, in.format, choice::weight_unit);
     e.goals = out.goals;
-    if (out.bmi) e.mark = bmi_mark{out.bmi->bmi, out.bmi->bmi_shown, out.bmi->category};
+    e.bmi = out.bmi;
     return e;
 }
 
 QString extras_page(const result_extras& e, const QString& accent) {
     QString page;
     if (!e.goals.isEmpty()) page += goals_table(e, accent);
-    if (e.mark) page += bmi_scale(e);
+    if (e.bmi) page += bmi_scale(e);
     return page;
 }
 
@@ -175,6 +175,6 @@ QString extras_mail(const result_extras& e) {
 
 QString extras_spoken(const result_extras& e) {
     QStringList lines = goal_lines(e);
-    if (e.mark) lines << scale_text(e);
+    if (e.bmi) lines << scale_text(e);
     return lines.join('\n');
 }

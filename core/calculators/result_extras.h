@@ -10,19 +10,12 @@
 // text): under a TDEE the daily calories for each goal, on the page and in the mail; under a
 // BMI the scale with the BMI's place, on the page only. Qt Core only.
 
-// A BMI on the scale: its value as the result shows it and its category.
-struct bmi_mark {
-    double bmi = 0; // unrounded: it decides the place and the category
-    QString shown;
-    bmi_category category = bmi_category::healthy;
-};
-
 struct result_extras {
     QString result_text;  // the result text these belong to; empty: nothing to add
     language_texts texts; // the result's language
     QString weight_unit;  // the label of the weight unit the goals' rates are in
     QList<calorie_goal> goals;
-    std::optional<bmi_mark> mark;
+    std::optional<bmi_reading> bmi; // the BMI on the scale: its unrounded value decides the place
 
     // True when these belong to text, a result shown or mailed.
     bool belong_to(const QString& text) const { return !text.isEmpty() && text == result_text; }

@@ -15,6 +15,12 @@ QString failure_text(const language_texts& texts, calc_failure failure) {
     return {};
 }
 
+calc_outcome failed(calc_outcome out, const language_texts& texts, calc_failure failure) {
+    out.failure = failure;
+    out.text = failure_text(texts, failure);
+    return out;
+}
+
 QString selected_label(const language_texts& texts, const std::array<int, 4>& format, int list) {
     return texts.trimmed(choice_message(list, selected_index(format, list)));
 }

@@ -9,6 +9,9 @@
 // The result text of a failure in the given language.
 QString failure_text(const language_texts& texts, calc_failure failure);
 
+// out ended by failure, with that failure's text; its slots stay as the calculation left them.
+calc_outcome failed(calc_outcome out, const language_texts& texts, calc_failure failure);
+
 // The label of the selected entry of choice list `list`, without its trailing white space.
 QString selected_label(const language_texts& texts, const std::array<int, 4>& format, int list);
 

@@ -6,22 +6,6 @@
 
 namespace {
 
-// Trims every line (a line ends at a line feed) at its start or at its end.
-QString trim_lines(const QString& text, bool at_start) {
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines) {
-        qsizetype a = 0, b = line.size();
-        if (at_start)
-            while (a < b && is_white_space(line[a]))
-                ++a;
-        else
-            while (b > a && is_white_space(line[b - 1]))
-                --b;
-        line = line.mid(a, b - a);
-    }
-    return lines.join(u'\n');
-}
-
 QString trim_start(const QString& text) {
     qsizetype a = 0;
     while (a < text.size() && is_white_space(text[a]))
@@ -34,6 +18,14 @@ QString trim_end(const QString& text) {
     while (b > 0 && is_white_space(text[b - 1]))
         --b;
     return text.left(b);
+}
+
+// Trims every line (a line ends at a line feed) at its start or at its end.
+QString trim_lines(const QString& text, bool at_start) {
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        line = at_start ? trim_start(line) : trim_end(line);
+    return lines.join(u'\n');
 }
 
 constexpr auto any_case = QRegularExpression::CaseInsensitiveOption;

@@ -2,6 +2,7 @@
 #include "numbers/number_limits.h"
 #include "numbers/number_text.h"
 #include "texts/languages.h"
+#include "themes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +58,7 @@ constexpr auto flag = value_kind::flag;
 // clang-format off
 const settings_key keys[] = {
     // key               kind                    NaN  low  high  out of range  fallback
-    {"btncolor_",        value_kind::colour_pair, 0,  0,   6,    keep,    zero, SETTING(bgcolor)},
+    {"btncolor_",        value_kind::colour_pair, 0,  0,   theme_count - 1, keep, zero, SETTING(bgcolor)},
     {"mg_language_",     whole,                  0,   0,   language_count - 1, keep, zero, SETTING(language)},
     {"mg_DP_max_",       whole,                  0,   0,   max_decimal_places, keep, zero, SETTING(places)},
     {"mg_format0_",      whole,                  0,   0,   1,    replace, zero, SETTING(format[0])},
