@@ -92,7 +92,7 @@ void result_web_view::renew_view() {
     view_->setAccessibleName(old_view->accessibleName());
     view_->setAccessibleDescription(old_view->accessibleDescription());
     view_->setProperty(pane_caret_property, old_view->property(pane_caret_property));
-    if (zoom_ > 0) QMetaObject::invokeMethod(page_, "set_zoom", Q_ARG(double, zoom_));
+    set_zoom(zoom_); // nothing while no zoom was set
     QWidget::setTabOrder(old_view, view_);
     const bool had_focus = old_view->hasFocus();
     retire_old_view();
@@ -157,9 +157,9 @@ void result_web_view::set_rect(const QRect& r) {
 }
 
 void result_web_view::set_zoom(double factor) {
-    if (factor > 0) zoom_ = factor;
-    if (has_engine() && factor > 0)
-        QMetaObject::invokeMethod(page_, "set_zoom", Q_ARG(double, factor));
+    if (factor <= 0) return;
+    zoom_ = factor;
+    if (has_engine()) QMetaObject::invokeMethod(page_, "set_zoom", Q_ARG(double, factor));
 }
 
 void result_web_view::set_spoken(const QString& name, const QString& text) {

@@ -60,6 +60,12 @@ std::string_view last_character(std::string_view word) {
     return word.substr(start);
 }
 
+// How much narrower (or wider) "before after" is than its two letters and a plain space.
+qreal space_kerning(const QFontMetricsF& m, const QString& before, const QString& after) {
+    return m.horizontalAdvance(before + u' ' + after) - m.horizontalAdvance(before) -
+           m.horizontalAdvance(u' ') - m.horizontalAdvance(after);
+}
+
 std::string kerning_between(std::string_view before, std::string_view after) {
     std::string text(1, kerning_mark);
     text += last_character(before);
@@ -82,10 +88,7 @@ bool may_kern(std::string_view before, std::string_view after) {
         face.setPixelSize(2048); // a unit of the outlines a pixel
         face.setBold(bold);
         face.setHintingPreference(QFont::PreferNoHinting);
-        const QFontMetricsF m(face);
-        const qreal kerning = m.horizontalAdvance(b + u' ' + a) - m.horizontalAdvance(b) -
-                              m.horizontalAdvance(u' ') - m.horizontalAdvance(a);
-        kerns = kerns || std::abs(kerning) >= 0.5;
+        kerns = kerns || std::abs(space_kerning(QFontMetricsF(face), b, a)) >= 0.5;
     }
     known.insert(key, kerns);
     return kerns;
@@ -193,10 +196,7 @@ int page_container::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr
     if (const auto known = f->kerning.constFind(key); known != f->kerning.cend())
         return known.value();
     const QStringList letters = QString::fromUtf8(text + 1).split(QChar(kerning_mark));
-    const QString before = letters.value(0), after = letters.value(1);
-    const int width =
-        rounded(m.horizontalAdvance(before + u' ' + after) - m.horizontalAdvance(before) -
-                m.horizontalAdvance(u' ') - m.horizontalAdvance(after));
+    const int width = rounded(space_kerning(m, letters.value(0), letters.value(1)));
     f->kerning.insert(key, width);
     return width;
 }

@@ -3,6 +3,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 const char* const page_default_style =
     "html, address, blockquote, body, dd, div, dl, dt, fieldset, form, frame, frameset, h1, h2, "
     "h3, h4, h5, h6, noframes, ol, p, ul, center, dir, hr, menu, pre {display: block;}"
@@ -39,18 +41,26 @@ const QRegularExpression& markup_part() {
     return part;
 }
 
-QString scaled_part(QString part, double factor) {
-    static const QRegularExpression length(R"((-?(?:\d+\.?\d*|\.\d+))px)",
-                                           QRegularExpression::CaseInsensitiveOption);
+// The text with each match of pattern, in order, replaced by what `by` makes of it.
+QString replaced_matches(const QString& text, const QRegularExpression& pattern,
+                         const std::function<QString(const QRegularExpressionMatch&)>& by) {
     QString out;
     qsizetype from = 0;
-    for (auto it = length.globalMatch(part); it.hasNext();) {
+    for (auto it = pattern.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        out += part.mid(from, m.capturedStart() - from);
-        out += QString::number(m.captured(1).toDouble() * factor, 'f', 3) + "px";
+        out += text.mid(from, m.capturedStart() - from);
+        out += by(m);
         from = m.capturedEnd();
     }
-    return out + part.mid(from);
+    return out + text.mid(from);
+}
+
+QString scaled_part(const QString& part, double factor) {
+    static const QRegularExpression length(R"((-?(?:\d+\.?\d*|\.\d+))px)",
+                                           QRegularExpression::CaseInsensitiveOption);
+    return replaced_matches(part, length, [factor](const QRegularExpressionMatch& m) {
+        return QString::number(m.captured(1).toDouble() * factor, 'f', 3) + "px";
+    });
 }
 
 bool is_block(litehtml::style_display d) {
@@ -85,15 +95,9 @@ void walk(const litehtml::element::ptr& el, bool& on_line, std::vector<bool>& bl
 } // namespace
 
 QString scaled_lengths(const QString& html, double factor) {
-    QString out;
-    qsizetype from = 0;
-    for (auto it = markup_part().globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        out += html.mid(from, m.capturedStart() - from);
-        out += scaled_part(m.captured(), factor);
-        from = m.capturedEnd();
-    }
-    return out + html.mid(from);
+    return replaced_matches(html, markup_part(), [factor](const QRegularExpressionMatch& m) {
+        return scaled_part(m.captured(), factor);
+    });
 }
 
 QString collapsed_spaces(const QString& html) {
@@ -119,17 +123,12 @@ std::vector<bool> blank_breaks(const litehtml::element::ptr& root) {
 QString with_blank_lines(const QString& html, const std::vector<bool>& blank) {
     static const QRegularExpression break_tag(R"(<br\b[^>]*>)",
                                               QRegularExpression::CaseInsensitiveOption);
-    QString out;
-    qsizetype from = 0;
     size_t n = 0;
-    for (auto it = break_tag.globalMatch(html); it.hasNext(); ++n) {
-        const auto m = it.next();
-        out += html.mid(from, m.capturedStart() - from);
-        if (n < blank.size() && blank[n]) out += "&#160;";
-        out += m.captured();
-        from = m.capturedEnd();
-    }
-    return out + html.mid(from);
+    return replaced_matches(html, break_tag, [&blank, &n](const QRegularExpressionMatch& m) {
+        const bool filled = n < blank.size() && blank[n];
+        ++n;
+        return filled ? "&#160;" + m.captured() : m.captured();
+    });
 }
 
 QString with_struts(const QString& html) {
@@ -137,12 +136,6 @@ QString with_struts(const QString& html) {
         R"(<(?:div|span)\b[^>]*\bdisplay:\s*inline-block\b[^>]*>)",
         QRegularExpression::CaseInsensitiveOption);
     static const QString strut = QString("<%1></%1>").arg(QLatin1String(page_container::strut_tag));
-    QString out;
-    qsizetype from = 0;
-    for (auto it = inline_block.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        out += html.mid(from, m.capturedStart() - from) + strut;
-        from = m.capturedStart();
-    }
-    return out + html.mid(from);
+    return replaced_matches(html, inline_block,
+                            [](const QRegularExpressionMatch& m) { return strut + m.captured(); });
 }
