@@ -255,6 +255,8 @@ class document_class : public QObject {
     int pixels_y(int units) const;
     QRect placed_rect(const QRect& pixels) const;
     layout_slot slot_pixels(int slot) const; // a slot of the shown screen in physical pixels
+    // A slot of the shown screen as laid out, in logical pixels; empty past the table.
+    layout_slot shown_slot(int slot) const;
 
     // ---- What the form's builder and the calculations' helpers reach ----------------------
     // Their file-local helpers (screens/forms.cpp, calculations.cpp) hold the document by
