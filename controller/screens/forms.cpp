@@ -18,12 +18,6 @@
 
 namespace {
 
-int valid_choice(int index, int list) {
-    const int n =
-        list >= 0 && list < int(choice_list_lengths.size()) ? choice_list_lengths[size_t(list)] : 0;
-    return index >= 0 && index < n ? index : 0;
-}
-
 // A title right-aligned so that it ends at right (exclusive), as wide as its text.
 void place_title_before(display_field* title, int right, const QRect& row, int left_limit) {
     const QFontMetrics fm(title->font());
@@ -155,7 +149,7 @@ void form_builder::add_list(int k) {
     if (k < doc_.input.mg_format_data.size())
         for (const choice_item& item : doc_.input.mg_format_data[k])
             list->addItem(item.label, item.data);
-    doc_.input.mga_format[size_t(k)] = valid_choice(doc_.input.mga_format[size_t(k)], k);
+    doc_.input.mga_format[size_t(k)] = selected_index(doc_.input.mga_format, k);
     list->setCurrentIndex(doc_.input.mga_format[size_t(k)]);
     drop_list::looks looks;
     looks.face = face_;
