@@ -302,6 +302,7 @@ class document_class : public QObject {
     void on_back_key();         // the hardware Back key
     void onAppActivate();
     void attach_app_handlers(); // activation and exit handlers, each only once
+    void attach_activation_handler();
     void sleep(int ms);
     lifecycle_watcher* m_lifecycle = nullptr;
     bool m_activate_attached = false; // the activation and exit handlers, each attached once

@@ -98,10 +98,7 @@ void document_class::leave_for(int target) {
 }
 
 void document_class::attach_app_handlers() {
-    if (!m_activate_attached) {
-        connect(m_lifecycle, &lifecycle_watcher::activated, this, [this] { onAppActivate(); });
-        m_activate_attached = true;
-    }
+    attach_activation_handler();
     if (!m_exit_attached) {
         connect(m_lifecycle, &lifecycle_watcher::exiting, this, [this] { onAppExit(); });
         m_exit_attached = true;
@@ -118,14 +115,16 @@ void document_class::onAppExit() {
     save_dat();
 }
 
+// Sent to the background, the app saves as at an exit and waits to be brought back.
 void document_class::onAppDeactivate() {
-    if (layout.m_resize_attached) detach_resize_handler();
-    update_data_in();
-    save_dat();
-    if (!m_activate_attached) {
-        connect(m_lifecycle, &lifecycle_watcher::activated, this, [this] { onAppActivate(); });
-        m_activate_attached = true;
-    }
+    onAppExit();
+    attach_activation_handler();
+}
+
+void document_class::attach_activation_handler() {
+    if (m_activate_attached) return;
+    connect(m_lifecycle, &lifecycle_watcher::activated, this, [this] { onAppActivate(); });
+    m_activate_attached = true;
 }
 
 void document_class::sleep(int ms) {
