@@ -101,7 +101,7 @@ struct layout_state {
     int mgl_style0_size = 26;
     int mgl_style1_size = 32;
     int mgl_btns_e_size = 24;
-    int m_row = 4;
+    int m_row = 4; // the keypad grid of the shown orientation, set by resize_elements
     int m_col = 4;
     int mg_top_height = 109; // the logo band, physical pixels
     layout_table mga_scene;

@@ -31,8 +31,6 @@ void document_class::enter_start_screen() {
     result.m_header.clear();
     result.m_header1.clear();
     result.m_footter1.clear();
-    layout.m_row = layout.mga_buttons_number[size_t(layout.mg_orientation)].r_n;
-    layout.m_col = layout.mga_buttons_number[size_t(layout.mg_orientation)].c_n;
     nav.mg_done = false;
     hist.mg_ishistory = false;
     result.mg_is_solved = false;
