@@ -237,7 +237,8 @@ class document_class : public QObject {
     // Message n in the current language, trailing spaces kept (document_texts.cpp).
     QString msg(int n) const;
     QString msg(message m) const { return msg(int(m)); }
-    const theme& current_theme() const; // never indexes outside the table (document_theme.cpp)
+    const QStringList& messages() const; // the current language's, which msg reads
+    const theme& current_theme() const;  // never indexes outside the table (document_theme.cpp)
     // A field's text as shown, empty when the row has no field (screens/screen_controls.cpp).
     QString field_text(int row) const;
     QString settings_path() const; // settings_file.cpp
