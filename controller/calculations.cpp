@@ -7,14 +7,6 @@
 
 namespace {
 
-// The current language's messages as msg() reads them.
-language_texts current_texts(const document_class& doc) {
-    const int language = doc.prefs.mg_language;
-    const auto& table = doc.texts.ma_mg_message;
-    const int row = language >= 0 && language < table.size() ? language : language::english;
-    return {language, row < table.size() ? table[row] : QStringList()};
-}
-
 calc_input form_input(const document_class& doc) {
     calc_input in;
     for (int row = 0; row < doc.field_count(); ++row)
@@ -25,7 +17,7 @@ calc_input form_input(const document_class& doc) {
     in.period = doc.keypad.mg_period;
     in.numbers = {doc.result.mg_nMax, double(doc.result.mg_round), double(doc.result.mg_DP_round),
                   doc.result.mg_max_round};
-    in.texts = current_texts(doc);
+    in.texts = {doc.prefs.mg_language, doc.messages()};
     in.result_format = doc.result.mg_resFormat;
     return in;
 }

@@ -101,7 +101,7 @@ struct layout_state {
     int mgl_style0_size = 26;
     int mgl_style1_size = 32;
     int mgl_btns_e_size = 24;
-    int m_row = 4;
+    int m_row = 4; // the keypad grid of the shown orientation, set by resize_elements
     int m_col = 4;
     int mg_top_height = 109; // the logo band, physical pixels
     layout_table mga_scene;
@@ -237,7 +237,8 @@ class document_class : public QObject {
     // Message n in the current language, trailing spaces kept (document_texts.cpp).
     QString msg(int n) const;
     QString msg(message m) const { return msg(int(m)); }
-    const theme& current_theme() const; // never indexes outside the table (document_theme.cpp)
+    const QStringList& messages() const; // the current language's, which msg reads
+    const theme& current_theme() const;  // never indexes outside the table (document_theme.cpp)
     // A field's text as shown, empty when the row has no field (screens/screen_controls.cpp).
     QString field_text(int row) const;
     QString settings_path() const; // settings_file.cpp
@@ -255,6 +256,8 @@ class document_class : public QObject {
     int pixels_y(int units) const;
     QRect placed_rect(const QRect& pixels) const;
     layout_slot slot_pixels(int slot) const; // a slot of the shown screen in physical pixels
+    // A slot of the shown screen as laid out, in logical pixels; empty past the table.
+    layout_slot shown_slot(int slot) const;
 
     // ---- What the form's builder and the calculations' helpers reach ----------------------
     // Their file-local helpers (screens/forms.cpp, calculations.cpp) hold the document by
@@ -300,6 +303,7 @@ class document_class : public QObject {
     void on_back_key();         // the hardware Back key
     void onAppActivate();
     void attach_app_handlers(); // activation and exit handlers, each only once
+    void attach_activation_handler();
     void sleep(int ms);
     lifecycle_watcher* m_lifecycle = nullptr;
     bool m_activate_attached = false; // the activation and exit handlers, each attached once

@@ -30,14 +30,17 @@ void document_class::fill_messages() {
     texts.mga_products = unnamed_products();
 }
 
-QString document_class::msg(int n) const {
+const QStringList& document_class::messages() const {
     // The language is kept in range elsewhere; a stray value still reads English.
-    const int row = prefs.mg_language >= 0 && prefs.mg_language < texts.ma_mg_message.size()
-                        ? prefs.mg_language
-                        : language::english;
-    if (row >= texts.ma_mg_message.size()) return {};
-    const QStringList& row_texts = texts.ma_mg_message[row];
-    return n >= 0 && n < row_texts.size() ? row_texts[n] : QString();
+    static const QStringList none;
+    const auto& table = texts.ma_mg_message;
+    const int row = prefs.mg_language >= 0 && prefs.mg_language < table.size() ? prefs.mg_language
+                                                                               : language::english;
+    return row < table.size() ? table[row] : none;
+}
+
+QString document_class::msg(int n) const {
+    return messages().value(n);
 }
 
 void document_class::name_products() {

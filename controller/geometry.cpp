@@ -146,6 +146,12 @@ layout_slot document_class::slot_pixels(int slot) const {
     return scaled_slot(*this, design[slot], k);
 }
 
+layout_slot document_class::shown_slot(int slot) const {
+    const int o = layout.mg_orientation == 1 ? 1 : 0;
+    const int shown = std::clamp(nav.mg_scene, 0, scene::count - 1);
+    return layout.mgla_scene[size_t(shown)][size_t(o)].value(slot);
+}
+
 int document_class::recalculate(int value, int mode, bool swap) const {
     const fraction W = logical_of(layout.m_usable_pixels.width());
     const fraction H = logical_of(layout.m_usable_pixels.height());

@@ -44,12 +44,8 @@ void document_class::show_instance() {
     nav.mg_selected_index1 = 0;
     keypad.mg_LastKey = h.mg_LastKey;
     keypad.mg_period = h.mg_period;
-    for (int k = 0; k < 4; ++k) {
-        const int length = k < input.mg_format_data.size() ? int(input.mg_format_data[k].size())
-                                                           : choice_list_lengths[size_t(k)];
-        const int choice = h.mga_format[size_t(k)];
-        input.mga_format[size_t(k)] = choice >= 0 && choice < length ? choice : 0;
-    }
+    for (int k = 0; k < int(input.mga_format.size()); ++k)
+        input.mga_format[size_t(k)] = selected_index(h.mga_format, k);
 
     QList<input_slot> slots = input_slots();
     restore_slots(scene::calculator_of(nav.mg_scene), h, slots);

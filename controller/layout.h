@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <array>
 
 // One element's place in a layout table: design units in mga_scene, pixels in mgla_scene.
@@ -11,6 +12,8 @@ struct layout_slot {
     int width = 0;
     int height = 0;
     int font = 0;
+
+    QRect rect() const { return {x, y, width, height}; }
 };
 
 // Indexed by screen (0..4), then orientation (0 portrait, 1 landscape), then slot.

@@ -31,8 +31,6 @@ void document_class::enter_start_screen() {
     result.m_header.clear();
     result.m_header1.clear();
     result.m_footter1.clear();
-    layout.m_row = layout.mga_buttons_number[size_t(layout.mg_orientation)].r_n;
-    layout.m_col = layout.mga_buttons_number[size_t(layout.mg_orientation)].c_n;
     nav.mg_done = false;
     hist.mg_ishistory = false;
     result.mg_is_solved = false;
@@ -98,10 +96,7 @@ void document_class::leave_for(int target) {
 }
 
 void document_class::attach_app_handlers() {
-    if (!m_activate_attached) {
-        connect(m_lifecycle, &lifecycle_watcher::activated, this, [this] { onAppActivate(); });
-        m_activate_attached = true;
-    }
+    attach_activation_handler();
     if (!m_exit_attached) {
         connect(m_lifecycle, &lifecycle_watcher::exiting, this, [this] { onAppExit(); });
         m_exit_attached = true;
@@ -118,14 +113,16 @@ void document_class::onAppExit() {
     save_dat();
 }
 
+// Sent to the background, the app saves as at an exit and waits to be brought back.
 void document_class::onAppDeactivate() {
-    if (layout.m_resize_attached) detach_resize_handler();
-    update_data_in();
-    save_dat();
-    if (!m_activate_attached) {
-        connect(m_lifecycle, &lifecycle_watcher::activated, this, [this] { onAppActivate(); });
-        m_activate_attached = true;
-    }
+    onAppExit();
+    attach_activation_handler();
+}
+
+void document_class::attach_activation_handler() {
+    if (m_activate_attached) return;
+    connect(m_lifecycle, &lifecycle_watcher::activated, this, [this] { onAppActivate(); });
+    m_activate_attached = true;
 }
 
 void document_class::sleep(int ms) {

@@ -157,19 +157,7 @@ void document_class::create_calculator_buttons() {
     add_result_buttons(*this, calc_ui());
 }
 
-namespace {
-layout_slot slot_at(const QList<layout_slot>& slots, int i) {
-    return i >= 0 && i < slots.size() ? slots[i] : layout_slot{};
-}
-QRect box(const layout_slot& s) {
-    return QRect(s.x, s.y, s.width, s.height);
-}
-
-} // namespace
-
 void document_class::place_toolbar() {
-    const auto& slots = layout.mgla_scene[size_t(std::clamp(nav.mg_scene, 0, scene::count - 1))]
-                                         [size_t(layout.mg_orientation)];
     const QString icons = icon_font_family();
     auto put = [&](flat_button* b, const QRect& r, int font_px) {
         if (!b) return;
@@ -179,11 +167,11 @@ void document_class::place_toolbar() {
         b->raise();
     };
     // Main window, Settings, History, Back, Forward, Undo.
-    const layout_slot main = slot_at(slots, calc_slot::main_button(form().lists));
-    put(calc_ui().btn_main_window, box(main), main.font);
-    const layout_slot info = slot_at(slots, calc_slot::settings_button);
+    const layout_slot main = shown_slot(calc_slot::main_button(form().lists));
+    put(calc_ui().btn_main_window, main.rect(), main.font);
+    const layout_slot info = shown_slot(calc_slot::settings_button);
     if (calc_ui().btn_info) {
-        calc_ui().btn_info->setGeometry(info.x, info.y, info.width, info.height);
+        calc_ui().btn_info->setGeometry(info.rect());
         calc_ui().btn_info->show();
         calc_ui().btn_info->raise();
         // The caption keeps clear of the screen edge and shrinks until a long translation
@@ -199,15 +187,15 @@ void document_class::place_toolbar() {
             caption->set_pixel_size(--px);
         caption->show();
     }
-    const layout_slot history = slot_at(slots, calc_slot::history_button);
-    put(calc_ui().btn_history, box(history), history.font);
-    const layout_slot back = slot_at(slots, calc_slot::back_button);
-    put(calc_ui().btn_back, box(back), back.font);
+    const layout_slot history = shown_slot(calc_slot::history_button);
+    put(calc_ui().btn_history, history.rect(), history.font);
+    const layout_slot back = shown_slot(calc_slot::back_button);
+    put(calc_ui().btn_back, back.rect(), back.font);
     // Forward stands two widths right of Back, summed in physical pixels.
-    const QRect back_pixels = box(slot_pixels(calc_slot::back_button));
+    const QRect back_pixels = slot_pixels(calc_slot::back_button).rect();
     put(calc_ui().btn_forward, placed_rect(back_pixels.translated(2 * back_pixels.width(), 0)),
         back.font);
-    put(calc_ui().btn_undo, box(slot_at(slots, calc_slot::undo_button)), back.font);
+    put(calc_ui().btn_undo, shown_slot(calc_slot::undo_button).rect(), back.font);
 }
 
 void document_class::add_keys() {

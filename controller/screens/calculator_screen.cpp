@@ -99,10 +99,7 @@ void document_class::attach_result_pane() {
 QRect document_class::result_pane_rect() const {
     // From just below the band's top edge down to the bottom strip, across the usable width.
     const QRect band = calc_ui().band;
-    const auto& slots = layout.mgla_scene[size_t(std::clamp(nav.mg_scene, 0, scene::count - 1))]
-                                         [size_t(std::clamp(layout.mg_orientation, 0, 1))];
-    const int strip =
-        slots.size() > calc_slot::band_strip ? slots[calc_slot::band_strip].height : 0;
+    const int strip = shown_slot(calc_slot::band_strip).height;
     const int top = band.top() + 2;
     const int bottom = band.top() + band.height() - strip; // exclusive
     return QRect(band.left(), top, band.width(), std::max(0, bottom - top));
@@ -200,10 +197,7 @@ void document_class::update_show_hide_button() {
         }
         return;
     }
-    const auto& slots =
-        layout.mgla_scene[size_t(nav.mg_scene)][size_t(std::clamp(layout.mg_orientation, 0, 1))];
-    const layout_slot strip =
-        slots.size() > calc_slot::band_strip ? slots[calc_slot::band_strip] : layout_slot{};
+    const layout_slot strip = shown_slot(calc_slot::band_strip);
     const QRect band = calc_ui().band;
     const int y = band.top() + band.height() - strip.height;
     const int right = layout.mg_LEFT + layout.mg_screen_width; // exclusive

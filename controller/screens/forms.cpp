@@ -18,16 +18,6 @@
 
 namespace {
 
-QRect rect_of(const layout_slot& s) {
-    return {s.x, s.y, s.width, s.height};
-}
-
-int valid_choice(int index, int list) {
-    const int n =
-        list >= 0 && list < int(choice_list_lengths.size()) ? choice_list_lengths[size_t(list)] : 0;
-    return index >= 0 && index < n ? index : 0;
-}
-
 // A title right-aligned so that it ends at right (exclusive), as wide as its text.
 void place_title_before(display_field* title, int right, const QRect& row, int left_limit) {
     const QFontMetrics fm(title->font());
@@ -58,9 +48,7 @@ class form_builder {
     void add_field_rows();
 
   private:
-    layout_slot slot(int i) const {
-        return i >= 0 && i < slots_.size() ? slots_[i] : layout_slot{};
-    }
+    layout_slot slot(int i) const { return doc_.shown_slot(i); }
     void size_titles();
     void place_height_row();
     display_field* make_title(const QString& text, int px) const;
@@ -71,7 +59,6 @@ class form_builder {
 
     document_class& doc_;
     form_controls& ui_;
-    const QList<layout_slot>& slots_;
     const bool portrait_;
     const bool bmi_;
     const bool ft_;
@@ -83,10 +70,7 @@ class form_builder {
 };
 
 form_builder::form_builder(document_class& doc, form_controls& ui)
-    : doc_(doc), ui_(ui),
-      slots_(doc.layout.mgla_scene[size_t(doc.nav.mg_scene)]
-                                  [size_t(std::clamp(doc.layout.mg_orientation, 0, 1))]),
-      portrait_(std::clamp(doc.layout.mg_orientation, 0, 1) == 0),
+    : doc_(doc), ui_(ui), portrait_(std::clamp(doc.layout.mg_orientation, 0, 1) == 0),
       bmi_(doc.nav.mg_scene == scene::bmi), ft_(height_in_feet(doc.input.mga_format)),
       face_(to_qcolor(doc.current_theme().bgcolor)),
       light_(to_qcolor(doc.current_theme().btncolor)),
@@ -122,8 +106,8 @@ void form_builder::size_titles() {
 // and its list otherwise.
 void form_builder::place_height_row() {
     // Summed in physical pixels, each placed with one truncation.
-    const QRect feet = rect_of(doc_.slot_pixels(calc_slot::feet_field));
-    const QRect height_unit = rect_of(doc_.slot_pixels(calc_slot::height_unit_list));
+    const QRect feet = doc_.slot_pixels(calc_slot::feet_field).rect();
+    const QRect height_unit = doc_.slot_pixels(calc_slot::height_unit_list).rect();
     const int step = doc_.pixels_x(5);
     const QRect list = ft_ ? QRect(feet.x() + feet.width() + step, feet.y(), height_unit.width(),
                                    height_unit.height())
@@ -131,9 +115,9 @@ void form_builder::place_height_row() {
     const QRect inches(list.x() + list.width() + step, feet.y(), feet.width(), feet.height());
     const QRect label(inches.x() + inches.width() + step, inches.y(),
                       doc_.slot_pixels(calc_slot::weight_unit_list).width, inches.height());
-    feet_ = rect_of(slot(calc_slot::feet_field));
+    feet_ = slot(calc_slot::feet_field).rect();
     height_list_pixels_ = list;
-    height_list_ = ft_ ? doc_.placed_rect(list) : rect_of(slot(calc_slot::height_unit_list));
+    height_list_ = ft_ ? doc_.placed_rect(list) : slot(calc_slot::height_unit_list).rect();
     inches_ = doc_.placed_rect(inches);
     inches_label_ = doc_.placed_rect(label);
 }
@@ -159,13 +143,13 @@ void form_builder::add_lists() {
 // List k (weight unit, height unit, gender, activity level) and its markers.
 void form_builder::add_list(int k) {
     const QRect r =
-        k == choice::height_unit ? height_list_ : rect_of(slot(calc_slot::weight_unit_list + k));
+        k == choice::height_unit ? height_list_ : slot(calc_slot::weight_unit_list + k).rect();
     auto* list = new drop_list(doc_.m_display);
     list->setObjectName(QStringLiteral("btn_format_%1").arg(k));
     if (k < doc_.input.mg_format_data.size())
         for (const choice_item& item : doc_.input.mg_format_data[k])
             list->addItem(item.label, item.data);
-    doc_.input.mga_format[size_t(k)] = valid_choice(doc_.input.mga_format[size_t(k)], k);
+    doc_.input.mga_format[size_t(k)] = selected_index(doc_.input.mga_format, k);
     list->setCurrentIndex(doc_.input.mga_format[size_t(k)]);
     drop_list::looks looks;
     looks.face = face_;
@@ -192,7 +176,7 @@ void form_builder::add_list(int k) {
     ui_.ma_btnFormats << list;
     add_list_markers(k, k == choice::height_unit
                             ? height_list_pixels_
-                            : rect_of(doc_.slot_pixels(calc_slot::weight_unit_list + k)));
+                            : doc_.slot_pixels(calc_slot::weight_unit_list + k).rect());
 }
 
 // r: the list in physical pixels.
@@ -243,11 +227,11 @@ void form_builder::add_list_titles() {
 QRect form_builder::row_rect(row_place place) const {
     switch (place) {
     case row_place::first:
-        return rect_of(slot(calc_slot::row0_field));
+        return slot(calc_slot::row0_field).rect();
     case row_place::weight:
-        return rect_of(slot(calc_slot::weight_field));
+        return slot(calc_slot::weight_field).rect();
     case row_place::height:
-        return ft_ ? feet_ : rect_of(slot(calc_slot::cm_field));
+        return ft_ ? feet_ : slot(calc_slot::cm_field).rect();
     case row_place::inches:
         break;
     }
@@ -375,10 +359,7 @@ void document_class::clear_fields_text(int first_row) {
 }
 
 int document_class::update_field0_font(int length) const {
-    const auto& slots = layout.mgla_scene[size_t(std::clamp(nav.mg_scene, 0, scene::count - 1))]
-                                         [size_t(std::clamp(layout.mg_orientation, 0, 1))];
-    const int base =
-        slots.size() > calc_slot::weight_field ? slots[calc_slot::weight_field].font : 0;
+    const int base = shown_slot(calc_slot::weight_field).font;
     // Short values get a larger face; a long computed value would not fit at that size.
     return length <= 7 ? base + scale_font(6) : base;
 }

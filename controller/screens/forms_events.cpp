@@ -18,10 +18,10 @@ display_field* field_at(const form_controls& ui, int row) {
     return ui.ma_textFields[row][0];
 }
 
-int valid_choice(int index, int list) {
-    const int n =
-        list >= 0 && list < int(choice_list_lengths.size()) ? choice_list_lengths[size_t(list)] : 0;
-    return index >= 0 && index < n ? index : 0;
+// Entry index of list (0..3) chosen, kept inside the list as the input model keeps it.
+void choose(std::array<int, 4>& format, int list, int index) {
+    format[size_t(list)] = index;
+    format[size_t(list)] = selected_index(format, list);
 }
 
 } // namespace
@@ -174,7 +174,7 @@ void document_class::btn_formatActivate(int list) {
 void document_class::btn_formatDeactivate(int list) {
     if (list < 0 || list >= form_ui().ma_btnFormats.size()) return;
     if (drop_list* l = form_ui().ma_btnFormats[list])
-        input.mga_format[size_t(list)] = valid_choice(l->currentIndex(), list);
+        choose(input.mga_format, list, l->currentIndex());
     if (list < form_ui().ma_Triangles.size() && form_ui().ma_Triangles[list].size() == 2) {
         const QList<triangle_shape*>& markers = form_ui().ma_Triangles[list];
         markers[1]->hide();
@@ -199,7 +199,7 @@ void document_class::btn_formatChange(int list, int index) {
         update_data_in(); // with the old unit's rows
         clear_fields();
     }
-    input.mga_format[size_t(list)] = valid_choice(index, list);
+    choose(input.mga_format, list, index);
     empty_undo();
     result.mg_is_solved = false;
     // A new unit empties the values measured in it; nothing is converted.

@@ -177,7 +177,7 @@ void document_class::settings_builder::add_notice() {
     ui_.m_CopyrightTxt->setTextFormat(Qt::RichText);
     ui_.m_CopyrightTxt->setWordWrap(true);
     ui_.m_CopyrightTxt->setAlignment(Qt::AlignCenter);
-    ui_.m_CopyrightTxt->setGeometry(s.x, s.y, s.width, s.height);
+    ui_.m_CopyrightTxt->setGeometry(s.rect());
     ui_.m_CopyrightTxt->setText(doc_.msg(message::rights_notice));
     lay(ui_.m_CopyrightTxt, "m_CopyrightTxt", !settings_);
 }
@@ -192,7 +192,7 @@ display_field* document_class::settings_builder::title(const QString& name, cons
     if (portrait_)
         l->setGeometry(doc_.layout.mg_LEFT, s.y, doc_.layout.mg_screen_width, s.height);
     else
-        l->setGeometry(s.x, s.y, s.width, s.height);
+        l->setGeometry(s.rect());
     l->setText(text.trimmed());
     keep_silent(l); // the name of its list
     lay(l, name, settings_);
@@ -303,7 +303,7 @@ void document_class::settings_builder::add_version() {
     ui_.mb_app_version->set_backdrop(page_white);
     ui_.mb_app_version->setTextFormat(Qt::RichText);
     ui_.mb_app_version->setAlignment(Qt::AlignCenter);
-    ui_.mb_app_version->setGeometry(s.x, s.y, s.width, s.height);
+    ui_.mb_app_version->setGeometry(s.rect());
     ui_.mb_app_version->setText(QStringLiteral("Caldrano<br>Version " CALDRANO_VERSION));
     ui_.mb_app_version->setAccessibleName(QStringLiteral("Caldrano Version " CALDRANO_VERSION));
     ui_.mb_app_version->setEnabled(!settings_);
@@ -318,7 +318,7 @@ void document_class::settings_builder::add_terms() {
     const layout_slot s = slot(settings_slot::terms_button);
     flat_button* terms = ui_.btn_terms =
         framed("btn_terms", doc_.msg(message::terms_of_use), s.font, !settings_);
-    terms->setGeometry(s.x, s.y, s.width, s.height);
+    terms->setGeometry(s.rect());
     document_class* doc = &doc_;
     QObject::connect(terms, &flat_button::clicked, doc, [doc] { doc->btn_termsClick(); });
     QObject::connect(terms, &flat_button::touch_end, doc,
@@ -347,9 +347,9 @@ void document_class::settings_builder::add_help_and_other_apps() {
     const layout_slot help = slot(settings_slot::help_button);
     const layout_slot other = slot(settings_slot::other_apps_button);
     ui_.m_HelpBtn = framed("m_HelpBtn", doc_.msg(message::help), help.font, !settings_);
-    ui_.m_HelpBtn->setGeometry(help.x, help.y, help.width, help.height);
+    ui_.m_HelpBtn->setGeometry(help.rect());
     ui_.m_OtherBtn = framed("m_OtherBtn", doc_.msg(message::our_apps), other.font, !settings_);
-    ui_.m_OtherBtn->setGeometry(other.x, other.y, other.width, other.height);
+    ui_.m_OtherBtn->setGeometry(other.rect());
     document_class* doc = &doc_;
     QObject::connect(ui_.m_HelpBtn, &flat_button::clicked, doc, [doc] { doc->m_HelpBtnClick(); });
     QObject::connect(ui_.m_OtherBtn, &flat_button::clicked, doc, [doc] { doc->m_OtherBtnClick(); });

@@ -71,9 +71,6 @@ void document_class::init_app() {
     // emptied here, it shows what a fresh one would.
     if (result_webview) result_webview->clear_page();
 
-    layout.m_row = layout.mga_buttons_number[size_t(layout.mg_orientation == 1 ? 1 : 0)].r_n;
-    layout.m_col = layout.mga_buttons_number[size_t(layout.mg_orientation == 1 ? 1 : 0)].c_n;
-
     // The calculator screens' main-window button is made here; those screens configure it.
     retire_field(calc_ui().btn_main_window);
     calc_ui().btn_main_window = new flat_button(m_display);
